@@ -1,0 +1,53 @@
+# Front door: `make run` starts the viewer, `make test` runs every test. Each first installs what
+# it needs that is missing, then configures and builds with CMake.
+
+BUILD      ?= build
+ASANBUILD  ?= build-asan
+JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+BUILD_PACKAGES  := g++ cmake make pkg-config liballegro4-dev libgtest-dev
+WINDOW_PACKAGES := xvfb xdotool x11-apps imagemagick
+BENCH_PACKAGES  := libbenchmark-dev valgrind
+
+# Installs the named Debian packages that are not installed yet; lists are refreshed only then.
+define install_missing
+	@missing=""; for p in $(1); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "installing:$$missing"; \
+	  $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	fi
+endef
+
+.PHONY: all deps build run test test-plain test-asan clean
+
+all: build
+
+deps:
+	$(call install_missing,$(BUILD_PACKAGES))
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	cd $(BUILD) && ./molspin
+
+test: test-plain test-asan
+
+test-plain: build
+	$(call install_missing,$(WINDOW_PACKAGES))
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The same suite with AddressSanitizer and UndefinedBehaviorSanitizer: a report fails it.
+test-asan: deps
+	$(call install_missing,$(WINDOW_PACKAGES))
+	cmake -S . -B $(ASANBUILD) -DCMAKE_BUILD_TYPE=Debug -DMOLSPIN_SANITIZE=ON >/dev/null
+	cmake --build $(ASANBUILD) -j $(JOBS)
+	cd $(ASANBUILD) && ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD) $(ASANBUILD)

@@ -1,0 +1,2 @@
+// Viewer entry point.
+int main() { return 0; }

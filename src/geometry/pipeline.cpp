@@ -1,0 +1,105 @@
+// The three coordinate stages: world (scaled, placed), aligned (turned, camera-shifted), screen.
+#include "geometry/camera.h"
+#include "geometry/shape3D.h"
+#include "geometry/trigo.h"
+
+namespace {
+
+const float FOCALFACTOR = 200.0f;
+const float SCREENCENTREX = 400.0f;
+const float SCREENCENTREY = 300.0f;
+
+// Each rotation reads all three inputs before writing and stores float results before the next
+// one reads them: folding them into one matrix would move pixels.
+void alignpoint(const point_3D& in, point_3D& out, float anglex, float angley, float anglez) {
+  float c = CosTable[lookupindex(anglex)];
+  float s = SinTable[lookupindex(anglex)];
+  float x = in.x;
+  float y = in.y * c + in.z * s;
+  float z = -in.y * s + in.z * c;
+  out.x = x;
+  out.y = y;
+  out.z = z;
+
+  c = CosTable[lookupindex(angley)];
+  s = SinTable[lookupindex(angley)];
+  x = out.x * c - out.z * s;
+  y = out.y;
+  z = out.x * s + out.z * c;
+  out.x = x;
+  out.y = y;
+  out.z = z;
+
+  c = CosTable[lookupindex(anglez)];
+  s = SinTable[lookupindex(anglez)];
+  x = out.x * c - out.y * s;
+  y = out.x * s + out.y * c;
+  out.x = x;
+  out.y = y;
+
+  out.x = out.x + static_cast<float>(XFIXFACTOR);
+  out.y = out.y + static_cast<float>(YFIXFACTOR);
+  out.z = out.z + static_cast<float>(ZFIXFACTOR);
+}
+
+// Multiply first, then divide, then add; a depth of exactly 0 skips the division.
+void projectpoint(const point_3D& in, point_2D& out) {
+  if (in.z != 0.0f) {
+    out.x = in.x * FOCALFACTOR / in.z + SCREENCENTREX;
+    out.y = in.y * -FOCALFACTOR / in.z + SCREENCENTREY;
+  } else {
+    out.x = in.x * FOCALFACTOR + SCREENCENTREX;
+    out.y = in.y * -FOCALFACTOR + SCREENCENTREY;
+  }
+}
+
+}  // namespace
+
+void shape3D::setoriginworldcoords(int x, int y, int z) {
+  worldorigin.setcoords(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+}
+
+void shape3D::setallrotations(float ax, float ay, float az) {
+  anglex += ax * 45.0f;
+  angley += ay * 45.0f;
+  anglez += az * 45.0f;
+}
+
+void shape3D::generateallcoords() {
+  generateworldcoords();
+  generatealignedcoords();
+  generatescreencoords();
+}
+
+void shape3D::generateworldcoords() {
+  const float factor = static_cast<float>(scale);
+  for (int i = 0; i < nbpoints; i++) {
+    worldlist[i].x = factor * locallist[i].x + worldorigin.x;
+    worldlist[i].y = factor * locallist[i].y + worldorigin.y;
+    worldlist[i].z = factor * locallist[i].z + worldorigin.z;
+  }
+}
+
+void shape3D::generatealignedcoords() {
+  generatealignedpointcoords();
+  generatealignedorigincoords();
+}
+
+void shape3D::generatealignedpointcoords() {
+  for (int i = 0; i < nbpoints; i++) alignpoint(worldlist[i], alignedlist[i], anglex, angley, anglez);
+}
+
+void shape3D::generatealignedorigincoords() {
+  alignpoint(worldorigin, alignedorigin, anglex, angley, anglez);
+}
+
+void shape3D::generatescreencoords() {
+  generatescreenpointcoords();
+  generatescreenorigincoords();
+}
+
+void shape3D::generatescreenpointcoords() {
+  for (int i = 0; i < nbpoints; i++) projectpoint(alignedlist[i], screenlist[i]);
+}
+
+void shape3D::generatescreenorigincoords() { projectpoint(alignedorigin, screenorigin); }

@@ -1,0 +1,172 @@
+// Table lookup, the three coordinate stages and the projection.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "geometry/camera.h"
+#include "geometry/shape3D.h"
+#include "geometry/trigo.h"
+#include "shapes/meshbuilder.h"
+
+namespace {
+
+// Saves and restores the program-wide camera so tests do not leak into each other.
+class Pipeline : public ::testing::Test {
+ protected:
+  int savedx = XFIXFACTOR, savedy = YFIXFACTOR, savedz = ZFIXFACTOR;
+  void TearDown() override {
+    XFIXFACTOR = savedx;
+    YFIXFACTOR = savedy;
+    ZFIXFACTOR = savedz;
+  }
+  void setcamera(int x, int y, int z) {
+    XFIXFACTOR = x;
+    YFIXFACTOR = y;
+    ZFIXFACTOR = z;
+  }
+};
+
+// A shape of the given model points and no faces.
+void buildpoints(shape3D& s, std::initializer_list<meshpoint> points) {
+  buildmesh(s, SHAPE_NONE, points.begin(), static_cast<int>(points.size()), nullptr, 0, 3);
+}
+
+TEST(Trigo, TablesHoldSinAndCosOfEachStep) {
+  EXPECT_EQ(SinTable[0], 0.0f);
+  EXPECT_EQ(CosTable[0], 1.0f);
+  EXPECT_EQ(SinTable[64], 1.0f);
+  EXPECT_EQ(CosTable[128], -1.0f);
+  EXPECT_EQ(SinTable[32], static_cast<float>(std::sin(32 * 3.141592653589793 / 128)));
+  EXPECT_EQ(CosTable[200], static_cast<float>(std::cos(200 * 3.141592653589793 / 128)));
+}
+
+TEST(Trigo, LookupTruncatesTowardZeroAndKeepsLowEightBits) {
+  const struct {
+    float angle;
+    int index;
+  } cases[] = {{255.9f, 255}, {256.0f, 0}, {-0.5f, 0}, {-1.0f, 255}, {-4.5f, 252},
+               {4.5f, 4},     {513.7f, 1}, {-257.0f, 255}};
+  for (const auto& c : cases) EXPECT_EQ(lookupindex(c.angle), c.index) << c.angle;
+}
+
+TEST_F(Pipeline, SetallrotationsAddsFortyFiveTimesEachValue) {
+  shape3D s;
+  s.setallrotations(0.1f, 0, 0);
+  EXPECT_EQ(s.anglex, 4.5f);
+  EXPECT_EQ(lookupindex(s.anglex), 4);
+  s.setallrotations(0, -0.1f, 1.0f);
+  EXPECT_EQ(s.angley, -4.5f);
+  EXPECT_EQ(s.anglez, 45.0f);
+}
+
+TEST_F(Pipeline, ZeroAnglesAndOffsetsLeaveWorldEqualToAligned) {
+  setcamera(0, 0, 0);
+  shape3D s;
+  buildpoints(s, {{0.3f, -0.7f, 0.11f}, {1, 2, 3}});
+  s.scale = 37;
+  s.setoriginworldcoords(-5, 17, 900);
+  s.generateallcoords();
+  for (int i = 0; i < s.nbpoints; i++) {
+    EXPECT_EQ(s.alignedlist[i].x, s.worldlist[i].x);
+    EXPECT_EQ(s.alignedlist[i].y, s.worldlist[i].y);
+    EXPECT_EQ(s.alignedlist[i].z, s.worldlist[i].z);
+  }
+  EXPECT_EQ(s.worldlist[0].x, 37.0f * 0.3f + -5.0f);
+  EXPECT_EQ(s.alignedorigin.z, 900.0f);
+}
+
+TEST_F(Pipeline, ScaleZeroPutsEveryWorldPointOnTheOrigin) {
+  shape3D s;
+  buildpoints(s, {{0.3f, -0.7f, 0.11f}, {1, 2, 3}});
+  s.scale = 0;
+  s.setoriginworldcoords(4, 5, 6);
+  s.generateworldcoords();
+  for (int i = 0; i < s.nbpoints; i++) {
+    EXPECT_EQ(s.worldlist[i].x, 4.0f);
+    EXPECT_EQ(s.worldlist[i].y, 5.0f);
+    EXPECT_EQ(s.worldlist[i].z, 6.0f);
+  }
+}
+
+TEST_F(Pipeline, ProjectionOfPointsAndOrigin) {
+  setcamera(0, 0, 0);
+  shape3D s;
+  buildpoints(s, {{200, 200, 200}, {0, 0, 5}, {0.5f, 0.25f, 0}, {100, -50, -100}});
+  s.generateallcoords();  // origin at (0, 0, 0): depth exactly 0
+  const struct {
+    float x, y;
+  } expected[] = {{600, 100}, {400, 300}, {500, 250}, {200, 200}};
+  for (int i = 0; i < 4; i++) {
+    EXPECT_EQ(s.screenlist[i].x, expected[i].x) << i;
+    EXPECT_EQ(s.screenlist[i].y, expected[i].y) << i;
+  }
+  EXPECT_EQ(s.screenorigin.x, 400.0f);
+  EXPECT_EQ(s.screenorigin.y, 300.0f);
+  s.setoriginworldcoords(1, 2, 0);  // depth 0 again, off centre: (x * 200 + 400, -y * 200 + 300)
+  s.generateallcoords();
+  EXPECT_EQ(s.screenorigin.x, 600.0f);
+  EXPECT_EQ(s.screenorigin.y, -100.0f);
+}
+
+TEST_F(Pipeline, ShapeWithoutPointsOnlyTransformsItsOrigin) {
+  setcamera(10, 20, 30);
+  shape3D s;
+  s.setoriginworldcoords(0, 0, 170);
+  s.generateallcoords();
+  EXPECT_EQ(s.alignedorigin.x, 10.0f);
+  EXPECT_EQ(s.alignedorigin.y, 20.0f);
+  EXPECT_EQ(s.alignedorigin.z, 200.0f);
+  EXPECT_EQ(s.screenorigin.x, 410.0f);
+  EXPECT_EQ(s.screenorigin.y, 280.0f);
+}
+
+// Recomputes the aligned stage with the rotations written out one by one.
+point_3D alignbyhand(float x, float y, float z, float ax, float ay, float az) {
+  float c = CosTable[lookupindex(ax)], s = SinTable[lookupindex(ax)];
+  float x1 = x, y1 = y * c + z * s, z1 = -y * s + z * c;
+  c = CosTable[lookupindex(ay)], s = SinTable[lookupindex(ay)];
+  float x2 = x1 * c - z1 * s, y2 = y1, z2 = x1 * s + z1 * c;
+  c = CosTable[lookupindex(az)], s = SinTable[lookupindex(az)];
+  float x3 = x2 * c - y2 * s, y3 = x2 * s + y2 * c, z3 = z2;
+  point_3D p;
+  p.setcoords(x3 + XFIXFACTOR, y3 + YFIXFACTOR, z3 + ZFIXFACTOR);
+  return p;
+}
+
+TEST_F(Pipeline, RotationsRunAboutXThenYThenZWithTheirOwnSigns) {
+  setcamera(7, -3, 500);
+  shape3D s;
+  buildpoints(s, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0.3f, -0.7f, 0.11f}});
+  s.scale = 100;
+  s.setoriginworldcoords(-20, 30, 40);
+  s.anglex = 10.7f;
+  s.angley = -33.2f;
+  s.anglez = 300.0f;
+  s.generateallcoords();
+  for (int i = 0; i < s.nbpoints; i++) {
+    point_3D p = alignbyhand(s.worldlist[i].x, s.worldlist[i].y, s.worldlist[i].z, s.anglex, s.angley,
+                             s.anglez);
+    EXPECT_EQ(s.alignedlist[i].x, p.x) << i;
+    EXPECT_EQ(s.alignedlist[i].y, p.y) << i;
+    EXPECT_EQ(s.alignedlist[i].z, p.z) << i;
+  }
+}
+
+TEST_F(Pipeline, QuarterTurnsMoveTheAxesAsTheSignsSay) {
+  setcamera(0, 0, 0);
+  shape3D s;
+  buildpoints(s, {{0, 1, 0}, {1, 0, 0}});
+  s.anglex = 64;  // about x: y1 = y c + z s, z1 = -y s + z c, so (0, 1, 0) goes to (0, 0, -1)
+  s.generateallcoords();
+  EXPECT_NEAR(s.alignedlist[0].z, -1.0f, 1e-6);
+  s.anglex = 0;
+  s.angley = 64;  // about y: z2 = x s + z c, so (1, 0, 0) goes to (0, 0, 1)
+  s.generateallcoords();
+  EXPECT_NEAR(s.alignedlist[1].z, 1.0f, 1e-6);
+  s.angley = 0;
+  s.anglez = 64;  // about z: y3 = x s + y c, so (1, 0, 0) goes to (0, 1, 0)
+  s.generateallcoords();
+  EXPECT_NEAR(s.alignedlist[1].y, 1.0f, 1e-6);
+}
+
+}  // namespace

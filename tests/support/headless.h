@@ -1,0 +1,21 @@
+// Helpers for tests that draw without a screen.
+#ifndef MOLSPIN_TESTS_HEADLESS_H
+#define MOLSPIN_TESTS_HEADLESS_H
+
+#include <allegro.h>
+
+// A memory bitmap at the given colour depth, cleared to 0; destroyed with the object.
+class scopedbitmap {
+ public:
+  BITMAP* bmp;
+  scopedbitmap(int depth, int w = 800, int h = 600) {
+    set_color_depth(depth);
+    bmp = create_bitmap_ex(depth, w, h);
+    clear_to_color(bmp, 0);
+  }
+  ~scopedbitmap() { destroy_bitmap(bmp); }
+  scopedbitmap(const scopedbitmap&) = delete;
+  scopedbitmap& operator=(const scopedbitmap&) = delete;
+};
+
+#endif
