@@ -1,2 +1,123 @@
-// Viewer entry point.
-int main() { return 0; }
+// The viewer: start-up, the two-level frame loop and shutdown.
+#include <allegro.h>
+
+#include <cstdio>
+
+#include "app/commands.h"
+#include "app/frame.h"
+#include "app/loopstate.h"
+#include "app/retrace.h"
+#include "app/startpicture.h"
+#include "app/window.h"
+#include "geometry/trigo.h"
+#include "molecule/catalogue.h"
+#include "molecule/molecule3D.h"
+
+namespace {
+
+const int KEYESCAPE = 0x1B;
+
+// 800 x 600 at the first depth that works, in order of preference.
+bool setscreenmode() {
+  const int depths[] = {16, 15, 32, 24};
+  for (int depth : depths) {
+    set_color_depth(depth);
+    if (set_gfx_mode(GFX_AUTODETECT, FRAMEWIDTH, FRAMEHEIGHT, 0, 0) == 0) return true;
+  }
+  return false;
+}
+
+void reportnographics() { printf("Error setting graphics mode\n%s\n\n", allegro_error); }
+
+// Neither message stops the program: the keyboard alone drives it.
+void setupjoystick() {
+  if (install_joystick(JOY_TYPE_AUTODETECT) != 0)
+    printf("\nError initialising joystick\n%s\n\n", allegro_error);
+  if (num_joysticks == 0) printf("\nError: joystick not found\n\n");
+  fflush(stdout);
+}
+
+bool isquitkey(int keycode) {
+  const int character = keycode & 0xFF;
+  return character == 'q' || character == 'Q' || character == KEYESCAPE;
+}
+
+// Waits for the first key, or for the close button, which the loop then takes as a quit.
+int waitforkey() {
+  while (!keypressed()) {
+    if (closerequested()) return KEYESCAPE;
+    waitretrace();
+  }
+  return readkey();
+}
+
+void showframe(BITMAP* buffer) {
+  waitretrace();
+  blit(buffer, screen, 0, 0, 0, 0, FRAMEWIDTH, FRAMEHEIGHT);
+}
+
+// Frames until a key waits, a joystick button has injected one, or the window is closed.
+void runframes(loopstate& state, BITMAP* buffer) {
+  for (;;) {
+    if (num_joysticks != 0)
+      joystickstep(state);
+    else
+      state.pendingkey = 0;
+    drawframe(state.molecule, buffer);
+    showframe(buffer);
+    if (keypressed() || state.pendingkey != 0 || closerequested()) return;
+  }
+}
+
+void runloop(loopstate& state, BITMAP* buffer) {
+  int shownentry = state.currentmolecule;
+  for (;;) {
+    if (state.pendingkey == 0) state.pendingkey = closerequested() ? KEYESCAPE : waitforkey();
+    if (isquitkey(state.pendingkey)) return;
+    executecommand(state, state.pendingkey);
+    if (state.currentmolecule != shownentry) {
+      shownentry = state.currentmolecule;
+      showtitle(cataloguename(shownentry));
+    }
+    runframes(state, buffer);
+  }
+}
+
+}  // namespace
+
+int main() {
+  // Without a system driver (no display) nothing else can work, and the keyboard would crash.
+  if (allegro_init() != 0) {
+    reportnographics();
+    return 1;
+  }
+  install_keyboard();  // characters follow the X server's keymap, US on a default server
+  init_trigo();
+  if (!setscreenmode()) {
+    allegro_exit();
+    reportnographics();
+    return 1;
+  }
+  set_color_conversion(COLORCONV_TOTAL);
+  installclosebutton();
+
+  setupjoystick();
+  const bool analoguejoystick = (joy[0].stick[0].flags & JOYFLAG_ANALOGUE) != 0;  // read once
+  molecule3D molecule(0);
+  loopstate state(molecule);
+  state.analoguejoystick = analoguejoystick;
+  showtitle(cataloguename(state.currentmolecule));
+
+  BITMAP* buffer = loadbackbuffer("keyb.bmp");
+  waitretrace();
+  blit(buffer, screen, 0, 0, 0, 0, FRAMEWIDTH, FRAMEHEIGHT);
+
+  runloop(state, buffer);
+
+  molecule.destroyatoms();
+  molecule.destroymolecule();
+  destroy_bitmap(buffer);
+  allegro_exit();
+  return 0;
+}
+END_OF_MAIN()

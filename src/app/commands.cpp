@@ -1,0 +1,115 @@
+// Key commands: a table of character commands, a table of arrow keys, and the three
+// commands that change the molecule itself.
+#include "app/commands.h"
+
+#include <allegro.h>
+
+#include "app/selection.h"
+#include "app/shapetoggle.h"
+#include "geometry/camera.h"
+
+namespace {
+
+const float TURNSTEP = 0.1f;
+const float MOVESTEPZ = 50.0f;
+const float MOVESTEPXY = 10.0f;
+const int CAMERASTEP = 50;
+const int LASTENTRY = 9;
+
+enum commandkind { TOGGLESHAPES, TOGGLESELECTION, NEXTMOLECULE, SELECTPREVIOUS, SELECTNEXT,
+                   TRANSLATE, CAMERA, ROTATE };
+
+struct charactercommand {
+  int character;
+  commandkind kind;
+  float x, y, z;  // the turn, move or camera step along each axis
+};
+
+const charactercommand CharacterCommands[] = {
+    {9, TOGGLESHAPES, 0, 0, 0},
+    {13, TOGGLESELECTION, 0, 0, 0},
+    {' ', NEXTMOLECULE, 0, 0, 0},
+    {'*', TRANSLATE, 0, 0, -MOVESTEPZ},
+    {'+', CAMERA, 0, 0, +CAMERASTEP},
+    {'-', CAMERA, 0, 0, -CAMERASTEP},
+    {'.', ROTATE, 0, 0, +TURNSTEP},
+    {'/', TRANSLATE, 0, 0, +MOVESTEPZ},
+    {'0', ROTATE, 0, 0, -TURNSTEP},
+    {'1', ROTATE, -TURNSTEP, -TURNSTEP, 0},
+    {'2', ROTATE, -TURNSTEP, 0, 0},
+    {'3', ROTATE, -TURNSTEP, +TURNSTEP, 0},
+    {'4', ROTATE, 0, -TURNSTEP, 0},
+    {'5', ROTATE, +TURNSTEP, +TURNSTEP, +TURNSTEP},
+    {'6', ROTATE, 0, +TURNSTEP, 0},
+    {'7', ROTATE, +TURNSTEP, -TURNSTEP, 0},
+    {'8', ROTATE, +TURNSTEP, 0, 0},
+    {'9', ROTATE, +TURNSTEP, +TURNSTEP, 0},
+    {'a', SELECTPREVIOUS, 0, 0, 0},
+    {'f', TRANSLATE, -MOVESTEPXY, 0, 0},
+    {'g', TRANSLATE, +MOVESTEPXY, 0, 0},
+    {'i', CAMERA, 0, +CAMERASTEP, 0},
+    {'j', CAMERA, -CAMERASTEP, 0, 0},
+    {'k', CAMERA, +CAMERASTEP, 0, 0},
+    {'m', CAMERA, 0, -CAMERASTEP, 0},
+    {'s', SELECTNEXT, 0, 0, 0},
+    {'t', TRANSLATE, 0, +MOVESTEPXY, 0},
+    {'v', TRANSLATE, 0, -MOVESTEPXY, 0},
+};
+
+// The library's own key codes for the arrows; the PC scancodes mean other keys here.
+struct arrowcommand {
+  int key;
+  int camerax, cameray;
+};
+
+const arrowcommand ArrowCommands[] = {
+    {KEY_LEFT, -CAMERASTEP, 0},
+    {KEY_RIGHT, +CAMERASTEP, 0},
+    {KEY_UP, 0, +CAMERASTEP},
+    {KEY_DOWN, 0, -CAMERASTEP},
+};
+
+void movecamera(int dx, int dy, int dz) {
+  XFIXFACTOR += dx;
+  YFIXFACTOR += dy;
+  ZFIXFACTOR += dz;
+}
+
+// The new atoms start unturned; every entry sets its own camera distance.
+void nextmolecule(loopstate& state) {
+  state.selectedatom = 0;
+  XFIXFACTOR = 0;
+  YFIXFACTOR = 0;
+  ZFIXFACTOR = 0;
+  state.molecule.destroyatoms();
+  state.molecule.destroymolecule();
+  state.currentmolecule++;
+  if (state.currentmolecule > LASTENTRY) state.currentmolecule = 0;
+  state.molecule.setas(state.currentmolecule);
+}
+
+void runcharacter(loopstate& state, const charactercommand& command) {
+  switch (command.kind) {
+    case TOGGLESHAPES: toggleshapes(state.molecule); break;
+    case TOGGLESELECTION: toggleselection(state); break;
+    case NEXTMOLECULE: nextmolecule(state); break;
+    case SELECTPREVIOUS: selectprevious(state); break;
+    case SELECTNEXT: selectnext(state); break;
+    case TRANSLATE: state.molecule.translateall(command.x, command.y, command.z); break;
+    case CAMERA:
+      movecamera(static_cast<int>(command.x), static_cast<int>(command.y), static_cast<int>(command.z));
+      break;
+    case ROTATE: state.molecule.rotateall(command.x, command.y, command.z); break;
+  }
+}
+
+}  // namespace
+
+void executecommand(loopstate& state, int keycode) {
+  const int character = keycode & 0xFF;
+  for (const charactercommand& command : CharacterCommands)
+    if (command.character == character) runcharacter(state, command);
+  const int key = keycode >> 8;
+  for (const arrowcommand& arrow : ArrowCommands)
+    if (arrow.key == key) movecamera(arrow.camerax, arrow.cameray, 0);
+}

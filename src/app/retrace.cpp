@@ -1,0 +1,43 @@
+// Stands in for a retrace the X11 back end cannot wait for, without keeping a core busy.
+#include "app/retrace.h"
+
+#include <allegro.h>
+
+#include <cerrno>
+#include <ctime>
+
+namespace {
+
+const long NANOSECONDS = 1000000000L;
+const long PERIOD = NANOSECONDS / RETRACEHZ;
+
+long long now() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<long long>(t.tv_sec) * NANOSECONDS + t.tv_nsec;
+}
+
+void sleepuntil(long long deadline) {
+  timespec t;
+  t.tv_sec = static_cast<time_t>(deadline / NANOSECONDS);
+  t.tv_nsec = static_cast<long>(deadline % NANOSECONDS);
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
+  }
+}
+
+long long nexttick = 0;
+
+}  // namespace
+
+void waitretrace() {
+  const long long before = now();
+  vsync();  // flushes the X connection; waits only where the driver knows a real retrace
+  const long long after = now();
+  if (after - before >= PERIOD / 2) {  // a real wait happened: the display sets the pace
+    nexttick = after + PERIOD;
+    return;
+  }
+  nexttick += PERIOD;
+  if (nexttick < after) nexttick = after + PERIOD;  // fell behind (or first call): resync
+  sleepuntil(nexttick);
+}

@@ -1,0 +1,11 @@
+// Waiting for the display's vertical retrace, the frame loop's only pacing.
+#ifndef MOLSPIN_APP_RETRACE_H
+#define MOLSPIN_APP_RETRACE_H
+
+const int RETRACEHZ = 70;  // the rate the library emulates where the display reports none
+
+// Returns at the next retrace: the library's vsync, and where that returns at once (as under
+// X11 without a timer), a sleep until the next tick of a RETRACEHZ clock.
+void waitretrace();
+
+#endif

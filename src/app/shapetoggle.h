@@ -1,0 +1,9 @@
+// Every cube becomes a sphere and every other shape a cube, sized by the atom's element.
+#ifndef MOLSPIN_APP_SHAPETOGGLE_H
+#define MOLSPIN_APP_SHAPETOGGLE_H
+
+#include "molecule/molecule3D.h"
+
+void toggleshapes(molecule3D& molecule);
+
+#endif
