@@ -1,0 +1,187 @@
+// Checks the cube atom: corner positions from the edge length, face layout, winding and scale.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "geometry/shape3D.h"
+
+namespace {
+
+struct vec {
+  float x, y, z;
+};
+
+vec operator-(vec a, vec b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+vec cross(vec a, vec b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+float dot(vec a, vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+vec local(const shape3D& s, int i) { return {s.locallist[i].x, s.locallist[i].y, s.locallist[i].z}; }
+vec corner(const shape3D& s, int f, int k) { return local(s, s.facelist[f].indices[k]); }
+vec normal(const shape3D& s, int f) {
+  vec p0 = corner(s, f, 0);
+  return cross(corner(s, f, 1) - p0, corner(s, f, 2) - p0);
+}
+vec centroid(const shape3D& s, int f) {
+  vec c{0, 0, 0};
+  for (int k = 0; k < 4; k++) {
+    vec p = corner(s, f, k);
+    c = {c.x + p.x, c.y + p.y, c.z + p.z};
+  }
+  return c;  // unnormalised: only its direction from the centre matters
+}
+
+struct cubecase {
+  int length;
+  float l;  // coordinate of corner 0 on every axis
+};
+
+// Integer halving: odd lengths lose a unit, 0 and 1 collapse, negative lengths mirror.
+const cubecase Cases[] = {{10, -5}, {7, -3}, {67, -33}, {2, -1}, {0, 0}, {1, 0}, {-7, 3}, {-10, 5}};
+
+TEST(cubebuild, cornersareplusminushalfthelengthfromcornerzero) {
+  for (const cubecase& c : Cases) {
+    SCOPED_TRACE(c.length);
+    shape3D s;
+    s.setascube(c.length);
+    ASSERT_EQ(s.nbpoints, 8);
+    ASSERT_EQ(s.nbfaces, 6);
+    EXPECT_EQ(s.shapetype, SHAPE_CUBE);
+    EXPECT_EQ(local(s, 0).x, c.l);
+    EXPECT_EQ(local(s, 0).y, c.l);
+    EXPECT_EQ(local(s, 0).z, c.l);
+    std::set<std::tuple<float, float, float>> seen;
+    for (int i = 0; i < 8; i++) {
+      vec p = local(s, i);
+      for (float v : {p.x, p.y, p.z}) EXPECT_TRUE(v == c.l || v == -c.l) << "corner " << i << " has " << v;
+      seen.insert({p.x, p.y, p.z});
+    }
+    EXPECT_EQ(seen.size(), c.l == 0 ? 1u : 8u);  // every sign combination once, or all at the centre
+  }
+}
+
+TEST(cubebuild, builderleavesscalecolourandplacementasitfindsthem) {
+  shape3D s;
+  s.scale = 3;
+  s.colorcode = 1008;
+  s.worldorigin.setcoords(-40, 0, 12);
+  s.angley = 90;
+  s.setascube(10);
+  EXPECT_EQ(s.scale, 3);
+  EXPECT_EQ(s.colorcode, 1008);
+  EXPECT_EQ(s.worldorigin.x, -40);
+  EXPECT_EQ(s.worldorigin.z, 12);
+  EXPECT_EQ(s.angley, 90);
+  EXPECT_NE(s.locallist, nullptr);
+  EXPECT_NE(s.worldlist, nullptr);
+  EXPECT_NE(s.alignedlist, nullptr);
+  EXPECT_NE(s.screenlist, nullptr);
+  EXPECT_NE(s.facelist, nullptr);
+
+  // A swap from sphere to cube goes through emptying, so the sphere's size does not carry over.
+  shape3D atom;
+  atom.setaspseudosphere(46);
+  atom.setasnothing();
+  atom.setascube(67);
+  EXPECT_EQ(atom.scale, 1);
+  EXPECT_EQ(atom.shapetype, SHAPE_CUBE);
+}
+
+TEST(cubemesh, eachfacerunsroundonesideandeachcornerjoinsthreefaces) {
+  shape3D s;
+  s.setascube(10);
+  std::vector<int> uses(8, 0);
+  std::set<std::tuple<int, float>> sides;
+  for (int f = 0; f < 6; f++) {
+    const face& fc = s.facelist[f];
+    ASSERT_EQ(fc.nbpoints, 4) << "face " << f;
+    for (int k = 0; k < 4; k++) {
+      ASSERT_GE(fc.indices[k], 0) << "face " << f;
+      ASSERT_LT(fc.indices[k], 8) << "face " << f;
+      uses[fc.indices[k]]++;
+      // Neighbours around the quad are the ends of one edge: they differ on exactly one axis.
+      vec d = corner(s, f, (k + 1) % 4) - corner(s, f, k);
+      EXPECT_EQ((d.x != 0) + (d.y != 0) + (d.z != 0), 1) << "face " << f << " corner " << k;
+    }
+    // All four corners lie on one side; note which, so the six faces are seen to be six sides.
+    vec p0 = corner(s, f, 0);
+    for (int axis = 0; axis < 3; axis++) {
+      bool flat = true;
+      for (int k = 1; k < 4; k++) {
+        vec p = corner(s, f, k);
+        flat = flat && (axis == 0 ? p.x == p0.x : axis == 1 ? p.y == p0.y : p.z == p0.z);
+      }
+      if (flat) sides.insert({axis, axis == 0 ? p0.x : axis == 1 ? p0.y : p0.z});
+    }
+  }
+  for (int i = 0; i < 8; i++) EXPECT_EQ(uses[i], 3) << "corner " << i;
+  EXPECT_EQ(sides.size(), 6u);
+}
+
+TEST(cubemesh, positivelengthswindoutwardsnegativeinwardsandcollapsedhavenoarea) {
+  for (const cubecase& c : Cases) {
+    SCOPED_TRACE(c.length);
+    shape3D s;
+    s.setascube(c.length);
+    for (int f = 0; f < 6; f++) {
+      vec n = normal(s, f);
+      float side = dot(n, centroid(s, f));
+      if (c.length > 1) {
+        EXPECT_GT(side, 0) << "face " << f;
+      } else if (c.length < 0) {
+        EXPECT_LT(side, 0) << "face " << f;
+      } else {
+        EXPECT_EQ(dot(n, n), 0) << "face " << f;
+      }
+    }
+  }
+}
+
+// Proper rotations that bring each model axis in turn to face the eye.
+const int Turns[6][3][3] = {
+    {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},  {{-1, 0, 0}, {0, 1, 0}, {0, 0, -1}},
+    {{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}}, {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
+    {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}},
+};
+
+vec turn(const int (&m)[3][3], vec p) {
+  return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z, m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z,
+          m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z};
+}
+
+TEST(cubemesh, headontherendererstestpassesthenearsideonlyorthefarsidewhenmirrored) {
+  for (int length : {10, 7, 67, -7}) {
+    shape3D s;
+    s.setascube(length);
+    for (int t = 0; t < 6; t++) {
+      int passing = 0;
+      for (int f = 0; f < 6; f++) {
+        vec p[3];
+        for (int k = 0; k < 3; k++) {
+          vec q = corner(s, f, k);
+          p[k] = turn(Turns[t], {q.x * s.scale, q.y * s.scale, q.z * s.scale});
+          p[k].z += 600;
+        }
+        // The renderer's facing test, in the same single precision.
+        float v = -(p[0].x * (p[1].y * p[2].z - p[2].y * p[1].z) + p[1].x * (p[2].y * p[0].z - p[0].y * p[2].z) +
+                    p[2].x * (p[0].y * p[1].z - p[1].y * p[0].z));
+        vec out = normal(s, f);
+        if (dot(out, centroid(s, f)) < 0) out = {-out.x, -out.y, -out.z};
+        float towards = turn(Turns[t], out).z;
+        if (length > 0) {
+          passing += v > 0;
+          EXPECT_EQ(v > 0, towards < 0) << "length " << length << " turn " << t << " face " << f;
+        } else if (towards != 0) {
+          // Inside out: the near side is hidden and the far side shows through where it was.
+          EXPECT_EQ(v > 0, towards > 0) << "length " << length << " turn " << t << " face " << f;
+        }
+      }
+      if (length > 0) {
+        EXPECT_EQ(passing, 1) << "length " << length << " turn " << t;
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+// Checks the atom ball: its counts and scale, its points, how its faces use them, and their winding.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "geometry/shape3D.h"
+
+namespace {
+
+struct vec {
+  float x, y, z;
+};
+
+vec operator-(vec a, vec b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+vec cross(vec a, vec b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+float dot(vec a, vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+vec local(const shape3D& s, int i) { return {s.locallist[i].x, s.locallist[i].y, s.locallist[i].z}; }
+vec corner(const shape3D& s, int f, int k) { return local(s, s.facelist[f].indices[k]); }
+vec normal(const shape3D& s, int f) {
+  vec p0 = corner(s, f, 0);
+  return cross(corner(s, f, 1) - p0, corner(s, f, 2) - p0);
+}
+vec centroid(const shape3D& s, int f) {
+  vec c{0, 0, 0};
+  for (int k = 0; k < s.facelist[f].nbpoints; k++) {
+    vec p = corner(s, f, k);
+    c = {c.x + p.x, c.y + p.y, c.z + p.z};
+  }
+  return c;  // unnormalised: only its direction from the centre matters
+}
+
+TEST(pseudospherebuild, plainbuilderfillsanemptyshapeandkeepsitsplacement) {
+  shape3D s;
+  s.colorcode = 6;
+  s.worldorigin.setcoords(10, -20, 30);
+  s.anglex = 4.5f;
+  s.setaspseudosphere();
+  EXPECT_EQ(s.shapetype, SHAPE_SPHERE);
+  EXPECT_EQ(s.nbpoints, 38);
+  EXPECT_EQ(s.nbfaces, 79);
+  EXPECT_EQ(s.scale, 1);
+  EXPECT_EQ(s.colorcode, 6);
+  EXPECT_EQ(s.worldorigin.x, 10);
+  EXPECT_EQ(s.worldorigin.y, -20);
+  EXPECT_EQ(s.worldorigin.z, 30);
+  EXPECT_EQ(s.anglex, 4.5f);
+  ASSERT_NE(s.locallist, nullptr);
+  EXPECT_NE(s.worldlist, nullptr);
+  EXPECT_NE(s.alignedlist, nullptr);
+  EXPECT_NE(s.screenlist, nullptr);
+  ASSERT_NE(s.facelist, nullptr);
+  for (int f = 0; f < s.nbfaces; f++) EXPECT_EQ(s.facelist[f].nbpoints, 3) << "face " << f;
+}
+
+TEST(pseudospherebuild, scaledbuilderstoresscaleandworldballspansninetenthsofit) {
+  shape3D s;
+  s.setaspseudosphere(46);
+  EXPECT_EQ(s.shapetype, SHAPE_SPHERE);
+  EXPECT_EQ(s.nbpoints, 38);
+  EXPECT_EQ(s.nbfaces, 79);
+  EXPECT_EQ(s.scale, 46);
+  s.setoriginworldcoords(100, -50, 700);
+  s.generateworldcoords();
+  const vec origin = {100, -50, 700};
+  float top = 0, bottom = 0;
+  for (int i = 0; i < s.nbpoints; i++) {
+    vec w = vec{s.worldlist[i].x, s.worldlist[i].y, s.worldlist[i].z} - origin;
+    EXPECT_LE(std::sqrt(dot(w, w)), 0.9f * 46 + 1e-3f) << "point " << i;
+    top = std::max(top, w.y);
+    bottom = std::min(bottom, w.y);
+  }
+  // The poles reach the full 0.9 * 46 above and below.
+  EXPECT_NEAR(top, 41.4f, 1e-3f);
+  EXPECT_NEAR(bottom, -41.4f, 1e-3f);
+}
+
+TEST(pseudospheremesh, pointsaredistinctandnonebeyondthepoles) {
+  shape3D s;
+  s.setaspseudosphere();
+  for (int i = 0; i < s.nbpoints; i++) {
+    vec p = local(s, i);
+    float r = std::sqrt(dot(p, p));
+    // Axis points sit at 0.9, all others at sqrt(3) / 2.
+    EXPECT_TRUE(std::fabs(r - 0.9f) < 1e-5f || std::fabs(r - 0.8660254f) < 1e-5f) << "point " << i << " at " << r;
+    for (int j = 0; j < i; j++) {
+      vec d = p - local(s, j);
+      EXPECT_GT(dot(d, d), 0.01f) << "points " << j << " and " << i << " coincide";
+    }
+  }
+}
+
+TEST(pseudospheremesh, facesuseeverypointwithvalidindicesandleavesevenopenedges) {
+  shape3D s;
+  s.setaspseudosphere();
+  std::vector<int> uses(s.nbpoints, 0);
+  std::map<std::pair<int, int>, int> edges;
+  for (int f = 0; f < s.nbfaces; f++) {
+    const face& fc = s.facelist[f];
+    for (int k = 0; k < fc.nbpoints; k++) {
+      int a = fc.indices[k], b = fc.indices[(k + 1) % fc.nbpoints];
+      ASSERT_GE(a, 0) << "face " << f;
+      ASSERT_LT(a, s.nbpoints) << "face " << f;
+      uses[a]++;
+      edges[{std::min(a, b), std::max(a, b)}]++;
+    }
+  }
+  for (int i = 0; i < s.nbpoints; i++) EXPECT_GT(uses[i], 0) << "point " << i << " unused";
+  int single = 0;
+  for (const auto& e : edges) single += e.second == 1;
+  EXPECT_EQ(single, 7);
+}
+
+TEST(pseudospheremesh, everyfaceiswoundoutwards) {
+  shape3D s;
+  s.setaspseudosphere();
+  for (int f = 0; f < s.nbfaces; f++) EXPECT_GT(dot(normal(s, f), centroid(s, f)), 0) << "face " << f;
+}
+
+// Proper rotations that bring each model axis in turn to face the eye.
+const int Turns[6][3][3] = {
+    {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},  {{-1, 0, 0}, {0, 1, 0}, {0, 0, -1}},
+    {{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}}, {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
+    {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}},
+};
+
+vec turn(const int (&m)[3][3], vec p) {
+  return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z, m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z,
+          m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z};
+}
+
+TEST(pseudospheremesh, headonexactlythefacesturnedtowardstheeyepasstherendererstest) {
+  shape3D s;
+  s.setaspseudosphere(46);
+  for (int t = 0; t < 6; t++) {
+    int facing = 0;
+    for (int f = 0; f < s.nbfaces; f++) {
+      vec p[3];
+      for (int k = 0; k < 3; k++) {
+        vec q = corner(s, f, k);
+        p[k] = turn(Turns[t], {q.x * s.scale, q.y * s.scale, q.z * s.scale});
+        p[k].z += 600;
+      }
+      // The renderer's facing test, in the same single precision.
+      float v = -(p[0].x * (p[1].y * p[2].z - p[2].y * p[1].z) + p[1].x * (p[2].y * p[0].z - p[0].y * p[2].z) +
+                  p[2].x * (p[0].y * p[1].z - p[1].y * p[0].z));
+      vec out = normal(s, f);
+      if (dot(out, centroid(s, f)) < 0) out = {-out.x, -out.y, -out.z};
+      bool towardseye = turn(Turns[t], out).z < 0;
+      facing += towardseye;
+      EXPECT_EQ(v > 0, towardseye) << "turn " << t << " face " << f;
+    }
+    EXPECT_GT(facing, 0) << "turn " << t;
+    EXPECT_LT(facing, s.nbfaces) << "turn " << t;
+  }
+}
+
+}  // namespace
