@@ -69,17 +69,14 @@ TEST(Lifecycle, SphereEmptiedAndRebuiltAsCubeHasScaleOne) {
   EXPECT_EQ(s.nbfaces, 6);
 }
 
-TEST(Lifecycle, FaceSetCopiesAndDestructorReleases) {
-  const int corners[4] = {3, 1, 4, 1};
-  face* f = new face;
-  f->set(4, corners);
-  ASSERT_NE(f->indices, corners);
-  EXPECT_EQ(f->nbpoints, 4);
-  EXPECT_EQ(f->indices[2], 4);
-  f->~face();
-  EXPECT_EQ(f->indices, nullptr);
-  EXPECT_EQ(f->nbpoints, 0);
-  ::operator delete(f);  // already destroyed by hand above
+TEST(Lifecycle, FaceSetCopiesTheCallersCorners) {
+  int corners[4] = {3, 1, 4, 1};
+  face f;  // its destructor releases the copy; the sanitized build reports a leak otherwise
+  f.set(4, corners);
+  corners[2] = 9;
+  ASSERT_NE(f.indices, corners);
+  EXPECT_EQ(f.nbpoints, 4);
+  EXPECT_EQ(f.indices[2], 4);
 }
 
 TEST(Lifecycle, FaceSetWithCountZeroMakesAnEmptyArray) {

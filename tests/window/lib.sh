@@ -42,17 +42,16 @@ startviewer() {
   VIEWERPID=$!
 }
 
-# Waits for the viewer to exit; prints its exit code.
+# Waits for the viewer to exit and leaves its exit code in RC.
 waitviewer() {
-  local rc=0
+  RC=0
   for _ in $(seq 100); do
     kill -0 "$VIEWERPID" 2>/dev/null || break
     sleep 0.05
   done
   kill -0 "$VIEWERPID" 2>/dev/null && fail "viewer still running"
-  wait "$VIEWERPID" || rc=$?
+  wait "$VIEWERPID" || RC=$?
   VIEWERPID=""
-  echo "$rc"
 }
 
 key() {

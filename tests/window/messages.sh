@@ -13,7 +13,7 @@ startx
 startviewer
 sleep 0.8
 key q
-[ "$(waitviewer)" = 0 ] || fail "exit code not 0"
+waitviewer; [ "$RC" = 0 ] || fail "exit code not 0"
 printf '\nError: joystick not found\n\n' >"$WORK/expected"
 grep -qzF -f "$WORK/expected" "$WORK/stdout" || fail "no joystick message: $(cat -A "$WORK/stdout")"
 echo "messages: 2 passed, 0 failed"

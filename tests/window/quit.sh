@@ -7,22 +7,22 @@ for k in q Q Escape; do
   startviewer
   sleep 0.5
   key "$k"
-  rc=$(waitviewer)
-  [ "$rc" = 0 ] || fail "$k as first key: exit code $rc"
+  waitviewer
+  [ "$RC" = 0 ] || fail "$k as first key: exit code $RC"
 done
 
 startviewer
 sleep 0.5
 key x 6 Tab
 key Escape
-[ "$(waitviewer)" = 0 ] || fail "Escape after commands"
+waitviewer; [ "$RC" = 0 ] || fail "Escape after commands"
 
 for state in picture frames; do
   startviewer
   sleep 0.5
   [ "$state" = frames ] && key x && sleep 0.3
   "$CLOSEWINDOW" "molspin" || fail "no viewer window to close"
-  rc=$(waitviewer)
-  [ "$rc" = 0 ] || fail "close button while showing $state: exit code $rc"
+  waitviewer
+  [ "$RC" = 0 ] || fail "close button while showing $state: exit code $RC"
 done
 echo "quit: 6 passed, 0 failed"

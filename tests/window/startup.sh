@@ -27,5 +27,5 @@ pixel 458 300 | { read -r r g b; iscarbon "$r" "$g" "$b"; } || fail "ethylene no
 xdotool search --name "molspin - ethylene" >/dev/null || fail "title does not follow the space bar"
 
 key q
-[ "$(waitviewer)" = 0 ] || fail "exit code not 0"
+waitviewer; [ "$RC" = 0 ] || fail "exit code not 0"
 echo "startup: 1 passed, 0 failed"
