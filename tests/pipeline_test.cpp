@@ -170,3 +170,36 @@ TEST_F(Pipeline, QuarterTurnsMoveTheAxesAsTheSignsSay) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stored angle is kept within one turn, and gives the same table index as the unbounded one.
+TEST(AngleRange, WrappedAngleLooksUpTheSameIndexAsTheUnboundedOne) {
+  unsigned int seed = 12345;
+  for (int i = 0; i < 200000; i++) {
+    seed = seed * 1103515245u + 12345u;
+    const float magnitude = static_cast<float>(seed % 2000000000u) / 1.0f;
+    const float fraction = static_cast<float>((seed >> 8) % 1000u) / 1000.0f;
+    const float angle = (i % 2 ? -1.0f : 1.0f) * (i % 3 ? magnitude / 997.0f : magnitude) + fraction;
+    shape3D s;
+    s.anglex = 0;
+    s.setallrotations(angle / 45.0f, 0, 0);
+    const float unbounded = 0.0f + (angle / 45.0f) * 45.0f;
+    ASSERT_LT(std::fabs(s.anglex), 256.0f) << angle;
+    ASSERT_EQ(lookupindex(s.anglex), lookupindex(unbounded)) << angle;
+  }
+}
+
+TEST(AngleRange, TenMillionStepsTurnAtAnEvenRate) {
+  shape3D s;
+  for (int step = 1; step <= 10000000; step++) {
+    s.setallrotations(0, -0.1f, 0);
+    // Step k stands 4.5 k table steps back, exactly, so its index comes out alternately 4 and 5
+    // further on.
+    const int expected = static_cast<int>(std::fmod(-4.5 * step, 256.0)) & 255;
+    if (lookupindex(s.angley) != expected) FAIL() << "step " << step << " angle " << s.angley;
+  }
+  EXPECT_EQ(s.angley, -64.0f);  // 45,000,000 steps back is 175,781 turns and 64 steps
+}
+
+}  // namespace

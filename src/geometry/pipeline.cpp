@@ -1,4 +1,6 @@
 // The three coordinate stages: world (scaled, placed), aligned (turned, camera-shifted), screen.
+#include <cmath>
+
 #include "geometry/camera.h"
 #include "geometry/shape3D.h"
 #include "geometry/trigo.h"
@@ -8,6 +10,7 @@ namespace {
 const float FOCALFACTOR = 200.0f;
 const float SCREENCENTREX = 400.0f;
 const float SCREENCENTREY = 300.0f;
+const float TURN = 256.0f;  // table steps in a full turn
 
 // Each rotation reads all three inputs before writing and stores float results before the next
 // one reads them: folding them into one matrix would move pixels.
@@ -59,10 +62,13 @@ void shape3D::setoriginworldcoords(int x, int y, int z) {
   worldorigin.setcoords(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
 }
 
+// Kept within one turn by a remainder that keeps the sign and the fraction, so the table index
+// is the one the unbounded angle would give; unbounded, a float angle grows until adding a step
+// is rounded away and the shape turns unevenly, then stops.
 void shape3D::setallrotations(float ax, float ay, float az) {
-  anglex += ax * 45.0f;
-  angley += ay * 45.0f;
-  anglez += az * 45.0f;
+  anglex = std::fmod(anglex + ax * 45.0f, TURN);
+  angley = std::fmod(angley + ay * 45.0f, TURN);
+  anglez = std::fmod(anglez + az * 45.0f, TURN);
 }
 
 void shape3D::generateallcoords() {
