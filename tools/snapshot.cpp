@@ -1,0 +1,91 @@
+// Headless snapshot: a sequence of key codes run through the viewer's own command and frame
+// code, starting from catalogue entry 0, the last frame saved as a BMP or PNG picture.
+#include <allegro.h>
+#include <loadpng.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/commands.h"
+#include "app/frame.h"
+#include "app/loopstate.h"
+#include "app/startpicture.h"
+#include "geometry/trigo.h"
+#include "molecule/molecule3D.h"
+
+namespace {
+
+const int KEYESCAPE = 0x1B;
+
+// The viewer's loop leaves on these before running a command, so they never reach it.
+bool isquitkey(int keycode) {
+  const int character = keycode & 0xFF;
+  return character == 'q' || character == 'Q' || character == KEYESCAPE;
+}
+
+bool endswith(const char* text, const char* suffix) {
+  const size_t n = strlen(text), m = strlen(suffix);
+  return n >= m && strcmp(text + n - m, suffix) == 0;
+}
+
+int usage() {
+  fprintf(stderr,
+          "usage: snapshot OUTPUT.bmp|OUTPUT.png KEYCODE...\n"
+          "Each KEYCODE (decimal, 0x hex or 0 octal) runs one command and one frame;\n"
+          "q, Q and Esc are skipped, as the viewer quits on them.\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return usage();
+  const char* output = argv[1];
+  const bool png = endswith(output, ".png") || endswith(output, ".PNG");
+  if (!png && !endswith(output, ".bmp") && !endswith(output, ".BMP")) return usage();
+
+  int nbkeys = argc - 2;
+  int* keycodes = new int[nbkeys > 0 ? nbkeys : 1];
+  for (int i = 0; i < nbkeys; i++) {
+    char* end = nullptr;
+    errno = 0;
+    const long value = strtol(argv[i + 2], &end, 0);
+    if (end == argv[i + 2] || *end != '\0' || errno != 0) {
+      fprintf(stderr, "snapshot: not a key code: %s\n", argv[i + 2]);
+      delete[] keycodes;
+      return usage();
+    }
+    keycodes[i] = static_cast<int>(value);
+  }
+
+  // The viewer starts at depth 16; the same depth gives the same packed colours and shading.
+  install_allegro(SYSTEM_NONE, &errno, atexit);
+  set_color_depth(16);
+  init_trigo();
+  int result = 0;
+  {
+    molecule3D molecule(0);
+    loopstate state(molecule);
+    BITMAP* buffer = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
+    drawframe(molecule, buffer);  // what the first key, without a command, would show
+    for (int i = 0; i < nbkeys; i++) {
+      if (isquitkey(keycodes[i])) continue;
+      executecommand(state, keycodes[i]);
+      drawframe(molecule, buffer);
+    }
+    const int saved = png ? save_png(output, buffer, nullptr) : save_bmp(output, buffer, nullptr);
+    if (saved != 0) {
+      fprintf(stderr, "snapshot: cannot write %s\n", output);
+      result = 1;
+    }
+    destroy_bitmap(buffer);
+    molecule.destroyatoms();
+    molecule.destroymolecule();
+  }
+  delete[] keycodes;
+  allegro_exit();
+  return result;
+}
+END_OF_MAIN()
