@@ -6,31 +6,9 @@
 #include <vector>
 
 #include "geometry/shape3D.h"
+#include "support/meshgeometry.h"
 
 namespace {
-
-struct vec {
-  float x, y, z;
-};
-
-vec operator-(vec a, vec b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-vec cross(vec a, vec b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-float dot(vec a, vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
-vec local(const shape3D& s, int i) { return {s.locallist[i].x, s.locallist[i].y, s.locallist[i].z}; }
-vec corner(const shape3D& s, int f, int k) { return local(s, s.facelist[f].indices[k]); }
-vec normal(const shape3D& s, int f) {
-  vec p0 = corner(s, f, 0);
-  return cross(corner(s, f, 1) - p0, corner(s, f, 2) - p0);
-}
-vec centroid(const shape3D& s, int f) {
-  vec c{0, 0, 0};
-  for (int k = 0; k < 4; k++) {
-    vec p = corner(s, f, k);
-    c = {c.x + p.x, c.y + p.y, c.z + p.z};
-  }
-  return c;  // unnormalised: only its direction from the centre matters
-}
 
 struct cubecase {
   int length;
@@ -126,7 +104,7 @@ TEST(cubemesh, positivelengthswindoutwardsnegativeinwardsandcollapsedhavenoarea)
     s.setascube(c.length);
     for (int f = 0; f < 6; f++) {
       vec n = normal(s, f);
-      float side = dot(n, centroid(s, f));
+      float side = dot(n, cornersum(s, f));
       if (c.length > 1) {
         EXPECT_GT(side, 0) << "face " << f;
       } else if (c.length < 0) {
@@ -167,7 +145,7 @@ TEST(cubemesh, headontherendererstestpassesthenearsideonlyorthefarsidewhenmirror
         float v = -(p[0].x * (p[1].y * p[2].z - p[2].y * p[1].z) + p[1].x * (p[2].y * p[0].z - p[0].y * p[2].z) +
                     p[2].x * (p[0].y * p[1].z - p[1].y * p[0].z));
         vec out = normal(s, f);
-        if (dot(out, centroid(s, f)) < 0) out = {-out.x, -out.y, -out.z};
+        if (dot(out, cornersum(s, f)) < 0) out = {-out.x, -out.y, -out.z};
         float towards = turn(Turns[t], out).z;
         if (length > 0) {
           passing += v > 0;

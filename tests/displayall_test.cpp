@@ -39,14 +39,6 @@ const int MARKERY = 515;
 
 const int Colorcodes[] = {1, 6, 7, 8};
 
-int litpixels(BITMAP* bmp) {
-  int count = 0;
-  for (int y = 0; y < bmp->h; y++)
-    for (int x = 0; x < bmp->w; x++)
-      if (getpixel(bmp, x, y) != 0) count++;
-  return count;
-}
-
 void expectsamepoint(const point_3D& expected, const point_3D& actual, const char* what) {
   EXPECT_FLOAT_EQ(expected.x, actual.x) << what;
   EXPECT_FLOAT_EQ(expected.y, actual.y) << what;

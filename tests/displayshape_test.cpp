@@ -31,14 +31,6 @@ void buildface(shape3D& shape, const std::vector<meshpoint>& points, int colorco
   setaligned(shape, points);
 }
 
-int litpixels(BITMAP* bmp) {
-  int count = 0;
-  for (int y = 0; y < bmp->h; y++)
-    for (int x = 0; x < bmp->w; x++)
-      if (getpixel(bmp, x, y) != 0) count++;
-  return count;
-}
-
 struct rgb {
   int r, g, b;
 };

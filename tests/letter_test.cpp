@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "geometry/shape3D.h"
+#include "support/meshgeometry.h"
 
 namespace {
 
@@ -46,23 +47,10 @@ const glyphcase GlyphCases[] = {
 // Failure messages name the glyph rather than dumping its bytes.
 void PrintTo(const glyphcase& g, std::ostream* os) { *os << g.name; }
 
-struct vec3 {
-  float x, y, z;
-};
-
-vec3 at(const shape3D& s, int index) {
-  const point_3D& p = s.locallist[index];
-  return {p.x, p.y, p.z};
-}
-
-vec3 cross(vec3 a, vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-
-vec3 minus(vec3 a, vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-
 // (p1 - p0) x (p2 - p0) of a face's first three corners.
-vec3 facenormal(const shape3D& s, const face& f) {
-  vec3 p0 = at(s, f.indices[0]);
-  return cross(minus(at(s, f.indices[1]), p0), minus(at(s, f.indices[2]), p0));
+vec facenormal(const shape3D& s, const face& f) {
+  vec p0 = local(s, f.indices[0]);
+  return cross(local(s, f.indices[1]) - p0, local(s, f.indices[2]) - p0);
 }
 
 char kindof(const shape3D& s, const face& f) {
@@ -88,7 +76,7 @@ std::vector<std::pair<int, int>> outlineedges(const glyphcase& g) {
 bool insideoutline(const shape3D& s, const glyphcase& g, float px, float py) {
   bool inside = false;
   for (auto [a, b] : outlineedges(g)) {
-    vec3 pa = at(s, a), pb = at(s, b);
+    vec pa = local(s, a), pb = local(s, b);
     if ((pa.y > py) != (pb.y > py) && px < (pb.x - pa.x) * (py - pa.y) / (pb.y - pa.y) + pa.x)
       inside = !inside;
   }
@@ -131,7 +119,7 @@ TEST_P(letterglyph, BackPointsAreFrontPointsAtDepthTwoAndFillTheGlyphBox) {
   ASSERT_EQ(shape.nbpoints, g.nbpoints);
   float minx = 99, maxx = -99, miny = 99, maxy = -99;
   for (int k = 0; k < h; k++) {
-    vec3 front = at(shape, k), back = at(shape, k + h);
+    vec front = local(shape, k), back = local(shape, k + h);
     EXPECT_EQ(front.z, 0) << "point " << k;
     EXPECT_EQ(back.x, front.x) << "point " << k + h;
     EXPECT_EQ(back.y, front.y) << "point " << k + h;
@@ -155,7 +143,7 @@ TEST_P(letterglyph, EveryFacePointsOutOfTheLetter) {
     const face& f = shape.facelist[i];
     char kind = kindof(shape, f);
     EXPECT_EQ(kind, g.kinds[i]) << "face " << i;
-    vec3 n = facenormal(shape, f);
+    vec n = facenormal(shape, f);
     float length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
     ASSERT_GT(length, 0) << "face " << i << " has collinear first corners";
     if (kind == 'F') {
@@ -166,8 +154,8 @@ TEST_P(letterglyph, EveryFacePointsOutOfTheLetter) {
       EXPECT_EQ(n.z, 0) << "side face " << i;
       float cx = 0, cy = 0;
       for (int j = 0; j < 4; j++) {
-        cx += at(shape, f.indices[j]).x / 4;
-        cy += at(shape, f.indices[j]).y / 4;
+        cx += local(shape, f.indices[j]).x / 4;
+        cy += local(shape, f.indices[j]).y / 4;
       }
       float sx = STEP * n.x / length, sy = STEP * n.y / length;
       EXPECT_FALSE(insideoutline(shape, g, cx + sx, cy + sy)) << "side face " << i << " points inwards";
@@ -201,7 +189,7 @@ TEST_P(letterglyph, SideFacesRunOncePerOutlineEdge) {
 float signedarea(const shape3D& s, const std::vector<int>& corners) {
   float twice = 0;
   for (size_t j = 0; j < corners.size(); j++) {
-    vec3 p = at(s, corners[j]), q = at(s, corners[(j + 1) % corners.size()]);
+    vec p = local(s, corners[j]), q = local(s, corners[(j + 1) % corners.size()]);
     twice += p.x * q.y - q.x * p.y;
   }
   return twice / 2;
@@ -242,9 +230,9 @@ TEST_P(letterglyph, FrontFacesTileTheOutlineAndBackFacesMirrorThem) {
 
 // The renderer's facing test on the shape placed 600 units ahead, in single precision.
 float facingvalue(const shape3D& s, const face& f) {
-  vec3 p[3];
+  vec p[3];
   for (int j = 0; j < 3; j++) {
-    p[j] = at(s, f.indices[j]);
+    p[j] = local(s, f.indices[j]);
     p[j].z += 600;
   }
   return -(p[0].x * (p[1].y * p[2].z - p[2].y * p[1].z) + p[1].x * (p[2].y * p[0].z - p[0].y * p[2].z) +

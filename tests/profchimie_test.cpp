@@ -4,23 +4,9 @@
 #include <cmath>
 
 #include "geometry/shape3D.h"
+#include "support/meshgeometry.h"
 
 namespace {
-
-struct vec {
-  float x, y, z;
-};
-
-vec operator-(vec a, vec b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-vec operator+(vec a, vec b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-vec operator*(float k, vec a) { return {k * a.x, k * a.y, k * a.z}; }
-vec cross(vec a, vec b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-float dot(vec a, vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
-vec corner(const shape3D& s, int f, int j) {
-  const point_3D& p = s.locallist[s.facelist[f].indices[j]];
-  return {p.x, p.y, p.z};
-}
 
 // The solid the figure encloses, piece by piece: the body extruded over z 0..2, then the shoes.
 struct box {

@@ -8,31 +8,9 @@
 #include <vector>
 
 #include "geometry/shape3D.h"
+#include "support/meshgeometry.h"
 
 namespace {
-
-struct vec {
-  float x, y, z;
-};
-
-vec operator-(vec a, vec b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-vec cross(vec a, vec b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
-float dot(vec a, vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
-vec local(const shape3D& s, int i) { return {s.locallist[i].x, s.locallist[i].y, s.locallist[i].z}; }
-vec corner(const shape3D& s, int f, int k) { return local(s, s.facelist[f].indices[k]); }
-vec normal(const shape3D& s, int f) {
-  vec p0 = corner(s, f, 0);
-  return cross(corner(s, f, 1) - p0, corner(s, f, 2) - p0);
-}
-vec centroid(const shape3D& s, int f) {
-  vec c{0, 0, 0};
-  for (int k = 0; k < s.facelist[f].nbpoints; k++) {
-    vec p = corner(s, f, k);
-    c = {c.x + p.x, c.y + p.y, c.z + p.z};
-  }
-  return c;  // unnormalised: only its direction from the centre matters
-}
 
 TEST(pseudospherebuild, plainbuilderfillsanemptyshapeandkeepsitsplacement) {
   shape3D s;
@@ -118,7 +96,7 @@ TEST(pseudospheremesh, facesuseeverypointwithvalidindicesandleavesevenopenedges)
 TEST(pseudospheremesh, everyfaceiswoundoutwards) {
   shape3D s;
   s.setaspseudosphere();
-  for (int f = 0; f < s.nbfaces; f++) EXPECT_GT(dot(normal(s, f), centroid(s, f)), 0) << "face " << f;
+  for (int f = 0; f < s.nbfaces; f++) EXPECT_GT(dot(normal(s, f), cornersum(s, f)), 0) << "face " << f;
 }
 
 // Proper rotations that bring each model axis in turn to face the eye.
@@ -149,7 +127,7 @@ TEST(pseudospheremesh, headonexactlythefacesturnedtowardstheeyepasstherendererst
       float v = -(p[0].x * (p[1].y * p[2].z - p[2].y * p[1].z) + p[1].x * (p[2].y * p[0].z - p[0].y * p[2].z) +
                   p[2].x * (p[0].y * p[1].z - p[1].y * p[0].z));
       vec out = normal(s, f);
-      if (dot(out, centroid(s, f)) < 0) out = {-out.x, -out.y, -out.z};
+      if (dot(out, cornersum(s, f)) < 0) out = {-out.x, -out.y, -out.z};
       bool towardseye = turn(Turns[t], out).z < 0;
       facing += towardseye;
       EXPECT_EQ(v > 0, towardseye) << "turn " << t << " face " << f;

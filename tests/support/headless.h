@@ -18,4 +18,13 @@ class scopedbitmap {
   scopedbitmap& operator=(const scopedbitmap&) = delete;
 };
 
+// How many pixels of the bitmap are not 0.
+inline int litpixels(BITMAP* bmp) {
+  int count = 0;
+  for (int y = 0; y < bmp->h; y++)
+    for (int x = 0; x < bmp->w; x++)
+      if (getpixel(bmp, x, y) != 0) count++;
+  return count;
+}
+
 #endif
