@@ -116,18 +116,6 @@ TEST(cubemesh, positivelengthswindoutwardsnegativeinwardsandcollapsedhavenoarea)
   }
 }
 
-// Proper rotations that bring each model axis in turn to face the eye.
-const int Turns[6][3][3] = {
-    {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},  {{-1, 0, 0}, {0, 1, 0}, {0, 0, -1}},
-    {{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}}, {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
-    {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}},
-};
-
-vec turn(const int (&m)[3][3], vec p) {
-  return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z, m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z,
-          m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z};
-}
-
 TEST(cubemesh, headontherendererstestpassesthenearsideonlyorthefarsidewhenmirrored) {
   for (int length : {10, 7, 67, -7}) {
     shape3D s;
@@ -135,18 +123,8 @@ TEST(cubemesh, headontherendererstestpassesthenearsideonlyorthefarsidewhenmirror
     for (int t = 0; t < 6; t++) {
       int passing = 0;
       for (int f = 0; f < 6; f++) {
-        vec p[3];
-        for (int k = 0; k < 3; k++) {
-          vec q = corner(s, f, k);
-          p[k] = turn(Turns[t], {q.x * s.scale, q.y * s.scale, q.z * s.scale});
-          p[k].z += 600;
-        }
-        // The renderer's facing test, in the same single precision.
-        float v = -(p[0].x * (p[1].y * p[2].z - p[2].y * p[1].z) + p[1].x * (p[2].y * p[0].z - p[0].y * p[2].z) +
-                    p[2].x * (p[0].y * p[1].z - p[1].y * p[0].z));
-        vec out = normal(s, f);
-        if (dot(out, cornersum(s, f)) < 0) out = {-out.x, -out.y, -out.z};
-        float towards = turn(Turns[t], out).z;
+        const float v = headonfacing(s, f, Turns[t]);
+        const float towards = turn(Turns[t], outwardnormal(s, f)).z;
         if (length > 0) {
           passing += v > 0;
           EXPECT_EQ(v > 0, towards < 0) << "length " << length << " turn " << t << " face " << f;

@@ -228,17 +228,6 @@ TEST_P(letterglyph, FrontFacesTileTheOutlineAndBackFacesMirrorThem) {
   }
 }
 
-// The renderer's facing test on the shape placed 600 units ahead, in single precision.
-float facingvalue(const shape3D& s, const face& f) {
-  vec p[3];
-  for (int j = 0; j < 3; j++) {
-    p[j] = local(s, f.indices[j]);
-    p[j].z += 600;
-  }
-  return -(p[0].x * (p[1].y * p[2].z - p[2].y * p[1].z) + p[1].x * (p[2].y * p[0].z - p[0].y * p[2].z) +
-           p[2].x * (p[0].y * p[1].z - p[1].y * p[0].z));
-}
-
 TEST_P(letterglyph, HeadOnFrontFacesAreDrawnAndBackFacesCulled) {
   int nbfront = 0, nbback = 0;
   for (int i = 0; i < shape.nbfaces; i++) {
@@ -246,10 +235,10 @@ TEST_P(letterglyph, HeadOnFrontFacesAreDrawnAndBackFacesCulled) {
     char kind = kindof(shape, f);
     if (kind == 'F') {
       nbfront++;
-      EXPECT_GT(facingvalue(shape, f), 0) << "front face " << i;
+      EXPECT_GT(headonfacing(shape, i, Turns[0]), 0) << "front face " << i;
     } else if (kind == 'B') {
       nbback++;
-      EXPECT_LE(facingvalue(shape, f), 0) << "back face " << i;
+      EXPECT_LE(headonfacing(shape, i, Turns[0]), 0) << "back face " << i;
     }
   }
   EXPECT_GT(nbfront, 0);

@@ -149,18 +149,7 @@ TEST_F(profchimie, backfacesmirrorfrontfaces) {
 
 // Seen head-on from the viewer's distance, with the renderer's single-precision triple product.
 TEST_F(profchimie, headonthefrontandthetoesshowandthebackhides) {
-  auto drawn = [&](int f) {
-    float x[3], y[3], z[3];
-    for (int j = 0; j < 3; j++) {
-      const point_3D& p = figure.locallist[figure.facelist[f].indices[j]];
-      x[j] = p.x;
-      y[j] = p.y;
-      z[j] = p.z + 600;
-    }
-    float v = -(x[0] * (y[1] * z[2] - y[2] * z[1]) + x[1] * (y[2] * z[0] - y[0] * z[2]) +
-                x[2] * (y[0] * z[1] - y[1] * z[0]));
-    return v > 0;
-  };
+  auto drawn = [&](int f) { return headonfacing(figure, f, Turns[0]) > 0; };
   for (int f : {0, 1, 2, 3, 4, 5, 6, 7, 8, 49, 50}) EXPECT_TRUE(drawn(f)) << "face " << f;
   for (int f = 9; f <= 17; f++) EXPECT_FALSE(drawn(f)) << "face " << f;
 }

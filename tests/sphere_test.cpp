@@ -99,36 +99,14 @@ TEST(pseudospheremesh, everyfaceiswoundoutwards) {
   for (int f = 0; f < s.nbfaces; f++) EXPECT_GT(dot(normal(s, f), cornersum(s, f)), 0) << "face " << f;
 }
 
-// Proper rotations that bring each model axis in turn to face the eye.
-const int Turns[6][3][3] = {
-    {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},  {{-1, 0, 0}, {0, 1, 0}, {0, 0, -1}},
-    {{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}}, {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
-    {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}},
-};
-
-vec turn(const int (&m)[3][3], vec p) {
-  return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z, m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z,
-          m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z};
-}
-
 TEST(pseudospheremesh, headonexactlythefacesturnedtowardstheeyepasstherendererstest) {
   shape3D s;
   s.setaspseudosphere(46);
   for (int t = 0; t < 6; t++) {
     int facing = 0;
     for (int f = 0; f < s.nbfaces; f++) {
-      vec p[3];
-      for (int k = 0; k < 3; k++) {
-        vec q = corner(s, f, k);
-        p[k] = turn(Turns[t], {q.x * s.scale, q.y * s.scale, q.z * s.scale});
-        p[k].z += 600;
-      }
-      // The renderer's facing test, in the same single precision.
-      float v = -(p[0].x * (p[1].y * p[2].z - p[2].y * p[1].z) + p[1].x * (p[2].y * p[0].z - p[0].y * p[2].z) +
-                  p[2].x * (p[0].y * p[1].z - p[1].y * p[0].z));
-      vec out = normal(s, f);
-      if (dot(out, cornersum(s, f)) < 0) out = {-out.x, -out.y, -out.z};
-      bool towardseye = turn(Turns[t], out).z < 0;
+      const float v = headonfacing(s, f, Turns[t]);
+      const bool towardseye = turn(Turns[t], outwardnormal(s, f)).z < 0;
       facing += towardseye;
       EXPECT_EQ(v > 0, towardseye) << "turn " << t << " face " << f;
     }

@@ -35,4 +35,35 @@ inline vec cornersum(const shape3D& s, int f) {
   return c;
 }
 
+// Proper rotations that bring each model axis in turn to face the eye.
+const int Turns[6][3][3] = {
+    {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},  {{-1, 0, 0}, {0, 1, 0}, {0, 0, -1}},
+    {{0, 0, 1}, {0, 1, 0}, {-1, 0, 0}}, {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
+    {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}, {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}},
+};
+
+inline vec turn(const int (&m)[3][3], vec p) {
+  return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z, m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z,
+          m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z};
+}
+
+// The renderer's facing value -P0 . (P1 x P2), in the same single precision, for face f with the
+// model points scaled, turned by m and set 600 in front of the eye: drawn when above 0.
+inline float headonfacing(const shape3D& s, int f, const int (&m)[3][3]) {
+  vec p[3];
+  for (int k = 0; k < 3; k++) {
+    const vec q = corner(s, f, k);
+    p[k] = turn(m, {q.x * s.scale, q.y * s.scale, q.z * s.scale});
+    p[k].z += 600;
+  }
+  return -(p[0].x * (p[1].y * p[2].z - p[2].y * p[1].z) + p[1].x * (p[2].y * p[0].z - p[0].y * p[2].z) +
+           p[2].x * (p[0].y * p[1].z - p[1].y * p[0].z));
+}
+
+// The face's normal turned to point away from the shape's centre.
+inline vec outwardnormal(const shape3D& s, int f) {
+  const vec n = normal(s, f);
+  return dot(n, cornersum(s, f)) < 0 ? vec{-n.x, -n.y, -n.z} : n;
+}
+
 #endif
