@@ -1,0 +1,261 @@
+// Frame benchmark: per scene, the coordinate stages, the drawing and the whole frame, against the
+// floor (clear plus copy) that any full redraw costs, with the budgets checked in one table.
+#include <allegro.h>
+#include <benchmark/benchmark.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "app/commands.h"
+#include "app/frame.h"
+#include "app/loopstate.h"
+#include "app/startpicture.h"
+#include "geometry/camera.h"
+#include "geometry/trigo.h"
+#include "molecule/catalogue.h"
+#include "molecule/molecule3D.h"
+
+namespace {
+
+const int COLORDEPTH = 16;  // the viewer's first choice
+const int KEYTAB = 9;
+
+// Budgets, in microseconds of one frame and as a part of it.
+const double FRAMEBUDGET = 600;    // under 5% of a 70 Hz retrace
+const double CLOSEUPBUDGET = 2000;
+const double OWNSHAREBUDGET = 0.15;
+
+// Defaults that the command line can override: enough repetitions for a steady median.
+const char* const DefaultFlags[] = {
+    "--benchmark_repetitions=7",
+    "--benchmark_min_time=0.05",
+    "--benchmark_report_aggregates_only=true",
+};
+
+// Close-ups: the camera brought nearer by presses of '-' until atoms fill the screen.
+struct closeuprow {
+  int entry;
+  int nbnearer;
+};
+
+const closeuprow CloseUps[] = {
+    // entry  presses of -
+    {3,       14},  // benzene: the ring's atoms at the screen's edges, each a large disc
+    {8,       35},  // benzocaine: atoms over nine tenths of the screen, eight behind the eye
+};
+
+// A scene as the user reaches it: a catalogue entry as first shown, then keys typed.
+struct benchcase {
+  std::string name;
+  int entry;
+  std::string keys;
+  bool closeup;
+};
+
+enum measure { GENERATE, DISPLAY, FRAME, FLOOR, OWN, NBMEASURES };
+
+const char* const MeasureNames[NBMEASURES] = {"generateall", "displayall", "frame", "floor", "own"};
+
+// The bitmaps every case draws into: the back buffer, the screen's stand-in, and a frame whose
+// line, triangle and polygon calls return at once, so that what a frame drawn into it costs is
+// this program's own work. (A 1 x 1 bitmap would not do: the library's polygon walks every
+// scanline from the top vertex down to the clip edge, however far above the bitmap it lies.)
+BITMAP* buffer = nullptr;
+BITMAP* target = nullptr;
+BITMAP* nodraw = nullptr;
+
+GFX_VTABLE nodrawvtable;
+
+void noline(BITMAP*, int, int, int, int, int) {}
+void notriangle(BITMAP*, int, int, int, int, int, int, int) {}
+void nopolygon(BITMAP*, int, const int*, int) {}
+
+BITMAP* createnodrawbitmap() {
+  BITMAP* bmp = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
+  nodrawvtable = *bmp->vtable;
+  nodrawvtable.line = noline;
+  nodrawvtable.triangle = notriangle;
+  nodrawvtable.polygon = nopolygon;
+  bmp->vtable = &nodrawvtable;
+  return bmp;
+}
+
+std::vector<benchcase> makecases() {
+  std::vector<benchcase> cases;
+  for (int n = 0; n < NBCATALOGUE; n++) {
+    cases.push_back({cataloguename(n), n, "", false});
+    cases.push_back({std::string(cataloguename(n)) + ", cubes", n, std::string(1, KEYTAB), false});
+  }
+  for (const closeuprow& row : CloseUps)
+    cases.push_back({std::string(cataloguename(row.entry)) + ", " + std::to_string(row.nbnearer) +
+                         " x -",
+                     row.entry, std::string(row.nbnearer, '-'), true});
+  return cases;
+}
+
+// The molecule and camera of a case, set up as the space bar and the keys would.
+class scene {
+ public:
+  molecule3D molecule;
+  loopstate state;
+
+  explicit scene(const benchcase& c) : molecule((resetcamera(), c.entry)), state(molecule) {
+    state.currentmolecule = c.entry;
+    for (char key : c.keys) executecommand(state, static_cast<unsigned char>(key));
+  }
+
+ private:
+  static void resetcamera() {
+    XFIXFACTOR = 0;
+    YFIXFACTOR = 0;
+  }
+};
+
+void copytotarget() { blit(buffer, target, 0, 0, 0, 0, FRAMEWIDTH, FRAMEHEIGHT); }
+
+void run(benchmark::State& st, const benchcase& c, measure m) {
+  scene s(c);
+  switch (m) {
+    case GENERATE:
+      for (auto _ : st) {
+        s.molecule.generateall();
+        benchmark::ClobberMemory();
+      }
+      break;
+    case DISPLAY:
+      // Drawing again draws the same: a bond end moved onto the near plane stays there.
+      s.molecule.generateall();
+      for (auto _ : st) s.molecule.displayall(buffer);
+      break;
+    case FRAME:
+      for (auto _ : st) {
+        drawframe(s.molecule, buffer);
+        copytotarget();
+      }
+      break;
+    case FLOOR:
+      for (auto _ : st) {
+        clear_bitmap(buffer);
+        copytotarget();
+      }
+      break;
+    case OWN:
+      for (auto _ : st) {
+        s.molecule.generateall();
+        s.molecule.displayall(nodraw);
+      }
+      break;
+    case NBMEASURES:
+      break;
+  }
+}
+
+std::string benchname(const benchcase& c, measure m) { return c.name + "/" + MeasureNames[m]; }
+
+// Shows one line per benchmark, its median, and keeps the medians for the table.
+class tablereporter : public benchmark::ConsoleReporter {
+ public:
+  tablereporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+
+  std::map<std::string, double> medians;  // microseconds, by benchmark name
+  int nbcpus = 0;
+  int repetitions = 1;
+
+  bool ReportContext(const Context& context) override {
+    nbcpus = context.cpu_info.num_cpus;
+    return ConsoleReporter::ReportContext(context);
+  }
+
+  void ReportRuns(const std::vector<Run>& reports) override {
+    std::vector<Run> shown;
+    for (const Run& run : reports) {
+      const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (!(single || median) || run.error_occurred) continue;
+      medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+      repetitions = static_cast<int>(run.repetitions);
+      shown.push_back(run);
+    }
+    if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
+  }
+};
+
+// One row per case; false when the case misses a budget.
+bool printrow(const benchcase& c, const std::map<std::string, double>& medians) {
+  double t[NBMEASURES];
+  for (int m = 0; m < NBMEASURES; m++) {
+    const auto found = medians.find(benchname(c, static_cast<measure>(m)));
+    if (found == medians.end()) return true;  // filtered out on the command line
+    t[m] = found->second;
+  }
+  const double budget = c.closeup ? CLOSEUPBUDGET : FRAMEBUDGET;
+  const double share = t[OWN] / t[FRAME];
+  std::string verdict;
+  if (t[FRAME] > budget) verdict += "frame over " + std::to_string(static_cast<int>(budget)) + " us";
+  if (share > OWNSHAREBUDGET) verdict += std::string(verdict.empty() ? "" : ", ") + "own share over 15%";
+  printf("| %-30s | %8.1f | %8.1f | %8.1f | %8.1f | %6.2f | %8.1f | %5.1f%% | %s |\n",
+         c.name.c_str(), t[GENERATE], t[DISPLAY], t[FRAME], t[FLOOR], t[FRAME] / t[FLOOR], t[OWN],
+         100 * share, verdict.empty() ? "met" : verdict.c_str());
+  return verdict.empty();
+}
+
+void printtable(const std::vector<benchcase>& cases, const tablereporter& reporter) {
+  printf("\nFrame benchmark: %d x %d at %d bits, medians of %d runs in microseconds, %d cores\n\n",
+         FRAMEWIDTH, FRAMEHEIGHT, COLORDEPTH, reporter.repetitions, reporter.nbcpus);
+  printf("| %-30s | %8s | %8s | %8s | %8s | %6s | %8s | %6s | %s |\n", "scene", "generate",
+         "display", "frame", "floor", "/floor", "own", "share", "budget");
+  printf("|%s|---------:|---------:|---------:|---------:|-------:|---------:|-------:|---|\n",
+         std::string(32, '-').c_str());
+  int nbmissed = 0;
+  int nbrows = 0;
+  for (const benchcase& c : cases) {
+    if (reporter.medians.count(benchname(c, FRAME)) == 0) continue;
+    nbrows++;
+    if (!printrow(c, reporter.medians)) nbmissed++;
+  }
+  printf("\n%d of %d cases within budget (frame %.0f us, close-up %.0f us, own share %.0f%%)\n",
+         nbrows - nbmissed, nbrows, FRAMEBUDGET, CLOSEUPBUDGET, 100 * OWNSHAREBUDGET);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) return 2;
+  init_trigo();
+  set_color_depth(COLORDEPTH);
+  buffer = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
+  target = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
+  nodraw = createnodrawbitmap();
+  const GFX_VTABLE* ownvtable = target->vtable;  // the same depth's, restored before release
+
+  // The defaults first, so that the same flags given on the command line win.
+  std::vector<char*> args(argv, argv + 1);
+  for (const char* flag : DefaultFlags) args.push_back(const_cast<char*>(flag));
+  args.insert(args.end(), argv + 1, argv + argc);
+  int nbargs = static_cast<int>(args.size());
+  benchmark::Initialize(&nbargs, args.data());
+  if (benchmark::ReportUnrecognizedArguments(nbargs, args.data())) return 1;
+
+  const std::vector<benchcase> cases = makecases();
+  for (const benchcase& c : cases)
+    for (int m = 0; m < NBMEASURES; m++)
+      benchmark::RegisterBenchmark(benchname(c, static_cast<measure>(m)).c_str(), run, c,
+                                   static_cast<measure>(m))
+          ->Unit(benchmark::kMicrosecond);
+
+  tablereporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  printtable(cases, reporter);
+  benchmark::Shutdown();
+
+  nodraw->vtable = const_cast<GFX_VTABLE*>(ownvtable);
+  destroy_bitmap(nodraw);
+  destroy_bitmap(target);
+  destroy_bitmap(buffer);
+  return 0;
+}
