@@ -3,12 +3,15 @@
 
 BUILD      ?= build
 ASANBUILD  ?= build-asan
+FUZZBUILD  ?= build-fuzz
+FUZZTIME   ?= 60
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 BUILD_PACKAGES  := g++ cmake make pkg-config liballegro4-dev libloadpng4-dev libgtest-dev
 WINDOW_PACKAGES := xvfb xdotool x11-apps imagemagick
 BENCH_PACKAGES  := libbenchmark-dev valgrind
+FUZZ_PACKAGES   := clang libclang-rt-14-dev cmake make pkg-config liballegro4-dev
 
 # Installs the named Debian packages that are not installed yet; lists are refreshed only then.
 define install_missing
@@ -22,7 +25,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: all deps build run test test-plain test-asan clean
+.PHONY: all deps build run test test-plain test-asan fuzz test-fuzz clean
 
 all: build
 
@@ -36,7 +39,7 @@ build: deps
 run: build
 	cd $(BUILD) && ./molspin
 
-test: test-plain test-asan
+test: test-plain test-asan test-fuzz
 
 test-plain: build
 	$(call install_missing,$(WINDOW_PACKAGES))
@@ -49,5 +52,22 @@ test-asan: deps
 	cmake --build $(ASANBUILD) -j $(JOBS)
 	cd $(ASANBUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Key sequences from libFuzzer for FUZZTIME seconds, under ASan and UBSan; a crash, a sanitizer
+# report or a broken invariant fails it and leaves the input in $(FUZZBUILD)/artifacts.
+fuzz:
+	$(call install_missing,$(FUZZ_PACKAGES))
+	cmake -S fuzz -B $(FUZZBUILD) -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	cmake --build $(FUZZBUILD) -j $(JOBS)
+	@mkdir -p $(FUZZBUILD)/corpus $(FUZZBUILD)/artifacts
+	@cd $(FUZZBUILD) && rc=0; \
+	  ./keyfuzz -max_total_time=$(FUZZTIME) -max_len=512 -print_final_stats=1 \
+	    -artifact_prefix=artifacts/ corpus $(CURDIR)/fuzz/seeds >fuzz.log 2>&1 || rc=$$?; \
+	  if [ $$rc != 0 ]; then tail -n 40 fuzz.log; exit $$rc; fi; \
+	  sed -nE 's/^Done ([0-9]+) runs in ([0-9]+) second.*/keyfuzz: \1 executions in \2 s, no failures/p' fuzz.log
+
+# A shorter run for the test suite.
+test-fuzz:
+	@$(MAKE) --no-print-directory fuzz FUZZTIME=30
+
 clean:
-	rm -rf $(BUILD) $(ASANBUILD)
+	rm -rf $(BUILD) $(ASANBUILD) $(FUZZBUILD)
