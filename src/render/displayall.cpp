@@ -65,9 +65,10 @@ void drawbond(BITMAP* bmp, const shape3D& a, const shape3D& b, int linktype) {
   const int x2 = static_cast<int>(b.screenorigin.x);
   const int y2 = static_cast<int>(b.screenorigin.y);
   const bondpattern& pattern = patternfor(linktype);
+  const int grey = makecol(BONDGREY, BONDGREY, BONDGREY);  // the same packed value for every line
   for (int k = 0; k < pattern.nblines; k++) {
     const int d = pattern.offsets[k];
-    line(bmp, x1, y1 + d, x2, y2 + d, makecol(BONDGREY, BONDGREY, BONDGREY));
+    line(bmp, x1, y1 + d, x2, y2 + d, grey);
   }
 }
 

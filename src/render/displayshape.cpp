@@ -33,22 +33,24 @@ void shape3D::displayshape(BITMAP* bmp) {
   int scratch[2 * MAXFACEPOINTS];
   std::vector<int> widescratch;  // stays empty, and unallocated, for three- and four-point faces
 
+  // Shading is a plain subtraction of packed pixels: no channel of a base colour is low enough
+  // to borrow from its neighbour. The tones are the same for every face, so they are packed once.
+  const int outline = basecolor(colorcode);
+  const int trianglefill = outline - makecol(15, 15, 20);
+  const int polygonfill = outline - makecol(15, 15, 15);
+
   for (int i = 0; i < nbfaces; i++) {
     const face& f = facelist[i];
     if (!isbeyondnearlimit(*this, f)) continue;
     const int* corner = f.indices;
     if (!faceseye(alignedlist[corner[0]], alignedlist[corner[1]], alignedlist[corner[2]])) continue;
 
-    // Shading is a plain subtraction of packed pixels: no channel of a base colour is low
-    // enough to borrow from its neighbour.
-    const int outline = basecolor(colorcode);
     if (f.nbpoints == 3) {
       const point_2D& s0 = screenlist[corner[0]];
       const point_2D& s1 = screenlist[corner[1]];
       const point_2D& s2 = screenlist[corner[2]];
       triangle(bmp, static_cast<int>(s0.x), static_cast<int>(s0.y), static_cast<int>(s1.x),
-               static_cast<int>(s1.y), static_cast<int>(s2.x), static_cast<int>(s2.y),
-               outline - makecol(15, 15, 20));
+               static_cast<int>(s1.y), static_cast<int>(s2.x), static_cast<int>(s2.y), trianglefill);
     } else {
       int* vertices = scratch;
       if (f.nbpoints > MAXFACEPOINTS) {
@@ -59,13 +61,13 @@ void shape3D::displayshape(BITMAP* bmp) {
         vertices[2 * j] = static_cast<int>(screenlist[corner[j]].x);
         vertices[2 * j + 1] = static_cast<int>(screenlist[corner[j]].y);
       }
-      polygon(bmp, f.nbpoints, vertices, outline - makecol(15, 15, 15));
+      polygon(bmp, f.nbpoints, vertices, polygonfill);
     }
 
     // After the fill, so the edges stay visible.
     for (int j = 0; j < f.nbpoints; j++) {
       const point_2D& from = screenlist[corner[j]];
-      const point_2D& to = screenlist[corner[(j + 1) % f.nbpoints]];
+      const point_2D& to = screenlist[corner[j + 1 < f.nbpoints ? j + 1 : 0]];
       line(bmp, static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x),
            static_cast<int>(to.y), outline);
     }
