@@ -3,10 +3,14 @@
 
 #include <allegro.h>
 
+#include "app/bmpheader.h"
+
 BITMAP* loadbackbuffer(const char* filename) {
   PALETTE palette;
   get_palette(palette);
-  BITMAP* picture = load_bmp(filename, palette);
+  // The loader believes the sizes and runs a file claims: a file that fails the check is treated
+  // as unreadable.
+  BITMAP* picture = isloadablebmpfile(filename) ? load_bmp(filename, palette) : nullptr;
   if (picture != nullptr && picture->w == FRAMEWIDTH && picture->h == FRAMEHEIGHT &&
       bitmap_color_depth(picture) == get_color_depth())
     return picture;
