@@ -5,6 +5,7 @@ BUILD      ?= build
 ASANBUILD  ?= build-asan
 FUZZBUILD  ?= build-fuzz
 FUZZTIME   ?= 60
+PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -25,7 +26,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: all deps build run test test-plain test-asan fuzz test-fuzz clean
+.PHONY: all deps build run install keycard gallery test test-plain test-asan fuzz test-fuzz clean
 
 all: build
 
@@ -38,6 +39,19 @@ build: deps
 
 run: build
 	cd $(BUILD) && ./molspin
+
+# The viewer, its start-up picture, a launcher and a desktop entry under PREFIX; a DESTDIR given
+# on the command line stages them under that root, as packagers do.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# Redraw the committed pictures after a change to what they show: the key card that is the
+# start-up picture, and the README's gallery (the list is tools/gallery.list).
+keycard: build
+	$(BUILD)/tools/keycard data/keyb.bmp
+
+gallery: build
+	bash tools/gallery.sh $(BUILD)/tools/snapshot docs/gallery
 
 test: test-plain test-asan test-fuzz
 
