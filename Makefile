@@ -49,6 +49,7 @@ install: build
 # start-up picture, and the README's gallery (the list is tools/gallery.list).
 keycard: build
 	$(BUILD)/tools/keycard data/keyb.bmp
+	$(BUILD)/tools/keycard docs/keycard.png
 
 gallery: build
 	bash tools/gallery.sh $(BUILD)/tools/snapshot docs/gallery
