@@ -41,9 +41,12 @@ run: build
 	cd $(BUILD) && ./molspin
 
 # The viewer, its start-up picture, a launcher and a desktop entry under PREFIX; a DESTDIR given
-# on the command line stages them under that root, as packagers do.
+# on the command line stages them under that root, as packagers do. The build stays the user's:
+# only the copy goes through sudo, and only when the target folder is not writable.
 install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	@target="$(DESTDIR)$(PREFIX)"; while [ ! -e "$$target" ]; do target=$$(dirname "$$target"); done; \
+	if [ -w "$$target" ]; then asroot=""; else asroot="$(SUDO)"; fi; \
+	$$asroot env DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # Redraw the committed pictures after a change to what they show: the key card that is the
 # start-up picture, and the README's gallery (the list is tools/gallery.list).
