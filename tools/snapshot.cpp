@@ -69,12 +69,14 @@ int main(int argc, char** argv) {
     molecule3D molecule(0);
     loopstate state(molecule);
     BITMAP* buffer = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
-    drawframe(molecule, buffer);  // what the first key, without a command, would show
+    int nbframes = 0;
     for (int i = 0; i < nbkeys; i++) {
       if (isquitkey(keycodes[i])) continue;
       executecommand(state, keycodes[i]);
       drawframe(molecule, buffer);
+      nbframes++;
     }
+    if (nbframes == 0) drawframe(molecule, buffer);  // as after a first key without a command
     const int saved = png ? save_png(output, buffer, nullptr) : save_bmp(output, buffer, nullptr);
     if (saved != 0) {
       fprintf(stderr, "snapshot: cannot write %s\n", output);
