@@ -148,7 +148,7 @@ const textline Texts[] = {
     {LEGENDX, LEGENDY + 2 * LINE, 2, &GroupFaces[MOLECULE], "/ *    molecule away/near"},
     {LEGENDX, LEGENDY + 3 * LINE + GAP, 2, &GroupFaces[PICTURE], "i m    picture up/down"},
     {LEGENDX, LEGENDY + 4 * LINE + GAP, 2, &GroupFaces[PICTURE], "j k    picture left/right"},
-    {LEGENDX, LEGENDY + 5 * LINE + GAP, 2, &GroupFaces[PICTURE], "arrows like i j k m"},
+    {LEGENDX, LEGENDY + 5 * LINE + GAP, 2, &GroupFaces[PICTURE], "arrows same as i j k m"},
     {LEGENDX, LEGENDY + 6 * LINE + GAP, 2, &GroupFaces[PICTURE], "+ -    camera far/near"},
     {LEGENDX, LEGENDY + 7 * LINE + 2 * GAP, 2, &GroupFaces[HIGHLIGHT], "Enter  highlight on/off"},
     {LEGENDX, LEGENDY + 8 * LINE + 2 * GAP, 2, &GroupFaces[HIGHLIGHT], "a s    highlight prev/next"},
