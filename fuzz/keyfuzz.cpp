@@ -1,4 +1,6 @@
 // libFuzzer target: any key-code sequence through the commands, a frame after each key.
+// Seeds in seeds/: tour (every scene with selection, Tab, a turn and camera steps), near (atoms
+// moved through the camera's near plane) and raw (codes with the key byte readkey gives them).
 #include <allegro.h>
 
 #include <cerrno>

@@ -1,0 +1,90 @@
+# Keys typed far faster than frames are drawn all run, in order: the settled screen is the
+# headless snapshot of the same key codes.
+source "$(dirname "$0")/lib.sh"
+SNAPSHOT=$(dirname "$MOLSPIN")/tools/snapshot
+[ -x "$SNAPSHOT" ] || fail "no snapshot tool at $SNAPSHOT"
+RETRACEHZ=70  # the viewer draws at most this many frames a second, one key per frame at best
+
+# Each key as xdotool names it and as the viewer reads it. Only keys whose character the US
+# keymap gives without Shift: + and * come from the keypad.
+declare -A CODE=(
+  [Tab]=0x4009 [Return]=0x430D [space]=0x4B20 [KP_Multiply]=0x572A [KP_Add]=0x592B
+  [minus]=0x3D2D [period]=0x492E [slash]=0x4A2F
+  [0]=0x1B30 [1]=0x1C31 [2]=0x1D32 [3]=0x1E33 [4]=0x1F34 [5]=0x2035 [6]=0x2136 [7]=0x2237
+  [8]=0x2338 [9]=0x2439
+  [a]=0x0161 [f]=0x0666 [g]=0x0767 [i]=0x0969 [j]=0x0A6A [k]=0x0B6B [m]=0x0D6D [s]=0x1373
+  [t]=0x1474 [v]=0x1676
+  [Left]=0x5200 [Right]=0x5300 [Up]=0x5400 [Down]=0x5500
+)
+
+# Every command key once per scene, selection moves whose order matters, then on to the next
+# scene; nine rounds reach the title scene, where a last round leaves a picture that shows
+# whether any key was lost (turns, a shape toggle, a selection and camera steps that add up).
+ROUND=(Return s a s 6 6 8 9 Tab 1 2 3 4 5 7 0 period k i KP_Add Left Up g t slash
+       j m minus Right Down f v KP_Multiply Tab space)
+LAST=(Return s s s 6 6 6 6 6 6 6 6 6 6 6 6 8 8 8 8 8 8 9 9 9 9 period period Tab Left i minus g t)
+KEYS=()
+for _ in $(seq 9); do KEYS+=("${ROUND[@]}"); done
+KEYS+=("${LAST[@]}")
+CODES=()
+for k in "${KEYS[@]}"; do CODES+=("${CODE[$k]}"); done
+NBKEYS=${#KEYS[@]}
+[ "$NBKEYS" -ge 200 ] || fail "only $NBKEYS keys in the burst"
+
+# Both pictures are 16-bit content; the screen and the PNG writer widen it to 24 bits with
+# different rounding of the low bits, so both are cut back to 5-6-5 bits and compared exactly.
+to565() {
+  convert "$1" -channel R,B -evaluate And 63488 -channel G -evaluate And 64512 +channel \
+    -depth 8 "$2"
+}
+differing() {
+  compare -metric AE "$1" "$2" null: 2>&1 || true
+}
+
+"$SNAPSHOT" "$WORK/expected.png" "${CODES[@]}" || fail "snapshot failed"
+to565 "$WORK/expected.png" "$WORK/expected565.png"
+
+startx
+startviewer
+for _ in $(seq 60); do
+  shoot
+  showspicture "$WORK/keyb.bmp" && break
+  sleep 0.1
+done
+showspicture "$WORK/keyb.bmp" || fail "start-up picture not shown"
+
+# The whole burst while the start-up picture waits for its first key.
+started=$(date +%s%N)
+xdotool key --delay 0 "${KEYS[@]}"
+typedms=$(( ($(date +%s%N) - started) / 1000000 ))
+framesms=$(( NBKEYS * 1000 / RETRACEHZ ))
+[ "$typedms" -lt "$framesms" ] ||
+  fail "typing took $typedms ms, not faster than the $framesms ms of one frame per key"
+
+# One frame per key: the screen settles after NBKEYS frames; allow four times that and more.
+settled=""
+deadline=$(( $(date +%s) + NBKEYS * 4 / RETRACEHZ + 10 ))
+while [ "$(date +%s)" -lt "$deadline" ]; do
+  shoot
+  to565 "$WORK/shot.png" "$WORK/shot565.png"
+  if [ "$(differing "$WORK/shot565.png" "$WORK/expected565.png")" = 0 ]; then
+    sleep 0.5
+    shoot
+    to565 "$WORK/shot.png" "$WORK/shot565.png"
+    [ "$(differing "$WORK/shot565.png" "$WORK/expected565.png")" = 0 ] && settled=yes
+    break
+  fi
+  sleep 0.25
+done
+
+if [ -z "$settled" ]; then
+  # Lost keys usually include spaces: the window title then names an earlier scene.
+  title=$(xdotool search --name "^molspin" getwindowname 2>/dev/null | head -n1 || true)
+  fail "the screen differs from the snapshot in $(differing "$WORK/shot565.png" \
+    "$WORK/expected565.png") pixels; the window title is '$title', all $NBKEYS keys end on the title scene"
+fi
+xdotool search --name "molspin - title scene" >/dev/null || fail "title does not name the title scene"
+
+key q
+waitviewer; [ "$RC" = 0 ] || fail "exit code $RC"
+echo "burst: $NBKEYS keys typed in $typedms ms, all executed in order; 1 passed, 0 failed"
