@@ -1,4 +1,4 @@
-// One frame of the viewer, drawn into the back buffer.
+// One frame of the viewer: drawn into the back buffer, then shown on the screen.
 #ifndef MOLSPIN_APP_FRAME_H
 #define MOLSPIN_APP_FRAME_H
 
@@ -8,5 +8,21 @@ struct BITMAP;
 
 // Clears the buffer and draws the molecule from freshly generated coordinates.
 void drawframe(molecule3D& molecule, BITMAP* buffer);
+
+// The frame last copied to the screen. Copying a frame to the screen converts every pixel to
+// the display's format, the dearest part of a frame; a copy that skips the rows the screen
+// already shows leaves the same picture.
+class screencopy {
+ public:
+  BITMAP* shown = nullptr;  // a memory copy of what the screen shows; null until the first copy
+
+  // Copies into target the band of rows where buffer differs from the frame last copied (all
+  // of it the first time), and nothing when no pixel changed.
+  void copychanged(BITMAP* buffer, BITMAP* target);
+  void release();  // frees shown; before the library shuts down
+};
+
+// Waits for the retrace, then copies the buffer to the screen.
+void showframe(BITMAP* buffer, screencopy& copy);
 
 #endif

@@ -51,25 +51,20 @@ int waitforkey() {
   return readkey();
 }
 
-void showframe(BITMAP* buffer) {
-  waitretrace();
-  blit(buffer, screen, 0, 0, 0, 0, FRAMEWIDTH, FRAMEHEIGHT);
-}
-
 // Frames until a key waits, a joystick button has injected one, or the window is closed.
-void runframes(loopstate& state, BITMAP* buffer) {
+void runframes(loopstate& state, BITMAP* buffer, screencopy& copy) {
   for (;;) {
     if (num_joysticks != 0)
       joystickstep(state);
     else
       state.pendingkey = 0;
     drawframe(state.molecule, buffer);
-    showframe(buffer);
+    showframe(buffer, copy);
     if (keypressed() || state.pendingkey != 0 || closerequested()) return;
   }
 }
 
-void runloop(loopstate& state, BITMAP* buffer) {
+void runloop(loopstate& state, BITMAP* buffer, screencopy& copy) {
   int shownentry = state.currentmolecule;
   for (;;) {
     if (state.pendingkey == 0) state.pendingkey = closerequested() ? KEYESCAPE : waitforkey();
@@ -79,7 +74,7 @@ void runloop(loopstate& state, BITMAP* buffer) {
       shownentry = state.currentmolecule;
       showtitle(cataloguename(shownentry));
     }
-    runframes(state, buffer);
+    runframes(state, buffer, copy);
   }
 }
 
@@ -109,13 +104,14 @@ int main() {
   showtitle(cataloguename(state.currentmolecule));
 
   BITMAP* buffer = loadbackbuffer("keyb.bmp");
-  waitretrace();
-  blit(buffer, screen, 0, 0, 0, 0, FRAMEWIDTH, FRAMEHEIGHT);
+  screencopy copy;
+  showframe(buffer, copy);
 
-  runloop(state, buffer);
+  runloop(state, buffer, copy);
 
   molecule.destroyatoms();
   molecule.destroymolecule();
+  copy.release();
   destroy_bitmap(buffer);
   allegro_exit();
   return 0;
