@@ -38,6 +38,9 @@ void waitretrace() {
     return;
   }
   nexttick += PERIOD;
-  if (nexttick < after) nexttick = after + PERIOD;  // fell behind (or first call): resync
+  if (nexttick < after) {  // first call, or fell behind: this is the tick, later ones follow it
+    nexttick = after;
+    return;
+  }
   sleepuntil(nexttick);
 }
