@@ -1,0 +1,125 @@
+// Start-up latency, measured from outside: starts the viewer and polls the X screen until it
+// shows the start-up picture, then waits for the viewer to end.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <allegro.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+const int STEP = 4;         // every fourth pixel of every fourth row is compared
+const int TOLERANCE = 8;    // per channel: a 16-bit screen keeps 5 or 6 of a channel's 8 bits
+const double MATCHING = 0.98;  // the part of the compared pixels that must match
+const double TIMEOUTMS = 5000;
+
+double nowms() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec * 1e-6;
+}
+
+int channel(unsigned long pixel, unsigned long mask) {
+  if (mask == 0) return 0;
+  int shift = 0;
+  while (((mask >> shift) & 1) == 0) shift++;
+  const unsigned long value = (pixel & mask) >> shift;
+  const unsigned long top = mask >> shift;
+  return static_cast<int>(value * 255 / top);
+}
+
+bool within(int a, int b) { return abs(a - b) <= TOLERANCE; }
+
+// Whether the screen's top-left corner shows the picture, allowing for a 16-bit screen.
+bool showspicture(Display* display, BITMAP* picture) {
+  const Window root = DefaultRootWindow(display);
+  XImage* image = XGetImage(display, root, 0, 0, picture->w, picture->h, AllPlanes, ZPixmap);
+  if (image == nullptr) return false;
+  long compared = 0, matched = 0;
+  for (int y = 0; y < picture->h; y += STEP)
+    for (int x = 0; x < picture->w; x += STEP) {
+      const unsigned long p = XGetPixel(image, x, y);
+      const int c = getpixel(picture, x, y);
+      compared++;
+      if (within(channel(p, image->red_mask), getr32(c)) &&
+          within(channel(p, image->green_mask), getg32(c)) &&
+          within(channel(p, image->blue_mask), getb32(c)))
+        matched++;
+    }
+  XDestroyImage(image);
+  return matched >= MATCHING * compared;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    fprintf(stderr, "usage: startlatency FOLDER VIEWER\n"
+                    "  starts VIEWER in FOLDER, which holds its keyb.bmp, and times the picture\n");
+    return 2;
+  }
+  const char* folder = argv[1];
+  const char* viewer = argv[2];
+
+  if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) return 2;
+  set_color_depth(32);
+  set_color_conversion(COLORCONV_TOTAL);
+  char path[4096];
+  snprintf(path, sizeof path, "%s/keyb.bmp", folder);
+  PALETTE palette;
+  BITMAP* picture = load_bmp(path, palette);
+  if (picture == nullptr) {
+    fprintf(stderr, "cannot read %s\n", path);
+    return 2;
+  }
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    fprintf(stderr, "no X display\n");
+    return 2;
+  }
+  if (showspicture(display, picture)) {
+    fprintf(stderr, "the screen shows the picture before the viewer starts\n");
+    return 2;
+  }
+
+  const double start = nowms();
+  const pid_t child = fork();
+  if (child == 0) {
+    if (chdir(folder) != 0) _exit(127);
+    if (freopen("viewer.log", "w", stdout) == nullptr) _exit(127);
+    execl(viewer, viewer, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  printf("pid %d\n", static_cast<int>(child));
+  fflush(stdout);
+
+  int nbpolls = 0;
+  bool shown = false;
+  double elapsed = 0;
+  while (!shown && elapsed < TIMEOUTMS) {
+    shown = showspicture(display, picture);
+    nbpolls++;
+    elapsed = nowms() - start;
+  }
+  if (!shown) {
+    printf("start-up picture not on the screen within %.0f ms\n", TIMEOUTMS);
+    fflush(stdout);
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    return 1;
+  }
+  printf("start-up picture on the screen after %.1f ms (screen read every %.1f ms)\n", elapsed,
+         elapsed / nbpolls);
+  fflush(stdout);
+  XCloseDisplay(display);
+  destroy_bitmap(picture);
+
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
