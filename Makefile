@@ -26,7 +26,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: all deps build run install keycard gallery test test-plain test-asan fuzz test-fuzz clean
+.PHONY: all deps build run install keycard gallery test test-plain test-asan fuzz test-fuzz bench clean
 
 all: build
 
@@ -86,6 +86,15 @@ fuzz:
 # A shorter run for the test suite.
 test-fuzz:
 	@$(MAKE) --no-print-directory fuzz FUZZTIME=30
+
+# The frame benchmark's table (docs/performance.md explains it), then the running viewer under
+# an X server of its own: start-up, share of a core, memory and frame rate. About two minutes.
+bench: deps
+	$(call install_missing,$(BENCH_PACKAGES) $(WINDOW_PACKAGES))
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target molspin framebench pacebench startlatency
+	$(BUILD)/bench/framebench
+	bash bench/viewer.sh $(BUILD)/molspin $(BUILD)/bench/startlatency $(BUILD)/bench/pacebench
 
 clean:
 	rm -rf $(BUILD) $(ASANBUILD) $(FUZZBUILD)
