@@ -12,6 +12,7 @@ CPUBUDGET=10       # percent of one core
 MEMORYBUDGETKB=16384
 FPSFLOOR=60
 SPACESTOBENZOCAINE=8
+STARTS=5
 
 verdict() { awk -v ok="$1" 'BEGIN { print (ok ? "met" : "MISSED") }'; }
 
@@ -22,16 +23,35 @@ nowns() { date +%s%N; }
 startx
 cp "$(dirname "$MOLSPIN")/keyb.bmp" "$WORK/keyb.bmp"
 
-"$STARTLATENCY" "$WORK" "$MOLSPIN" >"$WORK/latency" 2>&1 &
-PROBEPID=$!
-for _ in $(seq 100); do
-  grep -q "start-up picture" "$WORK/latency" 2>/dev/null && break
-  sleep 0.1
+# Starts the viewer through the probe; leaves PROBEPID, VIEWERPID and the latency in LATENCY.
+startprobed() {
+  "$STARTLATENCY" "$WORK" "$MOLSPIN" >"$WORK/latency" 2>&1 &
+  PROBEPID=$!
+  for _ in $(seq 100); do
+    grep -q "start-up picture" "$WORK/latency" 2>/dev/null && break
+    sleep 0.1
+  done
+  VIEWERPID=$(awk '/^pid/ { print $2 }' "$WORK/latency")
+  [ -n "$VIEWERPID" ] || fail "viewer not started: $(cat "$WORK/latency")"
+  LATENCY=$(sed -nE 's/.* after ([0-9.]+) ms.*/\1/p' "$WORK/latency")
+  [ -n "$LATENCY" ] || fail "$(cat "$WORK/latency")"
+}
+
+quitprobed() {
+  key q
+  wait "$PROBEPID" || fail "viewer did not quit cleanly"
+  VIEWERPID=""
+}
+
+# Start-up times vary from run to run: the median of a few, the last one left running.
+latencies=()
+for run in $(seq "$STARTS"); do
+  startprobed
+  latencies+=("$LATENCY")
+  if [ "$run" -lt "$STARTS" ]; then quitprobed; fi
 done
-VIEWERPID=$(awk '/^pid/ { print $2 }' "$WORK/latency")
-[ -n "$VIEWERPID" ] || fail "viewer not started: $(cat "$WORK/latency")"
-latency=$(sed -nE 's/.* after ([0-9.]+) ms.*/\1/p' "$WORK/latency")
-[ -n "$latency" ] || fail "$(cat "$WORK/latency")"
+read -r latency fastest slowest < <(printf "%s\n" "${latencies[@]}" | sort -n |
+  awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)], v[1], v[NR] }')
 
 key x
 for _ in $(seq "$SPACESTOBENZOCAINE"); do key space; done
@@ -47,9 +67,7 @@ v0=$(cputicks "$VIEWERPID"); x0=$(cputicks "$XPID"); t0=$(nowns)
 sleep "$SECONDS_MEASURED"
 v1=$(cputicks "$VIEWERPID"); x1=$(cputicks "$XPID"); t1=$(nowns)
 peakkb=$(awk '/^VmHWM/ { print $2 }' "/proc/$VIEWERPID/status")
-key q
-wait "$PROBEPID" || fail "viewer did not quit cleanly"
-VIEWERPID=""
+quitprobed
 
 read -r wall cpu xcpu < <(awk -v v=$((v1 - v0)) -v x=$((x1 - x0)) -v t=$((t1 - t0)) -v hz="$tick" \
   'BEGIN { w = t / 1e9; printf "%.2f %.1f %.1f\n", w, 100 * v / hz / w, 100 * x / hz / w }')
@@ -61,8 +79,8 @@ wholecopy=$("$PACEBENCH" --frames $((SECONDS_MEASURED * 70)) --fullcopy | grep f
 
 echo
 echo "Running viewer under Xvfb (800 x 600 x 24), $(nproc) cores:"
-printf "  start-up picture on the screen after %s ms (budget %d ms): %s\n" "$latency" \
-  "$STARTBUDGETMS" "$(verdict "$(awk -v l="$latency" -v b="$STARTBUDGETMS" 'BEGIN { print (l <= b) }')")"
+printf "  start-up picture on the screen after %s ms, median of %d (%s to %s; budget %d ms): %s\n" \
+  "$latency" "$STARTS" "$fastest" "$slowest" "$STARTBUDGETMS" "$(verdict "$(awk -v l="$latency" -v b="$STARTBUDGETMS" 'BEGIN { print (l <= b) }')")"
 printf "  benzocaine, nothing pressed, over %s s: %s%% of one core (budget %d%%): %s; X server %s%%\n" \
   "$wall" "$cpu" "$CPUBUDGET" "$(verdict "$(awk -v c="$cpu" -v b="$CPUBUDGET" 'BEGIN { print (c <= b) }')")" "$xcpu"
 printf "  peak resident memory %.1f MB (budget %d MB): %s\n" "$(awk -v k="$peakkb" 'BEGIN { print k / 1024 }')" \
