@@ -5,6 +5,7 @@
 
 #include "app/commands.h"
 #include "app/frame.h"
+#include "app/keyqueue.h"
 #include "app/loopstate.h"
 #include "app/retrace.h"
 #include "app/startpicture.h"
@@ -44,11 +45,11 @@ bool isquitkey(int keycode) {
 
 // Waits for the first key, or for the close button, which the loop then takes as a quit.
 int waitforkey() {
-  while (!keypressed()) {
+  while (!keywaiting()) {
     if (closerequested()) return KEYESCAPE;
     waitretrace();
   }
-  return readkey();
+  return takekey();
 }
 
 // Frames until a key waits, a joystick button has injected one, or the window is closed.
@@ -60,7 +61,7 @@ void runframes(loopstate& state, BITMAP* buffer, screencopy& copy) {
       state.pendingkey = 0;
     drawframe(state.molecule, buffer);
     showframe(buffer, copy);
-    if (keypressed() || state.pendingkey != 0 || closerequested()) return;
+    if (keywaiting() || state.pendingkey != 0 || closerequested()) return;
   }
 }
 
@@ -87,6 +88,7 @@ int main() {
     return 1;
   }
   install_keyboard();  // characters follow the X server's keymap, US on a default server
+  installkeyqueue();
   init_trigo();
   if (!setscreenmode()) {
     allegro_exit();
