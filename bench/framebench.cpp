@@ -185,14 +185,16 @@ class tablereporter : public benchmark::ConsoleReporter {
   }
 };
 
+bool ranallmeasures(const benchcase& c, const std::map<std::string, double>& medians) {
+  for (int m = 0; m < NBMEASURES; m++)
+    if (medians.count(benchname(c, static_cast<measure>(m))) == 0) return false;
+  return true;
+}
+
 // One row per case; false when the case misses a budget.
 bool printrow(const benchcase& c, const std::map<std::string, double>& medians) {
   double t[NBMEASURES];
-  for (int m = 0; m < NBMEASURES; m++) {
-    const auto found = medians.find(benchname(c, static_cast<measure>(m)));
-    if (found == medians.end()) return true;  // filtered out on the command line
-    t[m] = found->second;
-  }
+  for (int m = 0; m < NBMEASURES; m++) t[m] = medians.at(benchname(c, static_cast<measure>(m)));
   const double budget = c.closeup ? CLOSEUPBUDGET : FRAMEBUDGET;
   const double share = t[OWN] / t[FRAME];
   std::string verdict;
@@ -205,6 +207,13 @@ bool printrow(const benchcase& c, const std::map<std::string, double>& medians) 
 }
 
 void printtable(const std::vector<benchcase>& cases, const tablereporter& reporter) {
+  std::vector<const benchcase*> complete;
+  for (const benchcase& c : cases)
+    if (ranallmeasures(c, reporter.medians)) complete.push_back(&c);
+  if (complete.empty()) {
+    printf("\nNo table: it needs all five measures of a case.\n");
+    return;
+  }
   printf("\nFrame benchmark: %d x %d at %d bits, medians of %d runs in microseconds, %d cores\n\n",
          FRAMEWIDTH, FRAMEHEIGHT, COLORDEPTH, reporter.repetitions, reporter.nbcpus);
   printf("| %-30s | %8s | %8s | %8s | %8s | %6s | %8s | %6s | %s |\n", "scene", "generate",
@@ -212,12 +221,9 @@ void printtable(const std::vector<benchcase>& cases, const tablereporter& report
   printf("|%s|---------:|---------:|---------:|---------:|-------:|---------:|-------:|---|\n",
          std::string(32, '-').c_str());
   int nbmissed = 0;
-  int nbrows = 0;
-  for (const benchcase& c : cases) {
-    if (reporter.medians.count(benchname(c, FRAME)) == 0) continue;
-    nbrows++;
-    if (!printrow(c, reporter.medians)) nbmissed++;
-  }
+  for (const benchcase* c : complete)
+    if (!printrow(*c, reporter.medians)) nbmissed++;
+  const int nbrows = static_cast<int>(complete.size());
   printf("\n%d of %d cases within budget (frame %.0f us, close-up %.0f us, own share %.0f%%)\n",
          nbrows - nbmissed, nbrows, FRAMEBUDGET, CLOSEUPBUDGET, 100 * OWNSHAREBUDGET);
 }
