@@ -45,8 +45,8 @@ struct closeuprow {
 
 const closeuprow CloseUps[] = {
     // entry  presses of -
-    {3,       14},  // benzene: the ring's atoms at the screen's edges, each a large disc
-    {8,       35},  // benzocaine: atoms over nine tenths of the screen, eight behind the eye
+    {3,       14},  // benzene: the ring's carbons at the screen's edges, each a third of it high
+    {8,       35},  // benzocaine: atoms over nine tenths of the screen, six behind the eye
 };
 
 // A scene as the user reaches it: a catalogue entry as first shown, then keys typed.
@@ -64,7 +64,7 @@ const char* const MeasureNames[NBMEASURES] = {"generateall", "displayall", "fram
 // The bitmaps every case draws into: the back buffer, the screen's stand-in, and a frame whose
 // line, triangle and polygon calls return at once, so that what a frame drawn into it costs is
 // this program's own work. (A 1 x 1 bitmap would not do: the library's polygon walks every
-// scanline from the top vertex down to the clip edge, however far above the bitmap it lies.)
+// scanline from its top vertex on, however far above the bitmap that vertex lies.)
 BITMAP* buffer = nullptr;
 BITMAP* target = nullptr;
 BITMAP* nodraw = nullptr;
