@@ -19,10 +19,11 @@ fail() {
   exit 1
 }
 
-# Starts Xvfb on a free display number and exports DISPLAY.
+# Starts Xvfb on a free display number and exports DISPLAY. Without -noreset the server resets
+# whenever its last client leaves, and drops a viewer that connects in that moment.
 startx() {
   exec 3<> "$WORK/displayfd"
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
   XPID=$!
   local n=""
   for _ in $(seq 100); do
