@@ -4,6 +4,7 @@
 BUILD      ?= build
 ASANBUILD  ?= build-asan
 FUZZBUILD  ?= build-fuzz
+MEMCHECKBUILD ?= build-memcheck
 FUZZTIME   ?= 60
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
@@ -12,6 +13,7 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 BUILD_PACKAGES  := g++ cmake make pkg-config liballegro4-dev libloadpng4-dev libgtest-dev
 WINDOW_PACKAGES := xvfb xdotool x11-apps imagemagick
 BENCH_PACKAGES  := libbenchmark-dev valgrind
+MEMCHECK_PACKAGES := valgrind
 FUZZ_PACKAGES   := clang libclang-rt-14-dev cmake make pkg-config liballegro4-dev
 
 # Installs the named Debian packages that are not installed yet; lists are refreshed only then.
@@ -26,7 +28,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: all deps build run install keycard gallery test test-plain test-asan fuzz test-fuzz bench clean
+.PHONY: all deps build run install keycard gallery test test-plain test-asan fuzz test-fuzz memcheck bench clean
 
 all: build
 
@@ -57,7 +59,7 @@ keycard: build
 gallery: build
 	bash tools/gallery.sh $(BUILD)/tools/snapshot docs/gallery
 
-test: test-plain test-asan test-fuzz
+test: test-plain test-asan test-fuzz memcheck
 
 test-plain: build
 	$(call install_missing,$(WINDOW_PACKAGES))
@@ -87,6 +89,15 @@ fuzz:
 test-fuzz:
 	@$(MAKE) --no-print-directory fuzz FUZZTIME=30
 
+# The real viewer under valgrind's memcheck: a tour of all ten entries, then every picture of the
+# bad-picture test. An invalid read or write or a lost block fails it; logs stay in
+# $(MEMCHECKBUILD)/logs. About a minute and a half.
+memcheck: deps
+	$(call install_missing,$(MEMCHECK_PACKAGES) $(WINDOW_PACKAGES))
+	cmake -S . -B $(MEMCHECKBUILD) -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=OFF >/dev/null
+	cmake --build $(MEMCHECKBUILD) -j $(JOBS) --target molspin
+	bash tests/valgrind/memcheck.sh $(MEMCHECKBUILD)/molspin $(MEMCHECKBUILD)/logs
+
 # The frame benchmark's table (docs/performance.md explains it), then the running viewer under
 # an X server of its own: start-up, share of a core, memory and frame rate. About two minutes.
 bench: deps
@@ -97,4 +108,4 @@ bench: deps
 	bash bench/viewer.sh $(BUILD)/molspin $(BUILD)/bench/startlatency $(BUILD)/bench/pacebench
 
 clean:
-	rm -rf $(BUILD) $(ASANBUILD) $(FUZZBUILD)
+	rm -rf $(BUILD) $(ASANBUILD) $(FUZZBUILD) $(MEMCHECKBUILD)

@@ -62,14 +62,17 @@ runcase() {
   local expected
   expected=$(expectedscreen "$1")
   makepicture "$1"
-  startviewer none
+  # MOLSPIN_WRAPPER runs the viewer under a checker such as valgrind (tests/valgrind/memcheck.sh).
+  # shellcheck disable=SC2086
+  (cd "$WORK" && exec ${MOLSPIN_WRAPPER:-} "$MOLSPIN" >"$WORK/stdout" 2>"$WORK/stderr") &
+  VIEWERPID=$!
   # The screen is black before the window opens too: a blank start-up screen counts only once the
   # window is there and has had time to show a picture.
-  for _ in $(seq 200); do
+  for _ in $(seq 400); do
     xdotool search --name molspin >/dev/null 2>&1 && break
     sleep 0.05
   done
-  xdotool search --name molspin >/dev/null 2>&1 || fail "no viewer window"
+  xdotool search --name molspin >/dev/null 2>&1 || fail "no viewer window: $(cat "$WORK/stdout")"
   for _ in $(seq 60); do
     shoot
     showspicture "$expected" && break
@@ -81,6 +84,10 @@ runcase() {
   key x
   waitpixel 400 300 iscarbon
   key q
+  for _ in $(seq 1200); do  # a checker may take its time over the exit
+    kill -0 "$VIEWERPID" 2>/dev/null || break
+    sleep 0.05
+  done
   waitviewer
   [ "$RC" = 0 ] || fail "exit code $RC: $(head -c 600 "$WORK/stderr")"
   if grep -qE "AddressSanitizer|runtime error|LeakSanitizer" "$WORK/stderr"; then
@@ -88,8 +95,8 @@ runcase() {
   fi
 }
 
-CASES="missing empty directory cut2 cut14 cut54 cut1000 magic giant wrapping topdown
-  1bit 4bit 8bit 24bit 32bit 640x480 1024x768 rle8 rlecut rlewide"
+CASES="${BADPICTURES:-missing empty directory cut2 cut14 cut54 cut1000 magic giant wrapping topdown
+  1bit 4bit 8bit 24bit 32bit 640x480 1024x768 rle8 rlecut rlewide}"
 passed=0
 failed=0
 for c in $CASES; do
