@@ -26,6 +26,9 @@ convert "$SRC/base.png" -resize '640x480!' -type TrueColor BMP3:"$SRC/640x480.bm
 convert "$SRC/base.png" -resize '1024x768!' -type TrueColor BMP3:"$SRC/1024x768.bmp"
 convert -size 800x600 xc:black "$SRC/blank.png"
 
+SETTLE=0.5
+[ -n "${MOLSPIN_WRAPPER:-}" ] && SETTLE=4
+
 # Makes the case's keyb.bmp in $WORK (none for a missing one).
 makepicture() {
   local pic="$WORK/keyb.bmp"
@@ -66,8 +69,7 @@ runcase() {
   # shellcheck disable=SC2086
   (cd "$WORK" && exec ${MOLSPIN_WRAPPER:-} "$MOLSPIN" >"$WORK/stdout" 2>"$WORK/stderr") &
   VIEWERPID=$!
-  # The screen is black before the window opens too: a blank start-up screen counts only once the
-  # window is there and has had time to show a picture.
+  # Before the window opens the screen is black too.
   for _ in $(seq 400); do
     xdotool search --name molspin >/dev/null 2>&1 && break
     sleep 0.05
@@ -78,7 +80,9 @@ runcase() {
     showspicture "$expected" && break
     sleep 0.1
   done
-  sleep 0.3
+  # Blank is also what shows before the picture is drawn: a blank start-up screen counts only
+  # after the viewer has had time to draw one (longer under a checker, which is slower).
+  if [ "$expected" = "$SRC/blank.png" ]; then sleep "$SETTLE"; else sleep 0.3; fi
   shoot
   showspicture "$expected" || fail "start-up screen is not $(basename "$expected") (distance $(distance "$expected"))"
   key x
@@ -95,6 +99,7 @@ runcase() {
   fi
 }
 
+# BADPICTURES may name a few of the cases, to look into them alone.
 CASES="${BADPICTURES:-missing empty directory cut2 cut14 cut54 cut1000 magic giant wrapping topdown
   1bit 4bit 8bit 24bit 32bit 640x480 1024x768 rle8 rlecut rlewide}"
 passed=0
