@@ -91,7 +91,7 @@ test-fuzz:
 
 # The real viewer under valgrind's memcheck: a tour of all ten entries, then every picture of the
 # bad-picture test. An invalid read or write or a lost block fails it; logs stay in
-# $(MEMCHECKBUILD)/logs. About a minute and a half.
+# $(MEMCHECKBUILD)/logs. Under two minutes.
 memcheck: deps
 	$(call install_missing,$(MEMCHECK_PACKAGES) $(WINDOW_PACKAGES))
 	cmake -S . -B $(MEMCHECKBUILD) -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=OFF >/dev/null
