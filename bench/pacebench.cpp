@@ -9,6 +9,7 @@
 
 #include "app/frame.h"
 #include "app/retrace.h"
+#include "app/screenmode.h"
 #include "app/startpicture.h"
 #include "geometry/camera.h"
 #include "geometry/trigo.h"
@@ -24,16 +25,6 @@ double seconds(clockid_t clock) {
   timespec t;
   clock_gettime(clock, &t);
   return t.tv_sec + t.tv_nsec * 1e-9;
-}
-
-// The viewer's depths, in its order.
-bool setscreenmode() {
-  const int depths[] = {16, 15, 32, 24};
-  for (int depth : depths) {
-    set_color_depth(depth);
-    if (set_gfx_mode(GFX_AUTODETECT, FRAMEWIDTH, FRAMEHEIGHT, 0, 0) == 0) return true;
-  }
-  return false;
 }
 
 void usage() {

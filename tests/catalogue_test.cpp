@@ -11,23 +11,14 @@
 #include "geometry/shape3D.h"
 #include "molecule/catalogue.h"
 #include "molecule/molecule3D.h"
+#include "support/savedcamera.h"
 
 namespace {
 
 // setas writes ZFIXFACTOR; every test gets the camera back as it found it.
 class CatalogueTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    savedx = XFIXFACTOR;
-    savedy = YFIXFACTOR;
-    savedz = ZFIXFACTOR;
-  }
-  void TearDown() override {
-    XFIXFACTOR = savedx;
-    YFIXFACTOR = savedy;
-    ZFIXFACTOR = savedz;
-  }
-  int savedx = 0, savedy = 0, savedz = 0;
+  savedcamera camera;
 };
 
 // Per entry: name, camera distance, counts, and the molecular formula by element.

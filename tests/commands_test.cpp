@@ -8,24 +8,20 @@
 #include "app/loopstate.h"
 #include "geometry/camera.h"
 #include "molecule/molecule3D.h"
+#include "support/savedcamera.h"
 
 namespace {
 
 // A fresh viewer state on entry 0, with the camera as the viewer has it and restored afterwards.
 class Commands : public ::testing::Test {
  protected:
-  int savedx = XFIXFACTOR, savedy = YFIXFACTOR, savedz = ZFIXFACTOR;
+  savedcamera camera;  // first, so it is restored after the molecule is gone
   molecule3D molecule{0};
   loopstate state{molecule};
 
   void SetUp() override {
     XFIXFACTOR = 0;
     YFIXFACTOR = 0;
-  }
-  void TearDown() override {
-    XFIXFACTOR = savedx;
-    YFIXFACTOR = savedy;
-    ZFIXFACTOR = savedz;
   }
   void press(int keycode) { executecommand(state, keycode); }
   void presskeys(const char* keys) {
@@ -245,7 +241,6 @@ class Joystick : public Commands {
   }
   void TearDown() override {
     std::memset(&joy[0], 0, sizeof joy[0]);
-    Commands::TearDown();
   }
   // One frame's step; returns the pendingkey it leaves.
   int frame(const reading& r) {

@@ -12,6 +12,7 @@
 #include "geometry/camera.h"
 #include "molecule/molecule3D.h"
 #include "support/headless.h"
+#include "support/savedcamera.h"
 
 namespace {
 
@@ -35,16 +36,11 @@ class keystream {
 // The camera as the viewer has it at start, restored afterwards for the other tests.
 class Keystorm : public ::testing::Test {
  protected:
-  int savedx = XFIXFACTOR, savedy = YFIXFACTOR, savedz = ZFIXFACTOR;
+  savedcamera camera;
 
   void SetUp() override {
     XFIXFACTOR = 0;
     YFIXFACTOR = 0;
-  }
-  void TearDown() override {
-    XFIXFACTOR = savedx;
-    YFIXFACTOR = savedy;
-    ZFIXFACTOR = savedz;
   }
 };
 

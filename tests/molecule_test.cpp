@@ -3,6 +3,7 @@
 
 #include "geometry/camera.h"
 #include "molecule/molecule3D.h"
+#include "support/savedcamera.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST(Molecule, RotateAndTranslateActOnEveryAtom) {
 // The translation is applied before the rotation, so after a half turn about y the same move
 // goes the other way on the screen.
 TEST(Molecule, TranslationMovesAlongTheTurnedAxis) {
-  const int savedz = ZFIXFACTOR;
+  savedcamera camera;
   ZFIXFACTOR = 600;
   molecule3D m(-1);
   m.init(1, 0);
@@ -91,7 +92,6 @@ TEST(Molecule, TranslationMovesAlongTheTurnedAxis) {
   m.translateall(10, 0, 0);
   m.generateall();
   EXPECT_NEAR(m.atoms[0].alignedorigin.x, -10.0f, 1e-4);
-  ZFIXFACTOR = savedz;
 }
 
 }  // namespace

@@ -7,18 +7,14 @@
 #include "geometry/shape3D.h"
 #include "geometry/trigo.h"
 #include "shapes/meshbuilder.h"
+#include "support/savedcamera.h"
 
 namespace {
 
 // Saves and restores the program-wide camera so tests do not leak into each other.
 class Pipeline : public ::testing::Test {
  protected:
-  int savedx = XFIXFACTOR, savedy = YFIXFACTOR, savedz = ZFIXFACTOR;
-  void TearDown() override {
-    XFIXFACTOR = savedx;
-    YFIXFACTOR = savedy;
-    ZFIXFACTOR = savedz;
-  }
+  savedcamera camera;
   void setcamera(int x, int y, int z) {
     XFIXFACTOR = x;
     YFIXFACTOR = y;

@@ -8,6 +8,7 @@
 #include "app/keyqueue.h"
 #include "app/loopstate.h"
 #include "app/retrace.h"
+#include "app/screenmode.h"
 #include "app/startpicture.h"
 #include "app/window.h"
 #include "geometry/trigo.h"
@@ -17,16 +18,6 @@
 namespace {
 
 const int KEYESCAPE = 0x1B;
-
-// 800 x 600 at the first depth that works, in order of preference.
-bool setscreenmode() {
-  const int depths[] = {16, 15, 32, 24};
-  for (int depth : depths) {
-    set_color_depth(depth);
-    if (set_gfx_mode(GFX_AUTODETECT, FRAMEWIDTH, FRAMEHEIGHT, 0, 0) == 0) return true;
-  }
-  return false;
-}
 
 void reportnographics() { printf("Error setting graphics mode\n%s\n\n", allegro_error); }
 

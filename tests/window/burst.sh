@@ -46,12 +46,7 @@ to565 "$WORK/expected.png" "$WORK/expected565.png"
 
 startx
 startviewer
-for _ in $(seq 60); do
-  shoot
-  showspicture "$WORK/keyb.bmp" && break
-  sleep 0.1
-done
-showspicture "$WORK/keyb.bmp" || fail "start-up picture not shown"
+waitpicture "$WORK/keyb.bmp"
 
 # The whole burst while the start-up picture waits for its first key.
 started=$(date +%s%N)

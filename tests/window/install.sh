@@ -19,12 +19,7 @@ mkdir "$WORK/elsewhere"  # no keyb.bmp here: only the installed one can be shown
 VIEWERPID=$!
 
 picture="$installed/lib/molspin/keyb.bmp"
-for _ in $(seq 60); do
-  shoot
-  showspicture "$picture" && break
-  sleep 0.1
-done
-showspicture "$picture" || fail "start-up picture not shown (distance $(distance "$picture"))"
+waitpicture "$picture"
 
 key q
 waitviewer; [ "$RC" = 0 ] || fail "exit code $RC, not 0"

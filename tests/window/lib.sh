@@ -96,3 +96,13 @@ distance() {
 showspicture() {
   awk -v d="$(distance "$1")" 'BEGIN { exit !(d < 0.03) }'
 }
+
+# Polls the screen until it shows the picture, or fails saying what it was.
+waitpicture() {
+  for _ in $(seq 60); do
+    shoot
+    showspicture "$1" && return 0
+    sleep 0.1
+  done
+  fail "start-up screen is not $(basename "$1") (distance $(distance "$1"))"
+}

@@ -19,12 +19,7 @@ coreshare() {
 
 startx
 startviewer
-for _ in $(seq 60); do
-  shoot
-  showspicture "$WORK/keyb.bmp" && break
-  sleep 0.1
-done
-showspicture "$WORK/keyb.bmp" || fail "start-up picture not shown"
+waitpicture "$WORK/keyb.bmp"
 waiting=$(coreshare)
 [ "$waiting" -le "$LIMIT" ] || fail "waiting for the first key takes $waiting% of a core"
 

@@ -4,12 +4,7 @@ startx
 startviewer
 picture="$WORK/keyb.bmp"
 
-for _ in $(seq 60); do
-  shoot
-  showspicture "$picture" && break
-  sleep 0.1
-done
-showspicture "$picture" || fail "start-up picture not shown (distance $(distance "$picture"))"
+waitpicture "$picture"
 sleep 0.5
 shoot
 showspicture "$picture" || fail "start-up picture did not stay until the first key"
