@@ -51,11 +51,7 @@ TEST(cubebuild, builderleavesscalecolourandplacementasitfindsthem) {
   EXPECT_EQ(s.worldorigin.x, -40);
   EXPECT_EQ(s.worldorigin.z, 12);
   EXPECT_EQ(s.angley, 90);
-  EXPECT_NE(s.locallist, nullptr);
-  EXPECT_NE(s.worldlist, nullptr);
-  EXPECT_NE(s.alignedlist, nullptr);
-  EXPECT_NE(s.screenlist, nullptr);
-  EXPECT_NE(s.facelist, nullptr);
+  EXPECT_TRUE(hasallarrays(s));
 
   // A swap from sphere to cube goes through emptying, so the sphere's size does not carry over.
   shape3D atom;

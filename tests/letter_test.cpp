@@ -99,11 +99,7 @@ TEST_P(letterglyph, HasTheGlyphCountsAndQuadsWithIndicesInRange) {
   ASSERT_EQ(shape.nbpoints, g.nbpoints);
   ASSERT_EQ(shape.nbfaces, g.nbfaces);
   EXPECT_EQ(shape.scale, 1);
-  ASSERT_NE(shape.locallist, nullptr);
-  ASSERT_NE(shape.worldlist, nullptr);
-  ASSERT_NE(shape.alignedlist, nullptr);
-  ASSERT_NE(shape.screenlist, nullptr);
-  ASSERT_NE(shape.facelist, nullptr);
+  ASSERT_TRUE(hasallarrays(shape));
   for (int i = 0; i < shape.nbfaces; i++) {
     const face& f = shape.facelist[i];
     ASSERT_EQ(f.nbpoints, 4) << "face " << i;
@@ -258,11 +254,7 @@ TEST_P(lettercodewithoutglyph, MarksALetterAndLeavesTheShapeEmpty) {
   EXPECT_EQ(shape.nbpoints, 0);
   EXPECT_EQ(shape.nbfaces, 0);
   EXPECT_EQ(shape.scale, 7);
-  EXPECT_EQ(shape.locallist, nullptr);
-  EXPECT_EQ(shape.worldlist, nullptr);
-  EXPECT_EQ(shape.alignedlist, nullptr);
-  EXPECT_EQ(shape.screenlist, nullptr);
-  EXPECT_EQ(shape.facelist, nullptr);
+  EXPECT_TRUE(hasnoarrays(shape));
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, lettercodewithoutglyph,

@@ -2,15 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "geometry/shape3D.h"
+#include "support/meshgeometry.h"
 
 namespace {
 
 void expectempty(const shape3D& s) {
-  EXPECT_EQ(s.locallist, nullptr);
-  EXPECT_EQ(s.worldlist, nullptr);
-  EXPECT_EQ(s.alignedlist, nullptr);
-  EXPECT_EQ(s.screenlist, nullptr);
-  EXPECT_EQ(s.facelist, nullptr);
+  EXPECT_TRUE(hasnoarrays(s));
   EXPECT_EQ(s.nbpoints, 0);
   EXPECT_EQ(s.nbfaces, 0);
   EXPECT_EQ(s.reserved, 0);

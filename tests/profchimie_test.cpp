@@ -72,11 +72,7 @@ TEST(profchimiebuild, typecountsandscaleperoverload) {
     EXPECT_EQ(s.nbfaces, 55);
     EXPECT_EQ(s.scale, c.expectedscale);
     EXPECT_EQ(s.reserved, 0);
-    ASSERT_NE(s.locallist, nullptr);
-    EXPECT_NE(s.worldlist, nullptr);
-    EXPECT_NE(s.alignedlist, nullptr);
-    EXPECT_NE(s.screenlist, nullptr);
-    ASSERT_NE(s.facelist, nullptr);
+    ASSERT_TRUE(hasallarrays(s));
     // Colour, position and orientation belong to the caller.
     EXPECT_EQ(s.colorcode, 6);
     EXPECT_EQ(s.worldorigin.x, 10);

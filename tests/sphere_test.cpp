@@ -27,11 +27,7 @@ TEST(pseudospherebuild, plainbuilderfillsanemptyshapeandkeepsitsplacement) {
   EXPECT_EQ(s.worldorigin.y, -20);
   EXPECT_EQ(s.worldorigin.z, 30);
   EXPECT_EQ(s.anglex, 4.5f);
-  ASSERT_NE(s.locallist, nullptr);
-  EXPECT_NE(s.worldlist, nullptr);
-  EXPECT_NE(s.alignedlist, nullptr);
-  EXPECT_NE(s.screenlist, nullptr);
-  ASSERT_NE(s.facelist, nullptr);
+  ASSERT_TRUE(hasallarrays(s));
   for (int f = 0; f < s.nbfaces; f++) EXPECT_EQ(s.facelist[f].nbpoints, 3) << "face " << f;
 }
 

@@ -16,6 +16,14 @@ inline vec cross(vec a, vec b) {
 }
 inline float dot(vec a, vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
+// A built shape holds all five arrays; an empty one none of them.
+inline bool hasallarrays(const shape3D& s) {
+  return s.locallist && s.worldlist && s.alignedlist && s.screenlist && s.facelist;
+}
+inline bool hasnoarrays(const shape3D& s) {
+  return !s.locallist && !s.worldlist && !s.alignedlist && !s.screenlist && !s.facelist;
+}
+
 // Model point i of a shape.
 inline vec local(const shape3D& s, int i) { return {s.locallist[i].x, s.locallist[i].y, s.locallist[i].z}; }
 
