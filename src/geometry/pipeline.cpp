@@ -12,31 +12,36 @@ const float SCREENCENTREX = 400.0f;
 const float SCREENCENTREY = 300.0f;
 const float TURN = 256.0f;  // table steps in a full turn
 
+// The sines and cosines of a shape's three angles, looked up once for all its points.
+struct rotation {
+  float cx, sx, cy, sy, cz, sz;
+};
+
+rotation lookuprotation(float anglex, float angley, float anglez) {
+  return {CosTable[lookupindex(anglex)], SinTable[lookupindex(anglex)],
+          CosTable[lookupindex(angley)], SinTable[lookupindex(angley)],
+          CosTable[lookupindex(anglez)], SinTable[lookupindex(anglez)]};
+}
+
 // Each rotation reads all three inputs before writing and stores float results before the next
 // one reads them: folding them into one matrix would move pixels.
-void alignpoint(const point_3D& in, point_3D& out, float anglex, float angley, float anglez) {
-  float c = CosTable[lookupindex(anglex)];
-  float s = SinTable[lookupindex(anglex)];
+void alignpoint(const point_3D& in, point_3D& out, const rotation& r) {
   float x = in.x;
-  float y = in.y * c + in.z * s;
-  float z = -in.y * s + in.z * c;
+  float y = in.y * r.cx + in.z * r.sx;
+  float z = -in.y * r.sx + in.z * r.cx;
   out.x = x;
   out.y = y;
   out.z = z;
 
-  c = CosTable[lookupindex(angley)];
-  s = SinTable[lookupindex(angley)];
-  x = out.x * c - out.z * s;
+  x = out.x * r.cy - out.z * r.sy;
   y = out.y;
-  z = out.x * s + out.z * c;
+  z = out.x * r.sy + out.z * r.cy;
   out.x = x;
   out.y = y;
   out.z = z;
 
-  c = CosTable[lookupindex(anglez)];
-  s = SinTable[lookupindex(anglez)];
-  x = out.x * c - out.y * s;
-  y = out.x * s + out.y * c;
+  x = out.x * r.cz - out.y * r.sz;
+  y = out.x * r.sz + out.y * r.cz;
   out.x = x;
   out.y = y;
 
@@ -92,11 +97,12 @@ void shape3D::generatealignedcoords() {
 }
 
 void shape3D::generatealignedpointcoords() {
-  for (int i = 0; i < nbpoints; i++) alignpoint(worldlist[i], alignedlist[i], anglex, angley, anglez);
+  const rotation r = lookuprotation(anglex, angley, anglez);
+  for (int i = 0; i < nbpoints; i++) alignpoint(worldlist[i], alignedlist[i], r);
 }
 
 void shape3D::generatealignedorigincoords() {
-  alignpoint(worldorigin, alignedorigin, anglex, angley, anglez);
+  alignpoint(worldorigin, alignedorigin, lookuprotation(anglex, angley, anglez));
 }
 
 void shape3D::generatescreencoords() {
