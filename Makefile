@@ -14,7 +14,7 @@ BUILD_PACKAGES  := g++ cmake make pkg-config liballegro4-dev libloadpng4-dev lib
 WINDOW_PACKAGES := xvfb xdotool x11-apps imagemagick
 BENCH_PACKAGES  := libbenchmark-dev valgrind
 MEMCHECK_PACKAGES := valgrind
-FUZZ_PACKAGES   := clang libclang-rt-14-dev cmake make pkg-config liballegro4-dev
+FUZZ_PACKAGES   := clang cmake make pkg-config liballegro4-dev
 
 # Installs the named Debian packages that are not installed yet; lists are refreshed only then.
 define install_missing
@@ -74,8 +74,10 @@ test-asan: deps
 
 # Key sequences from libFuzzer for FUZZTIME seconds, under ASan and UBSan; a crash, a sanitizer
 # report or a broken invariant fails it and leaves the input in $(FUZZBUILD)/artifacts.
+# libFuzzer's runtime comes in a package named after the installed clang's major version.
 fuzz:
 	$(call install_missing,$(FUZZ_PACKAGES))
+	$(call install_missing,libclang-rt-$$(clang -dumpversion | cut -d. -f1)-dev)
 	cmake -S fuzz -B $(FUZZBUILD) -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 	cmake --build $(FUZZBUILD) -j $(JOBS)
 	@mkdir -p $(FUZZBUILD)/corpus $(FUZZBUILD)/artifacts

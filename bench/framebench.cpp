@@ -12,13 +12,15 @@
 #include <vector>
 
 #include "app/commands.h"
-#include "app/frame.h"
+#include "platform/screencopy.h"
+#include "render/drawframe.h"
 #include "app/loopstate.h"
-#include "app/startpicture.h"
+#include "platform/startpicture.h"
 #include "geometry/camera.h"
 #include "geometry/trigo.h"
 #include "molecule/catalogue.h"
 #include "molecule/molecule3D.h"
+#include "render/displayall.h"
 
 namespace {
 
@@ -130,7 +132,7 @@ void run(benchmark::State& st, const benchcase& c, measure m) {
     case DISPLAY:
       // Drawing again draws the same: a bond end moved onto the near plane stays there.
       s.molecule.generateall();
-      for (auto _ : st) s.molecule.displayall(buffer);
+      for (auto _ : st) displayall(s.molecule, buffer);
       break;
     case FRAME:
       for (auto _ : st) {
@@ -147,7 +149,7 @@ void run(benchmark::State& st, const benchcase& c, measure m) {
     case OWN:
       for (auto _ : st) {
         s.molecule.generateall();
-        s.molecule.displayall(nodraw);
+        displayall(s.molecule, nodraw);
       }
       break;
     case NBMEASURES:

@@ -7,10 +7,11 @@
 #include <cstring>
 #include <ctime>
 
-#include "app/frame.h"
-#include "app/retrace.h"
-#include "app/screenmode.h"
-#include "app/startpicture.h"
+#include "platform/screencopy.h"
+#include "render/drawframe.h"
+#include "platform/retrace.h"
+#include "platform/screenmode.h"
+#include "platform/startpicture.h"
 #include "geometry/camera.h"
 #include "geometry/trigo.h"
 #include "molecule/catalogue.h"

@@ -10,7 +10,8 @@
 #include <cstdlib>
 
 #include "app/commands.h"
-#include "app/frame.h"
+#include "platform/screencopy.h"
+#include "render/drawframe.h"
 #include "app/loopstate.h"
 #include "geometry/camera.h"
 #include "geometry/trigo.h"

@@ -12,6 +12,7 @@
 #include "geometry/shape3D.h"
 #include "molecule/catalogue.h"
 #include "molecule/molecule3D.h"
+#include "shapes/letters.h"
 
 // The 28 command characters and the four arrows, by the library's own key codes.
 const int CommandKeys[] = {
@@ -131,7 +132,7 @@ class stormcheck {
     const cataloguefigure* figures = Catalogue[entry].figures;
     if (figures == nullptr || figures[i].shapetype != SHAPE_LETTER) return false;
     shape3D probe;
-    probe.setasletter(figures[i].letter);
+    setasletter(probe, figures[i].letter);
     return probe.nbpoints == 0;
   }
 };

@@ -1,5 +1,5 @@
 // The BMP checks against headers, run streams and real files, and the back buffer they lead to.
-#include "app/bmpheader.h"
+#include "platform/bmpheader.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/startpicture.h"
+#include "platform/startpicture.h"
 #include "support/headless.h"
 
 namespace {

@@ -11,6 +11,8 @@
 #include "geometry/shape3D.h"
 #include "molecule/catalogue.h"
 #include "molecule/molecule3D.h"
+#include "shapes/letters.h"
+#include "shapes/profchimie.h"
 #include "support/savedcamera.h"
 
 namespace {
@@ -215,7 +217,7 @@ TEST_F(CatalogueTest, TitleSceneSpellsFourRowsBetweenThreeProfessors) {
   EXPECT_NE(m.links, nullptr);
 
   shape3D professor;
-  professor.setasprofchimie();
+  setasprofchimie(professor);
   const int professors[3][4] = {{0, 0, 0, 500}, {19, -700, 0, 0}, {20, 700, 0, 0}};
   for (const auto& p : professors) {
     SCOPED_TRACE(p[0]);
@@ -252,7 +254,7 @@ TEST_F(CatalogueTest, TitleSceneSpellsFourRowsBetweenThreeProfessors) {
       EXPECT_EQ(atom.worldorigin.y, r.y);
       EXPECT_EQ(atom.worldorigin.z, r.firstz + r.zstep * j);
       shape3D letter;
-      letter.setasletter(r.word[j] - 'A' + 1);
+      setasletter(letter, r.word[j] - 'A' + 1);
       expectsamemesh(atom, letter);
     }
   }

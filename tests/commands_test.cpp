@@ -205,7 +205,7 @@ TEST_F(Commands, TwoTabsTurnTheTitleSceneIntoSpheresOfTheirCodes) {
   EXPECT_EQ(molecule.atoms[13].scale, 144);
 }
 
-// Scripted joystick readings, written into the library's own joystick record by the poll.
+// Scripted joystick readings, handed to the step by its poll.
 struct reading {
   int x, y;
   bool up, down, left, right;
@@ -214,33 +214,27 @@ struct reading {
 
 reading nextreading;
 
-int pollscripted() {
-  JOYSTICK_INFO& j = joy[0];
-  j.stick[0].axis[0].pos = nextreading.x;
-  j.stick[0].axis[1].pos = nextreading.y;
-  j.stick[0].axis[1].d1 = nextreading.up;
-  j.stick[0].axis[1].d2 = nextreading.down;
-  j.stick[0].axis[0].d1 = nextreading.left;
-  j.stick[0].axis[0].d2 = nextreading.right;
-  j.button[0].b = nextreading.b1;
-  j.button[1].b = nextreading.b2;
-  return 0;
+void readscripted(joystickreading& j) {
+  j.x = nextreading.x;
+  j.y = nextreading.y;
+  j.up = nextreading.up;
+  j.down = nextreading.down;
+  j.left = nextreading.left;
+  j.right = nextreading.right;
+  j.buttons[0].pressed = nextreading.b1;
+  j.buttons[1].pressed = nextreading.b2;
 }
 
 class Joystick : public Commands {
  protected:
   void SetUp() override {
     Commands::SetUp();
-    std::memset(&joy[0], 0, sizeof joy[0]);
-    joy[0].num_buttons = 2;
-    joy[0].button[0].name = "B1";
-    joy[0].button[1].name = "B2";
+    state.joystick.nbbuttons = 2;
+    state.joystick.buttons[0].name = "B1";
+    state.joystick.buttons[1].name = "B2";
     nextreading = reading{};
-    state.polljoystick = pollscripted;
+    state.readjoystick = readscripted;
     state.analoguejoystick = true;
-  }
-  void TearDown() override {
-    std::memset(&joy[0], 0, sizeof joy[0]);
   }
   // One frame's step; returns the pendingkey it leaves.
   int frame(const reading& r) {
@@ -300,8 +294,8 @@ TEST_F(Joystick, DigitalStickReadsTheDirectionFlags) {
 TEST_F(Joystick, LaterButtonInTheListWins) {
   EXPECT_EQ(frame({0, 100, false, false, false, false, true, true}), 32);
   state.pendingkey = 0;
-  joy[0].button[0].name = "B2";
-  joy[0].button[1].name = "B1";
+  state.joystick.buttons[0].name = "B2";
+  state.joystick.buttons[1].name = "B1";
   EXPECT_EQ(frame({0, 100, false, false, false, false, true, true}), 9);
 }
 

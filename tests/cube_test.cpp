@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "geometry/shape3D.h"
+#include "shapes/cube.h"
+#include "shapes/pseudosphere.h"
 #include "support/meshgeometry.h"
 
 namespace {
@@ -22,7 +24,7 @@ TEST(cubebuild, cornersareplusminushalfthelengthfromcornerzero) {
   for (const cubecase& c : Cases) {
     SCOPED_TRACE(c.length);
     shape3D s;
-    s.setascube(c.length);
+    setascube(s, c.length);
     ASSERT_EQ(s.nbpoints, 8);
     ASSERT_EQ(s.nbfaces, 6);
     EXPECT_EQ(s.shapetype, SHAPE_CUBE);
@@ -45,7 +47,7 @@ TEST(cubebuild, builderleavesscalecolourandplacementasitfindsthem) {
   s.colorcode = 1008;
   s.worldorigin.setcoords(-40, 0, 12);
   s.angley = 90;
-  s.setascube(10);
+  setascube(s, 10);
   EXPECT_EQ(s.scale, 3);
   EXPECT_EQ(s.colorcode, 1008);
   EXPECT_EQ(s.worldorigin.x, -40);
@@ -55,16 +57,16 @@ TEST(cubebuild, builderleavesscalecolourandplacementasitfindsthem) {
 
   // A swap from sphere to cube goes through emptying, so the sphere's size does not carry over.
   shape3D atom;
-  atom.setaspseudosphere(46);
+  setaspseudosphere(atom, 46);
   atom.setasnothing();
-  atom.setascube(67);
+  setascube(atom, 67);
   EXPECT_EQ(atom.scale, 1);
   EXPECT_EQ(atom.shapetype, SHAPE_CUBE);
 }
 
 TEST(cubemesh, eachfacerunsroundonesideandeachcornerjoinsthreefaces) {
   shape3D s;
-  s.setascube(10);
+  setascube(s, 10);
   std::vector<int> uses(8, 0);
   std::set<std::tuple<int, float>> sides;
   for (int f = 0; f < 6; f++) {
@@ -97,7 +99,7 @@ TEST(cubemesh, positivelengthswindoutwardsnegativeinwardsandcollapsedhavenoarea)
   for (const cubecase& c : Cases) {
     SCOPED_TRACE(c.length);
     shape3D s;
-    s.setascube(c.length);
+    setascube(s, c.length);
     for (int f = 0; f < 6; f++) {
       vec n = normal(s, f);
       float side = dot(n, cornersum(s, f));
@@ -115,7 +117,7 @@ TEST(cubemesh, positivelengthswindoutwardsnegativeinwardsandcollapsedhavenoarea)
 TEST(cubemesh, headontherendererstestpassesthenearsideonlyorthefarsidewhenmirrored) {
   for (int length : {10, 7, 67, -7}) {
     shape3D s;
-    s.setascube(length);
+    setascube(s, length);
     for (int t = 0; t < 6; t++) {
       int passing = 0;
       for (int f = 0; f < 6; f++) {

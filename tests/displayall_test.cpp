@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "molecule/molecule3D.h"
+#include "render/displayall.h"
 #include "shapes/meshbuilder.h"
 #include "support/headless.h"
 
@@ -67,7 +68,7 @@ TEST(displayall, bondpatternsareverticallyshiftedcopies) {
       placeatom(m.atoms[0], {-100, 0, 200});  // screen (300, 300)
       placeatom(m.atoms[1], {100, 0, 200});   // screen (500, 300)
       m.links[0].setlink(0, 1, r.linktype);
-      m.displayall(canvas.bmp);
+      displayall(m, canvas.bmp);
 
       for (int d = -15; d <= 15; d++) {
         const bool inpattern = std::find(r.offsets.begin(), r.offsets.end(), d) != r.offsets.end();
@@ -90,7 +91,7 @@ TEST(displayall, verticalbondkeepsitslinesinonecolumn) {
   placeatom(m.atoms[0], {0, 100, 200});   // screen (400, 200)
   placeatom(m.atoms[1], {0, -100, 200});  // screen (400, 400)
   m.links[0].setlink(0, 1, 3);
-  m.displayall(canvas.bmp);
+  displayall(m, canvas.bmp);
   for (int y = 189; y <= 411; y++) EXPECT_NE(0, getpixel(canvas.bmp, 400, y)) << "y " << y;
   EXPECT_EQ(411 - 189 + 1, litpixels(canvas.bmp));
 }
@@ -130,7 +131,7 @@ TEST(displayall, bondendbehindthenearplaneismovedontoit) {
     placeatom(m.atoms[0], r.a);
     placeatom(m.atoms[1], r.b);
     m.links[0].setlink(0, 1, 1);
-    m.displayall(canvas.bmp);
+    displayall(m, canvas.bmp);
 
     expectsamepoint(r.aafter, m.atoms[0].alignedorigin, "atom1 centre");
     expectsamepoint(r.bafter, m.atoms[1].alignedorigin, "atom2 centre");
@@ -157,7 +158,7 @@ TEST(displayall, movedbondendstaysmovedforlaterbonds) {
   placeatom(m.atoms[2], {-3, -1.5f, 3});  // screen (200, 400)
   m.links[0].setlink(0, 1, 1);
   m.links[1].setlink(0, 2, 1);
-  m.displayall(canvas.bmp);
+  displayall(m, canvas.bmp);
   expectsamepoint({2, 0, 1}, m.atoms[0].alignedorigin, "atom moved by the first bond");
   expectsamepoint({-3, -1.5f, 3}, m.atoms[2].alignedorigin, "second partner");
   EXPECT_NE(0, getpixel(canvas.bmp, 500, 350));  // halfway from (800, 300) to (200, 400)
@@ -187,7 +188,7 @@ TEST(displayall, atomsaredrawnfarthestfirstandequaldepthsinindexorder) {
       givesquares(m.atoms[i], Colorcodes[i], i);
       placeatom(m.atoms[i], {0, 0, r.depths[i]});
     }
-    m.displayall(canvas.bmp);
+    displayall(m, canvas.bmp);
     for (int i = 0; i < n; i++) {
       EXPECT_NE(0, getpixel(canvas.bmp, markerx(i), MARKERY)) << "atom " << i << " drawn";
       for (int j = 0; j < i; j++)
@@ -211,7 +212,7 @@ TEST(displayall, movedbondendisrankedatthenearplane) {
     placeatom(m.atoms[i], {0, 0, depths[i]});
   }
   m.links[0].setlink(0, 1, 1);
-  m.displayall(canvas.bmp);
+  displayall(m, canvas.bmp);
   EXPECT_FLOAT_EQ(1, m.atoms[0].alignedorigin.z);
   EXPECT_EQ(getpixel(canvas.bmp, markerx(2), MARKERY), getpixel(canvas.bmp, SHAREDX, SHAREDY));
 }
@@ -219,7 +220,7 @@ TEST(displayall, movedbondendisrankedatthenearplane) {
 TEST(displayall, emptymoleculedrawsnothing) {
   scopedbitmap canvas(32);
   molecule3D m(NOENTRY);
-  m.displayall(canvas.bmp);
+  displayall(m, canvas.bmp);
   EXPECT_EQ(0, litpixels(canvas.bmp));
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "geometry/shape3D.h"
+#include "render/displayshape.h"
 #include "shapes/meshbuilder.h"
 #include "support/headless.h"
 
@@ -66,8 +67,8 @@ void drawtriangleandquad(BITMAP* bmp, int colorcode) {
   shape3D triangle, quad;
   buildface(triangle, TRIANGLE, colorcode);
   buildface(quad, QUAD, colorcode);
-  triangle.displayshape(bmp);
-  quad.displayshape(bmp);
+  displayshape(triangle, bmp);
+  displayshape(quad, bmp);
 }
 
 TEST(displayshape, tonesat32bitsfollowthecolourtablewithitsfallback) {
@@ -148,7 +149,7 @@ TEST(displayshape, drawsonlyfacesbeyondthenearlimitthatfacetheeye) {
     scopedbitmap canvas(32);
     shape3D shape;
     buildface(shape, r.points, 8);
-    shape.displayshape(canvas.bmp);
+    displayshape(shape, canvas.bmp);
     if (r.drawn)
       EXPECT_GT(litpixels(canvas.bmp), 0);
     else
@@ -162,7 +163,7 @@ TEST(displayshape, shapewithoutfacesdrawsnothing) {
   const meshpoint points[] = {onscreen(400, 200), onscreen(500, 400), onscreen(300, 400)};
   buildmesh(shape, SHAPE_CUBE, points, 3, nullptr, 0, 3);
   setaligned(shape, {points[0], points[1], points[2]});
-  shape.displayshape(canvas.bmp);
+  displayshape(shape, canvas.bmp);
   EXPECT_EQ(0, litpixels(canvas.bmp));
 }
 
@@ -178,7 +179,7 @@ TEST(displayshape, laterfaceslieontop) {
   buildmesh(shape, SHAPE_CUBE, points.data(), 8, &faces[0][0], 2, 4);
   shape.colorcode = 8;
   setaligned(shape, points);
-  shape.displayshape(canvas.bmp);
+  displayshape(shape, canvas.bmp);
   expectrgb({36, 36, 240}, pixel32(canvas.bmp, 500, 300), "first face's edge under the second");
   expectrgb({51, 51, 255}, pixel32(canvas.bmp, 350, 300), "second face's edge over the first");
 }
@@ -195,14 +196,14 @@ TEST(displayshape, leavestheshapeasitwas) {
   setaligned(shape, points);
 
   scopedbitmap first(32), second(32);
-  shape.displayshape(first.bmp);
+  displayshape(shape, first.bmp);
   for (int i = 0; i < 4; i++) {
     EXPECT_EQ(points[i].x, shape.alignedlist[i].x) << "point " << i;
     EXPECT_EQ(points[i].y, shape.alignedlist[i].y) << "point " << i;
     EXPECT_EQ(points[i].z, shape.alignedlist[i].z) << "point " << i;
   }
   EXPECT_GT(litpixels(first.bmp), 0);
-  shape.displayshape(second.bmp);
+  displayshape(shape, second.bmp);
   for (int y = 0; y < 600; y++)
     for (int x = 0; x < 800; x++) ASSERT_EQ(getpixel(first.bmp, x, y), getpixel(second.bmp, x, y));
 }

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/keyqueue.h"
+#include "platform/keyqueue.h"
 
 namespace {
 

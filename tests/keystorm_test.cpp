@@ -7,7 +7,8 @@
 
 #include "../fuzz/stormcheck.h"
 #include "app/commands.h"
-#include "app/frame.h"
+#include "platform/screencopy.h"
+#include "render/drawframe.h"
 #include "app/loopstate.h"
 #include "geometry/camera.h"
 #include "molecule/molecule3D.h"

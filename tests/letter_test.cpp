@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "geometry/shape3D.h"
+#include "shapes/letters.h"
 #include "support/meshgeometry.h"
 
 namespace {
@@ -88,7 +89,7 @@ class letterglyph : public ::testing::TestWithParam<glyphcase> {
   shape3D shape;
   int h = 0;
   void SetUp() override {
-    shape.setasletter(GetParam().code);
+    setasletter(shape, GetParam().code);
     h = shape.nbpoints / 2;
   }
 };
@@ -249,7 +250,7 @@ class lettercodewithoutglyph : public ::testing::TestWithParam<int> {};
 TEST_P(lettercodewithoutglyph, MarksALetterAndLeavesTheShapeEmpty) {
   shape3D shape;
   shape.scale = 7;
-  shape.setasletter(GetParam());
+  setasletter(shape, GetParam());
   EXPECT_EQ(shape.shapetype, SHAPE_LETTER);
   EXPECT_EQ(shape.nbpoints, 0);
   EXPECT_EQ(shape.nbfaces, 0);
@@ -262,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, lettercodewithoutglyph,
 
 TEST(letterscale, TheScaleOverloadBuildsThenStoresAndThePlainOneKeepsIt) {
   shape3D scaled;
-  scaled.setasletter(9, 10);
+  setasletter(scaled, 9, 10);
   EXPECT_EQ(scaled.nbpoints, 16);
   EXPECT_EQ(scaled.nbfaces, 12);
   EXPECT_EQ(scaled.scale, 10);
@@ -272,7 +273,7 @@ TEST(letterscale, TheScaleOverloadBuildsThenStoresAndThePlainOneKeepsIt) {
   plain.colorcode = 8;
   plain.worldorigin.setcoords(1, 2, 3);
   plain.anglex = 5;
-  plain.setasletter(12);
+  setasletter(plain, 12);
   EXPECT_EQ(plain.nbpoints, 12);
   EXPECT_EQ(plain.nbfaces, 10);
   EXPECT_EQ(plain.scale, 13);

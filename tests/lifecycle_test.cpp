@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "geometry/shape3D.h"
+#include "shapes/cube.h"
+#include "shapes/pseudosphere.h"
 #include "support/meshgeometry.h"
 
 namespace {
@@ -38,7 +40,7 @@ TEST(Lifecycle, SetasnothingOnEmptyAndTwiceInARowIsHarmless) {
 
 TEST(Lifecycle, EmptyingKeepsTypeColourOriginAndAngles) {
   shape3D s;
-  s.setaspseudosphere(46);
+  setaspseudosphere(s, 46);
   s.colorcode = 1006;
   s.setoriginworldcoords(1, 2, 3);
   s.setallrotations(0.1f, 0.2f, 0.3f);
@@ -50,17 +52,17 @@ TEST(Lifecycle, EmptyingKeepsTypeColourOriginAndAngles) {
   EXPECT_EQ(s.worldorigin.y, 2.0f);
   EXPECT_EQ(s.anglex, ax);
 
-  s.setascube(10);
+  setascube(s, 10);
   s.setasnothing();
   EXPECT_EQ(s.shapetype, SHAPE_CUBE);
 }
 
 TEST(Lifecycle, SphereEmptiedAndRebuiltAsCubeHasScaleOne) {
   shape3D s;
-  s.setaspseudosphere(46);
+  setaspseudosphere(s, 46);
   ASSERT_EQ(s.scale, 46);
   s.setasnothing();
-  s.setascube(67);
+  setascube(s, 67);
   EXPECT_EQ(s.scale, 1);
   EXPECT_EQ(s.nbpoints, 8);
   EXPECT_EQ(s.nbfaces, 6);

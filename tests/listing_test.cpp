@@ -6,6 +6,7 @@
 
 #include "geometry/shape3D.h"
 #include "shapes/meshbuilder.h"
+#include "shapes/pseudosphere.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST(Listing, EmptyShapeListsNothing) {
 
 TEST(Listing, SphereModelPointsAndFaces) {
   shape3D s;
-  s.setaspseudosphere();
+  setaspseudosphere(s);
   const std::string points = capture([&] { s.printlocallist(); });
   EXPECT_EQ(countlines(points), 38);
   EXPECT_EQ(points.rfind("localist[0] = (0, 0.9, 0)\nlocalist[1] = (-0.5, 0.707107, 0)\n", 0), 0u);

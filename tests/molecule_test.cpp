@@ -3,6 +3,8 @@
 
 #include "geometry/camera.h"
 #include "molecule/molecule3D.h"
+#include "shapes/cube.h"
+#include "shapes/pseudosphere.h"
 #include "support/savedcamera.h"
 
 namespace {
@@ -33,10 +35,10 @@ TEST(Molecule, InitMakesEmptyShapesAndZeroLinksMakesAnArray) {
 TEST(Molecule, DestroyPairThenDestructorFreesEachMeshOnce) {
   auto* m = new molecule3D(-1);
   m->init(2, 1);
-  m->atoms[0].setaspseudosphere(118);
+  setaspseudosphere(m->atoms[0], 118);
   m->atoms[0].colorcode = 6;
   m->atoms[0].setoriginworldcoords(5, 6, 7);
-  m->atoms[1].setascube(67);
+  setascube(m->atoms[1], 67);
   m->links[0].setlink(0, 1, 2);
 
   m->destroyatoms();  // stripped: atoms keep position, type and colour, lose meshes

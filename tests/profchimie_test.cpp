@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geometry/shape3D.h"
+#include "shapes/profchimie.h"
 #include "support/meshgeometry.h"
 
 namespace {
@@ -35,7 +36,7 @@ bool insidesolid(vec p) {
 class profchimie : public ::testing::Test {
  protected:
   shape3D figure;
-  void SetUp() override { figure.setasprofchimie(); }
+  void SetUp() override { setasprofchimie(figure); }
 };
 
 TEST(profchimiebuild, typecountsandscaleperoverload) {
@@ -52,7 +53,7 @@ TEST(profchimiebuild, typecountsandscaleperoverload) {
       {7, false, 0, 7},  // plain builder leaves whatever scale was there
   };
   shape3D reference;
-  reference.setasprofchimie();
+  setasprofchimie(reference);
   for (const buildcase& c : Cases) {
     SCOPED_TRACE(c.withscale ? "setasprofchimie(int)" : "setasprofchimie()");
     shape3D s;
@@ -63,9 +64,9 @@ TEST(profchimiebuild, typecountsandscaleperoverload) {
     s.angley = 2.5f;
     s.anglez = 3.5f;
     if (c.withscale)
-      s.setasprofchimie(c.argument);
+      setasprofchimie(s, c.argument);
     else
-      s.setasprofchimie();
+      setasprofchimie(s);
     EXPECT_EQ(s.shapetype, SHAPE_PROFCHIMIE);
     EXPECT_EQ(s.shapetype, 3);
     EXPECT_EQ(s.nbpoints, 76);

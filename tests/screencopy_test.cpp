@@ -2,7 +2,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include "app/frame.h"
+#include "platform/screencopy.h"
 #include "support/headless.h"
 
 namespace {

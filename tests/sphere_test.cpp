@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "geometry/shape3D.h"
+#include "shapes/pseudosphere.h"
 #include "support/meshgeometry.h"
 
 namespace {
@@ -17,7 +18,7 @@ TEST(pseudospherebuild, plainbuilderfillsanemptyshapeandkeepsitsplacement) {
   s.colorcode = 6;
   s.worldorigin.setcoords(10, -20, 30);
   s.anglex = 4.5f;
-  s.setaspseudosphere();
+  setaspseudosphere(s);
   EXPECT_EQ(s.shapetype, SHAPE_SPHERE);
   EXPECT_EQ(s.nbpoints, 38);
   EXPECT_EQ(s.nbfaces, 79);
@@ -33,7 +34,7 @@ TEST(pseudospherebuild, plainbuilderfillsanemptyshapeandkeepsitsplacement) {
 
 TEST(pseudospherebuild, scaledbuilderstoresscaleandworldballspansninetenthsofit) {
   shape3D s;
-  s.setaspseudosphere(46);
+  setaspseudosphere(s, 46);
   EXPECT_EQ(s.shapetype, SHAPE_SPHERE);
   EXPECT_EQ(s.nbpoints, 38);
   EXPECT_EQ(s.nbfaces, 79);
@@ -55,7 +56,7 @@ TEST(pseudospherebuild, scaledbuilderstoresscaleandworldballspansninetenthsofit)
 
 TEST(pseudospheremesh, pointsaredistinctandnonebeyondthepoles) {
   shape3D s;
-  s.setaspseudosphere();
+  setaspseudosphere(s);
   for (int i = 0; i < s.nbpoints; i++) {
     vec p = local(s, i);
     float r = std::sqrt(dot(p, p));
@@ -70,7 +71,7 @@ TEST(pseudospheremesh, pointsaredistinctandnonebeyondthepoles) {
 
 TEST(pseudospheremesh, facesuseeverypointwithvalidindicesandleavesevenopenedges) {
   shape3D s;
-  s.setaspseudosphere();
+  setaspseudosphere(s);
   std::vector<int> uses(s.nbpoints, 0);
   std::map<std::pair<int, int>, int> edges;
   for (int f = 0; f < s.nbfaces; f++) {
@@ -91,13 +92,13 @@ TEST(pseudospheremesh, facesuseeverypointwithvalidindicesandleavesevenopenedges)
 
 TEST(pseudospheremesh, everyfaceiswoundoutwards) {
   shape3D s;
-  s.setaspseudosphere();
+  setaspseudosphere(s);
   for (int f = 0; f < s.nbfaces; f++) EXPECT_GT(dot(normal(s, f), cornersum(s, f)), 0) << "face " << f;
 }
 
 TEST(pseudospheremesh, headonexactlythefacesturnedtowardstheeyepasstherendererstest) {
   shape3D s;
-  s.setaspseudosphere(46);
+  setaspseudosphere(s, 46);
   for (int t = 0; t < 6; t++) {
     int facing = 0;
     for (int f = 0; f < s.nbfaces; f++) {

@@ -9,21 +9,14 @@
 #include <cstring>
 
 #include "app/commands.h"
-#include "app/frame.h"
+#include "platform/screencopy.h"
+#include "render/drawframe.h"
 #include "app/loopstate.h"
-#include "app/startpicture.h"
+#include "platform/startpicture.h"
 #include "geometry/trigo.h"
 #include "molecule/molecule3D.h"
 
 namespace {
-
-const int KEYESCAPE = 0x1B;
-
-// The viewer's loop leaves on these before running a command, so they never reach it.
-bool isquitkey(int keycode) {
-  const int character = keycode & 0xFF;
-  return character == 'q' || character == 'Q' || character == KEYESCAPE;
-}
 
 bool endswith(const char* text, const char* suffix) {
   const size_t n = strlen(text), m = strlen(suffix);

@@ -2,19 +2,16 @@
 // commands that change the molecule itself.
 #include "app/commands.h"
 
-#include <allegro.h>
-
 #include "app/selection.h"
 #include "app/shapetoggle.h"
 #include "geometry/camera.h"
+#include "platform/keycodes.h"
 
 namespace {
 
-const float TURNSTEP = 0.1f;
 const float MOVESTEPZ = 50.0f;
 const float MOVESTEPXY = 10.0f;
 const int CAMERASTEP = 50;
-const int LASTENTRY = 9;
 
 enum commandkind { TOGGLESHAPES, TOGGLESELECTION, NEXTMOLECULE, SELECTPREVIOUS, SELECTNEXT,
                    TRANSLATE, CAMERA, ROTATE };
@@ -26,9 +23,9 @@ struct charactercommand {
 };
 
 const charactercommand CharacterCommands[] = {
-    {9, TOGGLESHAPES, 0, 0, 0},
-    {13, TOGGLESELECTION, 0, 0, 0},
-    {' ', NEXTMOLECULE, 0, 0, 0},
+    {KEYTAB, TOGGLESHAPES, 0, 0, 0},
+    {KEYENTER, TOGGLESELECTION, 0, 0, 0},
+    {KEYSPACE, NEXTMOLECULE, 0, 0, 0},
     {'*', TRANSLATE, 0, 0, -MOVESTEPZ},
     {'+', CAMERA, 0, 0, +CAMERASTEP},
     {'-', CAMERA, 0, 0, -CAMERASTEP},
@@ -63,10 +60,10 @@ struct arrowcommand {
 };
 
 const arrowcommand ArrowCommands[] = {
-    {KEY_LEFT, -CAMERASTEP, 0},
-    {KEY_RIGHT, +CAMERASTEP, 0},
-    {KEY_UP, 0, +CAMERASTEP},
-    {KEY_DOWN, 0, -CAMERASTEP},
+    {KEYNUMBERLEFT, -CAMERASTEP, 0},
+    {KEYNUMBERRIGHT, +CAMERASTEP, 0},
+    {KEYNUMBERUP, 0, +CAMERASTEP},
+    {KEYNUMBERDOWN, 0, -CAMERASTEP},
 };
 
 void movecamera(int dx, int dy, int dz) {
@@ -75,17 +72,15 @@ void movecamera(int dx, int dy, int dz) {
   ZFIXFACTOR += dz;
 }
 
-// The new atoms start unturned; every entry sets its own camera distance.
+// The new atoms start unturned; every scene sets its own camera distance.
 void nextmolecule(loopstate& state) {
   state.selectedatom = 0;
-  XFIXFACTOR = 0;
-  YFIXFACTOR = 0;
-  ZFIXFACTOR = 0;
+  resetcamera();
   state.molecule.destroyatoms();
   state.molecule.destroymolecule();
   state.currentmolecule++;
-  if (state.currentmolecule > LASTENTRY) state.currentmolecule = 0;
-  state.molecule.setas(state.currentmolecule);
+  if (state.currentmolecule >= state.scenes.nbscenes) state.currentmolecule = 0;
+  state.scenes.buildsceneandcamera(state.molecule, state.currentmolecule);
 }
 
 void runcharacter(loopstate& state, const charactercommand& command) {
@@ -104,6 +99,11 @@ void runcharacter(loopstate& state, const charactercommand& command) {
 }
 
 }  // namespace
+
+bool isquitkey(int keycode) {
+  const int character = keycode & 0xFF;
+  return character == 'q' || character == 'Q' || character == KEYESCAPE;
+}
 
 void executecommand(loopstate& state, int keycode) {
   const int character = keycode & 0xFF;

@@ -1,6 +1,5 @@
-// The loop state starts with nothing pending, entry 0 and no selection.
+// The loop state starts with nothing pending, scene 0 and no selection.
 #include "app/loopstate.h"
 
-#include <allegro.h>
-
-loopstate::loopstate(molecule3D& shown) : molecule(shown), polljoystick(poll_joystick) {}
+loopstate::loopstate(molecule3D& shown, const scenesource& source)
+    : molecule(shown), scenes(source), readjoystick(::readjoystick) {}

@@ -2,6 +2,8 @@
 #include "app/shapetoggle.h"
 
 #include "app/selection.h"
+#include "shapes/cube.h"
+#include "shapes/pseudosphere.h"
 
 namespace {
 
@@ -37,8 +39,8 @@ void toggleshapes(molecule3D& molecule) {
     const elementsize* size = findsize(atom.colorcode);
     if (size == nullptr) continue;  // an unknown code keeps no mesh
     if (atom.shapetype == SHAPE_CUBE)
-      atom.setaspseudosphere(size->spherescale);
+      setaspseudosphere(atom, size->spherescale);
     else
-      atom.setascube(size->cubesize);
+      setascube(atom, size->cubesize);
   }
 }

@@ -6,4 +6,7 @@ extern int XFIXFACTOR;  // larger moves the picture right
 extern int YFIXFACTOR;  // larger moves the picture up
 extern int ZFIXFACTOR;  // larger moves the picture away
 
+// All three to 0, before a scene sets its own distance.
+void resetcamera();
+
 #endif

@@ -2,14 +2,15 @@
 #include <cmath>
 
 #include "geometry/camera.h"
+#include "geometry/frame.h"
 #include "geometry/shape3D.h"
 #include "geometry/trigo.h"
 
 namespace {
 
 const float FOCALFACTOR = 200.0f;
-const float SCREENCENTREX = 400.0f;
-const float SCREENCENTREY = 300.0f;
+const float SCREENCENTREX = FRAMEWIDTH / 2.0f;
+const float SCREENCENTREY = FRAMEHEIGHT / 2.0f;
 const float TURN = 256.0f;  // table steps in a full turn
 
 // The sines and cosines of a shape's three angles, looked up once for all its points.

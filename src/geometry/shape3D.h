@@ -2,8 +2,6 @@
 #ifndef MOLSPIN_GEOMETRY_SHAPE3D_H
 #define MOLSPIN_GEOMETRY_SHAPE3D_H
 
-struct BITMAP;
-
 // A point in space; no constructor: written through setcoords or field by field.
 class point_3D {
  public:
@@ -35,7 +33,7 @@ class face {
 // Shape types, as stored in shapetype by the builder that made the shape.
 enum { SHAPE_NONE = 0, SHAPE_SPHERE = 1, SHAPE_CUBE = 2, SHAPE_PROFCHIMIE = 3, SHAPE_LETTER = 4 };
 
-// One displayable object: model points, the same points in three further frames, and faces.
+// One displayable object, filled by a builder of the shapes layer: model points, the same points in three further frames, and faces.
 // Empty (all five arrays null, counts 0) or built (all five arrays of the counts' sizes).
 class shape3D {
  public:
@@ -63,15 +61,6 @@ class shape3D {
   // Releases every array and resets the counts and scale; keeps type, colour, origins and angles.
   void setasnothing();
 
-  // Builders: only on an empty shape; the overloads with an int then store it in scale.
-  void setaspseudosphere();
-  void setaspseudosphere(int newscale);
-  void setascube(int length);
-  void setasletter(int letter);
-  void setasletter(int letter, int newscale);
-  void setasprofchimie();
-  void setasprofchimie(int newscale);
-
   // Coordinate pipeline: world, aligned and screen stages.
   void setoriginworldcoords(int x, int y, int z);
   void setallrotations(float ax, float ay, float az);  // adds 45 times each value to the angles
@@ -90,9 +79,6 @@ class shape3D {
   void printalignedlist();
   void printscreenlist();
   void printfaces();
-
-  // Back-face-culled, flat-filled faces with outlines, in list order.
-  void displayshape(BITMAP* bmp);
 };
 
 #endif

@@ -4,6 +4,9 @@
 #include "geometry/camera.h"
 #include "geometry/shape3D.h"
 #include "molecule/molecule3D.h"
+#include "shapes/letters.h"
+#include "shapes/profchimie.h"
+#include "shapes/pseudosphere.h"
 
 const cataloguekind Kinds[NBKINDS] = {
     // scale, colorcode
@@ -310,15 +313,15 @@ void molecule3D::setas(int n) {
     if (entry.atoms != nullptr) {
       const catalogueatom& row = entry.atoms[i];
       const cataloguekind& kind = Kinds[row.kind];
-      atom.setaspseudosphere(kind.scale);
+      setaspseudosphere(atom, kind.scale);
       atom.setoriginworldcoords(row.x, row.y, row.z);
       atom.colorcode = kind.colorcode;
     } else {
       const cataloguefigure& row = entry.figures[i];
       if (row.shapetype == SHAPE_PROFCHIMIE)
-        atom.setasprofchimie(row.scale);
+        setasprofchimie(atom, row.scale);
       else
-        atom.setasletter(row.letter, row.scale);
+        setasletter(atom, row.letter, row.scale);
       atom.setoriginworldcoords(row.x, row.y, row.z);
       atom.colorcode = row.colorcode;
     }

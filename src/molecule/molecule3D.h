@@ -5,8 +5,6 @@
 #include "geometry/shape3D.h"
 #include "molecule/moleculelink.h"
 
-struct BITMAP;
-
 // Empty (counts 0, arrays null), built by setas, or stripped (atoms without meshes).
 class molecule3D {
  public:
@@ -29,7 +27,6 @@ class molecule3D {
   void rotateall(float a, float b, float c);
   void translateall(float dx, float dy, float dz);  // moves every worldorigin, before rotation
   void setas(int n);       // builds catalogue entry n (0..9); any other n is only recorded
-  void displayall(BITMAP* bmp);  // bonds, then atoms farthest first
 };
 
 #endif

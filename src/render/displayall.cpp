@@ -1,9 +1,12 @@
 // A whole molecule: every bond as a bundle of grey lines, then every atom, farthest first.
+#include "render/displayall.h"
+
 #include <allegro.h>
 
 #include <vector>
 
 #include "molecule/molecule3D.h"
+#include "render/displayshape.h"
 
 namespace {
 
@@ -103,12 +106,12 @@ void drawatomsfarthestfirst(molecule3D& m, BITMAP* bmp) {
   rankbydepth(m, rank);
   for (int r = 0; r < m.nbatoms; r++)
     for (int j = 0; j < m.nbatoms; j++)
-      if (rank[j] == r) m.atoms[j].displayshape(bmp);
+      if (rank[j] == r) displayshape(m.atoms[j], bmp);
 }
 
 }  // namespace
 
-void molecule3D::displayall(BITMAP* bmp) {
-  drawbonds(*this, bmp);
-  drawatomsfarthestfirst(*this, bmp);
+void displayall(molecule3D& molecule, BITMAP* bmp) {
+  drawbonds(molecule, bmp);
+  drawatomsfarthestfirst(molecule, bmp);
 }

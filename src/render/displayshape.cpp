@@ -1,4 +1,6 @@
 // One shape as back-face-culled, flat-filled faces with outlines, drawn in face list order.
+#include "render/displayshape.h"
+
 #include <allegro.h>
 
 #include <vector>
@@ -29,26 +31,26 @@ bool faceseye(const point_3D& p0, const point_3D& p1, const point_3D& p2) {
 
 }  // namespace
 
-void shape3D::displayshape(BITMAP* bmp) {
+void displayshape(const shape3D& shape, BITMAP* bmp) {
   int scratch[2 * MAXFACEPOINTS];
   std::vector<int> widescratch;  // stays empty, and unallocated, for three- and four-point faces
 
   // Shading is a plain subtraction of packed pixels: no channel of a base colour is low enough
   // to borrow from its neighbour. The tones are the same for every face, so they are packed once.
-  const int outline = basecolor(colorcode);
+  const int outline = basecolor(shape.colorcode);
   const int trianglefill = outline - makecol(15, 15, 20);
   const int polygonfill = outline - makecol(15, 15, 15);
 
-  for (int i = 0; i < nbfaces; i++) {
-    const face& f = facelist[i];
-    if (!isbeyondnearlimit(*this, f)) continue;
+  for (int i = 0; i < shape.nbfaces; i++) {
+    const face& f = shape.facelist[i];
+    if (!isbeyondnearlimit(shape, f)) continue;
     const int* corner = f.indices;
-    if (!faceseye(alignedlist[corner[0]], alignedlist[corner[1]], alignedlist[corner[2]])) continue;
+    if (!faceseye(shape.alignedlist[corner[0]], shape.alignedlist[corner[1]], shape.alignedlist[corner[2]])) continue;
 
     if (f.nbpoints == 3) {
-      const point_2D& s0 = screenlist[corner[0]];
-      const point_2D& s1 = screenlist[corner[1]];
-      const point_2D& s2 = screenlist[corner[2]];
+      const point_2D& s0 = shape.screenlist[corner[0]];
+      const point_2D& s1 = shape.screenlist[corner[1]];
+      const point_2D& s2 = shape.screenlist[corner[2]];
       triangle(bmp, static_cast<int>(s0.x), static_cast<int>(s0.y), static_cast<int>(s1.x),
                static_cast<int>(s1.y), static_cast<int>(s2.x), static_cast<int>(s2.y), trianglefill);
     } else {
@@ -58,16 +60,16 @@ void shape3D::displayshape(BITMAP* bmp) {
         vertices = widescratch.data();
       }
       for (int j = 0; j < f.nbpoints; j++) {
-        vertices[2 * j] = static_cast<int>(screenlist[corner[j]].x);
-        vertices[2 * j + 1] = static_cast<int>(screenlist[corner[j]].y);
+        vertices[2 * j] = static_cast<int>(shape.screenlist[corner[j]].x);
+        vertices[2 * j + 1] = static_cast<int>(shape.screenlist[corner[j]].y);
       }
       polygon(bmp, f.nbpoints, vertices, polygonfill);
     }
 
     // After the fill, so the edges stay visible.
     for (int j = 0; j < f.nbpoints; j++) {
-      const point_2D& from = screenlist[corner[j]];
-      const point_2D& to = screenlist[corner[j + 1 < f.nbpoints ? j + 1 : 0]];
+      const point_2D& from = shape.screenlist[corner[j]];
+      const point_2D& to = shape.screenlist[corner[j + 1 < f.nbpoints ? j + 1 : 0]];
       line(bmp, static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x),
            static_cast<int>(to.y), outline);
     }

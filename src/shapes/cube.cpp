@@ -1,4 +1,6 @@
 // An axis-aligned cube centred on the shape's position, the alternative atom shape.
+#include "shapes/cube.h"
+
 #include "geometry/shape3D.h"
 #include "shapes/meshbuilder.h"
 
@@ -17,7 +19,7 @@ const int CubeFaces[6][4] = {
 
 }  // namespace
 
-void shape3D::setascube(int length) {
+void setascube(shape3D& shape, int length) {
   // Integer halves, so an odd length loses one unit.
   const float h = static_cast<float>(length / 2);
   const float l = static_cast<float>(length / -2);
@@ -31,5 +33,5 @@ void shape3D::setascube(int length) {
       {h, h, h},  // 6
       {l, h, h},  // 7
   };
-  buildmesh(*this, SHAPE_CUBE, CubeCorners, 8, &CubeFaces[0][0], 6, 4);
+  buildmesh(shape, SHAPE_CUBE, CubeCorners, 8, &CubeFaces[0][0], 6, 4);
 }

@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <iterator>
 
+#include "shapes/letters.h"
+
 #include "geometry/shape3D.h"
 #include "shapes/meshbuilder.h"
 
@@ -132,16 +134,16 @@ const int NBLETTERCODES = static_cast<int>(std::size(Glyphs));
 
 }  // namespace
 
-void shape3D::setasletter(int letter) {
+void setasletter(shape3D& shape, int letter) {
   // A letter without a glyph still marks the shape as a letter, left empty.
-  shapetype = SHAPE_LETTER;
+  shape.shapetype = SHAPE_LETTER;
   if (letter < 0 || letter >= NBLETTERCODES) return;
   const glyph& g = Glyphs[letter];
   if (g.nbcorners == 0) return;
-  buildextrudedmesh(*this, SHAPE_LETTER, g.corners, g.nbcorners, nullptr, 0, g.faces, g.nbfaces);
+  buildextrudedmesh(shape, SHAPE_LETTER, g.corners, g.nbcorners, nullptr, 0, g.faces, g.nbfaces);
 }
 
-void shape3D::setasletter(int letter, int newscale) {
-  setasletter(letter);
-  scale = newscale;
+void setasletter(shape3D& shape, int letter, int newscale) {
+  setasletter(shape, letter);
+  shape.scale = newscale;
 }

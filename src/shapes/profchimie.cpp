@@ -1,4 +1,6 @@
 // The chemistry teacher: a blocky standing figure extruded to depth 2, with shoes towards the viewer.
+#include "shapes/profchimie.h"
+
 #include "geometry/shape3D.h"
 #include "shapes/meshbuilder.h"
 
@@ -99,12 +101,12 @@ const int ProfchimieFaces[55][4] = {
 
 }  // namespace
 
-void shape3D::setasprofchimie() {
-  buildextrudedmesh(*this, SHAPE_PROFCHIMIE, ProfchimieCorners, 32, ProfchimieShoeCorners, 12,
+void setasprofchimie(shape3D& shape) {
+  buildextrudedmesh(shape, SHAPE_PROFCHIMIE, ProfchimieCorners, 32, ProfchimieShoeCorners, 12,
                     ProfchimieFaces, 55);
 }
 
-void shape3D::setasprofchimie(int newscale) {
-  setasprofchimie();
-  scale = newscale;
+void setasprofchimie(shape3D& shape, int newscale) {
+  setasprofchimie(shape);
+  shape.scale = newscale;
 }

@@ -1,4 +1,6 @@
 // The low-polygon ball every atom is drawn as: 38 points on seven levels, 79 triangles.
+#include "shapes/pseudosphere.h"
+
 #include "geometry/shape3D.h"
 #include "shapes/meshbuilder.h"
 
@@ -69,11 +71,11 @@ const int SphereFaces[79][3] = {
 
 }  // namespace
 
-void shape3D::setaspseudosphere() {
-  buildmesh(*this, SHAPE_SPHERE, SpherePoints, 38, &SphereFaces[0][0], 79, 3);
+void setaspseudosphere(shape3D& shape) {
+  buildmesh(shape, SHAPE_SPHERE, SpherePoints, 38, &SphereFaces[0][0], 79, 3);
 }
 
-void shape3D::setaspseudosphere(int newscale) {
-  setaspseudosphere();
-  scale = newscale;
+void setaspseudosphere(shape3D& shape, int newscale) {
+  setaspseudosphere(shape);
+  shape.scale = newscale;
 }

@@ -1,13 +1,8 @@
-// One frame of the viewer: drawn into the back buffer, then shown on the screen.
-#ifndef MOLSPIN_APP_FRAME_H
-#define MOLSPIN_APP_FRAME_H
-
-#include "molecule/molecule3D.h"
+// A drawn frame shown on the screen after the retrace.
+#ifndef MOLSPIN_PLATFORM_SCREENCOPY_H
+#define MOLSPIN_PLATFORM_SCREENCOPY_H
 
 struct BITMAP;
-
-// Clears the buffer and draws the molecule from freshly generated coordinates.
-void drawframe(molecule3D& molecule, BITMAP* buffer);
 
 // The frame last copied to the screen. Copying a frame to the screen converts every pixel to
 // the display's format, the dearest part of a frame; a copy that skips the rows the screen

@@ -1,18 +1,11 @@
-// Every frame clears and redraws everything, also when nothing has changed; only the copy to
-// the screen leaves out the rows it already shows.
-#include "app/frame.h"
+// The copy to the screen leaves out the rows the screen already shows.
+#include "platform/screencopy.h"
 
 #include <allegro.h>
 
 #include <cstring>
 
-#include "app/retrace.h"
-
-void drawframe(molecule3D& molecule, BITMAP* buffer) {
-  clear_bitmap(buffer);
-  molecule.generateall();
-  molecule.displayall(buffer);
-}
+#include "platform/retrace.h"
 
 namespace {
 

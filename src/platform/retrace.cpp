@@ -1,5 +1,5 @@
 // Stands in for a retrace the X11 back end cannot wait for, without keeping a core busy.
-#include "app/retrace.h"
+#include "platform/retrace.h"
 
 #include <allegro.h>
 

@@ -1,5 +1,5 @@
 // Header and run checks that keep pictures the library's loader would mishandle away from it.
-#include "app/bmpheader.h"
+#include "platform/bmpheader.h"
 
 #include <sys/stat.h>
 

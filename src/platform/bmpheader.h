@@ -1,6 +1,6 @@
 // Checks a BMP file before the library's loader sees it: the loader trusts its header and runs.
-#ifndef MOLSPIN_APP_BMPHEADER_H
-#define MOLSPIN_APP_BMPHEADER_H
+#ifndef MOLSPIN_PLATFORM_BMPHEADER_H
+#define MOLSPIN_PLATFORM_BMPHEADER_H
 
 const int BMPRGB = 0;
 const int BMPRLE8 = 1;

@@ -1,6 +1,6 @@
 // Waiting for the display's vertical retrace, the frame loop's only pacing.
-#ifndef MOLSPIN_APP_RETRACE_H
-#define MOLSPIN_APP_RETRACE_H
+#ifndef MOLSPIN_PLATFORM_RETRACE_H
+#define MOLSPIN_PLATFORM_RETRACE_H
 
 const int RETRACEHZ = 70;  // the rate the library emulates where the display reports none
 

@@ -1,6 +1,6 @@
 // Typed keys in order: the library's own key buffer holds 63 codes and drops the rest.
-#ifndef MOLSPIN_APP_KEYQUEUE_H
-#define MOLSPIN_APP_KEYQUEUE_H
+#ifndef MOLSPIN_PLATFORM_KEYQUEUE_H
+#define MOLSPIN_PLATFORM_KEYQUEUE_H
 
 const unsigned KEYQUEUESIZE = 4096;  // codes kept while frames are drawn; later ones are dropped
 

@@ -1,9 +1,9 @@
 // A back buffer that is never missing and never smaller than the frame, whatever the file holds.
-#include "app/startpicture.h"
+#include "platform/startpicture.h"
 
 #include <allegro.h>
 
-#include "app/bmpheader.h"
+#include "platform/bmpheader.h"
 
 BITMAP* loadbackbuffer(const char* filename) {
   PALETTE palette;

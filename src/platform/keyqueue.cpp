@@ -1,6 +1,6 @@
 // A ring of key codes filled on the keyboard handler's thread and emptied by the frame loop:
 // one writer and one reader, so two atomic counters are all the locking it needs.
-#include "app/keyqueue.h"
+#include "platform/keyqueue.h"
 
 #include <allegro.h>
 

@@ -1,9 +1,9 @@
 // Colour depth 16 first: later depths only when the previous one has no 800 x 600 mode.
-#include "app/screenmode.h"
+#include "platform/screenmode.h"
 
 #include <allegro.h>
 
-#include "app/startpicture.h"
+#include "platform/startpicture.h"
 
 bool setscreenmode() {
   const int depths[] = {16, 15, 32, 24};

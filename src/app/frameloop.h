@@ -1,0 +1,14 @@
+// The two-level loop both programs run: one command per key, frames until the next key.
+#ifndef MOLSPIN_APP_FRAMELOOP_H
+#define MOLSPIN_APP_FRAMELOOP_H
+
+#include "app/loopstate.h"
+#include "platform/screencopy.h"
+
+struct BITMAP;
+
+// Waits for a first key when none is pending, then runs commands and frames until q, Q, Esc
+// or the close button; the window's title follows the scene on show.
+void runloop(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystickpresent);
+
+#endif

@@ -1,0 +1,21 @@
+// Where the loop's scenes come from: the catalogue for the viewer, files for another program.
+#ifndef MOLSPIN_APP_SCENESOURCE_H
+#define MOLSPIN_APP_SCENESOURCE_H
+
+#include <functional>
+#include <string>
+
+#include "molecule/molecule3D.h"
+
+class scenesource {
+ public:
+  int nbscenes = 0;  // scenes 0..nbscenes-1; the next after the last is scene 0
+  // Builds scene n into an empty molecule and sets the camera distance that fits it.
+  std::function<void(molecule3D& molecule, int n)> buildsceneandcamera;
+  std::function<std::string(int n)> scenetitle;  // the window's title while scene n shows
+};
+
+// The ten built-in scenes, titled "molspin - <name>".
+const scenesource& cataloguescenes();
+
+#endif
