@@ -167,6 +167,25 @@ TEST(displayshape, shapewithoutfacesdrawsnothing) {
   EXPECT_EQ(0, litpixels(canvas.bmp));
 }
 
+// A damaged or hand-made mesh can hold faces of fewer than three corners: they are passed over,
+// and a whole face after them is still drawn.
+TEST(displayshape, facesoffewerthanthreecornersarepassedover) {
+  scopedbitmap canvas(32);
+  shape3D shape;
+  const meshpoint points[] = {onscreen(400, 200), onscreen(500, 400), onscreen(300, 400)};
+  const int corners[3][3] = {{0, 1, 2}, {0, 1, 2}, {0, 1, 2}};
+  buildmesh(shape, SHAPE_CUBE, points, 3, &corners[0][0], 3, 3);
+  setaligned(shape, {points[0], points[1], points[2]});
+  shape.facelist[0].nbpoints = 0;
+  shape.facelist[1].nbpoints = 2;
+  displayshape(shape, canvas.bmp);
+  EXPECT_GT(litpixels(canvas.bmp), 0);  // the third face
+  shape.facelist[2].nbpoints = 1;
+  clear_bitmap(canvas.bmp);
+  displayshape(shape, canvas.bmp);
+  EXPECT_EQ(0, litpixels(canvas.bmp));
+}
+
 // Faces are drawn in list order: each later fill covers the earlier outline it overlaps, and
 // its own outline lies over the earlier fill.
 TEST(displayshape, laterfaceslieontop) {

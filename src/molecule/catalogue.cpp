@@ -3,30 +3,21 @@
 
 #include "geometry/camera.h"
 #include "geometry/shape3D.h"
+#include "molecule/elements.h"
 #include "molecule/molecule3D.h"
 #include "shapes/letters.h"
 #include "shapes/profchimie.h"
 #include "shapes/pseudosphere.h"
 
-const cataloguekind Kinds[NBKINDS] = {
-    // scale, colorcode
-    { 46,   1},  // H   hydrogen
-    {118,   6},  // C   carbon
-    { 97,   7},  // N   nitrogen
-    { 91,   8},  // O   oxygen
-    {144,  16},  // S   sulfur
-    { 10, 500},  // LP  lone-pair marker of an NH2 group
-};
-
 namespace {
 
-// Short kind names so each row below reads Atom | Kind | x | y | z.
-const int H = KIND_H;
-const int C = KIND_C;
-const int N = KIND_N;
-const int O = KIND_O;
-const int S = KIND_S;
-const int LP = KIND_LP;
+// Short element names so each row below reads Atom | Kind | x | y | z.
+const int H = ELEMENT_H;
+const int C = ELEMENT_C;
+const int N = ELEMENT_N;
+const int O = ELEMENT_O;
+const int S = ELEMENT_S;
+const int LP = ELEMENT_LP;
 
 const int PROF = SHAPE_PROFCHIMIE;
 const int LETTER = SHAPE_LETTER;
@@ -312,10 +303,10 @@ void molecule3D::setas(int n) {
     shape3D& atom = atoms[i];
     if (entry.atoms != nullptr) {
       const catalogueatom& row = entry.atoms[i];
-      const cataloguekind& kind = Kinds[row.kind];
-      setaspseudosphere(atom, kind.scale);
+      const elementrow& element = Elements[row.kind];
+      setaspseudosphere(atom, element.spherescale);
       atom.setoriginworldcoords(row.x, row.y, row.z);
-      atom.colorcode = kind.colorcode;
+      atom.colorcode = element.colorcode;
     } else {
       const cataloguefigure& row = entry.figures[i];
       if (row.shapetype == SHAPE_PROFCHIMIE)

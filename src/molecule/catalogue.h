@@ -4,19 +4,9 @@
 
 constexpr int NBCATALOGUE = 10;
 
-// Atom kinds of the molecule scenes; the kind fixes the sphere's size and colour code.
-enum { KIND_H, KIND_C, KIND_N, KIND_O, KIND_S, KIND_LP, NBKINDS };
-
-struct cataloguekind {
-  int scale;      // size passed to setaspseudosphere
-  int colorcode;  // atomic number, 500 for a lone-pair marker
-};
-
-extern const cataloguekind Kinds[NBKINDS];
-
 // One sphere atom of a molecule scene, at integer world coordinates.
 struct catalogueatom {
-  int kind;
+  int kind;  // a row of Elements: it fixes the sphere's size and the colour code
   int x, y, z;
 };
 

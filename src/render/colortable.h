@@ -2,9 +2,7 @@
 #ifndef MOLSPIN_RENDER_COLORTABLE_H
 #define MOLSPIN_RENDER_COLORTABLE_H
 
-struct rgbcolor {
-  int r, g, b;
-};
+#include "molecule/elements.h"
 
 // The element's colour; a code not in the table (a selected atom's code + 1000 included) is red.
 rgbcolor lookupcolor(int colorcode);

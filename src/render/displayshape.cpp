@@ -43,6 +43,7 @@ void displayshape(const shape3D& shape, BITMAP* bmp) {
 
   for (int i = 0; i < shape.nbfaces; i++) {
     const face& f = shape.facelist[i];
+    if (f.nbpoints < 3) continue;  // no side to face the eye; a damaged mesh can hold one
     if (!isbeyondnearlimit(shape, f)) continue;
     const int* corner = f.indices;
     if (!faceseye(shape.alignedlist[corner[0]], shape.alignedlist[corner[1]], shape.alignedlist[corner[2]])) continue;

@@ -1,0 +1,20 @@
+// One table for every fact about an element that a scene, Tab or the renderer needs.
+#include "molecule/elements.h"
+
+// clang-format off
+const elementrow Elements[NBELEMENTS] = {
+    // symbol  colorcode  sphere  cube  colour r, g, b
+    {"H",          1,       46,    67,  {255, 255,  51}},  // hydrogen
+    {"C",          6,      118,   172,  { 51, 204, 255}},  // carbon
+    {"N",          7,       97,   141,  { 51, 255,  51}},  // nitrogen
+    {"O",          8,       91,   132,  { 51,  51, 255}},  // oxygen
+    {"S",         16,      144,   209,  {204,  51, 255}},  // sulfur
+    {"LP",       500,       10,    15,  {255,  51, 133}},  // lone-pair marker of an NH2 group
+};
+// clang-format on
+
+const elementrow* findelement(int colorcode) {
+  for (const elementrow& row : Elements)
+    if (row.colorcode == colorcode) return &row;
+  return nullptr;
+}

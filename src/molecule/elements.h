@@ -1,0 +1,27 @@
+// The elements of the built-in scenes: colour code, sphere scale, cube size and colour, a row each.
+#ifndef MOLSPIN_MOLECULE_ELEMENTS_H
+#define MOLSPIN_MOLECULE_ELEMENTS_H
+
+struct rgbcolor {
+  int r, g, b;
+};
+
+// The catalogue builds its spheres at spherescale, Tab swaps them for cubes of cubesize and
+// back, and the renderer draws a shape of colorcode in color.
+struct elementrow {
+  const char* symbol;
+  int colorcode;  // the atomic number; 500 for the lone-pair marker
+  int spherescale;
+  int cubesize;
+  rgbcolor color;
+};
+
+// Row indices, as the catalogue's atom tables name them.
+enum { ELEMENT_H, ELEMENT_C, ELEMENT_N, ELEMENT_O, ELEMENT_S, ELEMENT_LP, NBELEMENTS };
+
+extern const elementrow Elements[NBELEMENTS];
+
+// The row of exactly this colour code, or null.
+const elementrow* findelement(int colorcode);
+
+#endif
