@@ -7,10 +7,10 @@
 
 #include "../fuzz/stormcheck.h"
 #include "app/commands.h"
-#include "platform/screencopy.h"
 #include "render/drawframe.h"
 #include "app/loopstate.h"
 #include "geometry/camera.h"
+#include "geometry/frame.h"
 #include "molecule/molecule3D.h"
 #include "support/headless.h"
 #include "support/savedcamera.h"
@@ -34,6 +34,31 @@ class keystream {
   }
 };
 
+// Whether the atom, sphere or cube, lies wholly beyond the renderer's near limit with its centre
+// inside the frame: then its faces cover the row of its centre around that centre.
+bool wholyinview(const shape3D& atom) {
+  if (atom.shapetype != SHAPE_SPHERE && atom.shapetype != SHAPE_CUBE) return false;
+  const float NEARLIMIT = 11.0f;
+  const float reach = 2.0f * static_cast<float>(atom.scale > 1 ? atom.scale : 1) *
+                      (atom.shapetype == SHAPE_CUBE ? atom.locallist[6].x : 1.0f);
+  const point_2D& c = atom.screenorigin;
+  return atom.alignedorigin.z - reach >= NEARLIMIT && c.x >= 0 && c.x < FRAMEWIDTH && c.y >= 0 &&
+         c.y < FRAMEHEIGHT;
+}
+
+bool rowislit(BITMAP* bmp, int y) {
+  for (int x = 0; x < bmp->w; x++)
+    if (getpixel(bmp, x, y) != 0) return true;
+  return false;
+}
+
+// The first atom wholly in view, or -1.
+int atominview(const molecule3D& molecule) {
+  for (int i = 0; i < molecule.nbatoms; i++)
+    if (wholyinview(molecule.atoms[i])) return i;
+  return -1;
+}
+
 // The camera as the viewer has it at start, restored afterwards for the other tests.
 class Keystorm : public ::testing::Test {
  protected:
@@ -52,7 +77,7 @@ TEST_F(Keystorm, EveryKeyKeepsTheViewerStateWhole) {
   stormcheck expected;
   keystream keys;
 
-  int tried = 0, drawn = 0, quits = 0, failures = 0;
+  int tried = 0, inview = 0, quits = 0, failures = 0;
   while (tried < NBSTORMKEYS) {
     const int keycode = keys.next();
     if (isquitcode(keycode)) {  // the loop would leave here; the storm goes on without it
@@ -63,8 +88,14 @@ TEST_F(Keystorm, EveryKeyKeepsTheViewerStateWhole) {
     executecommand(state, keycode);
     tried++;
     drawframe(molecule, frame.bmp);
-    drawn++;
-    const std::string broken = expected.check(state);
+    std::string broken = expected.check(state);
+    const int seen = atominview(molecule);
+    if (seen >= 0) {
+      inview++;
+      const int row = static_cast<int>(molecule.atoms[seen].screenorigin.y);
+      if (broken.empty() && !rowislit(frame.bmp, row))
+        broken = "atom " + std::to_string(seen) + " in view but its row is not drawn";
+    }
     if (!broken.empty()) {
       if (failures < NBREPORTED)
         ADD_FAILURE() << "after key " << tried << " (code 0x" << std::hex << keycode << std::dec
@@ -72,10 +103,10 @@ TEST_F(Keystorm, EveryKeyKeepsTheViewerStateWhole) {
       failures++;
     }
   }
-  printf("keystorm: %d keys tried, %d frames drawn, %d invariant failures (%d quit codes passed over)\n",
-         tried, drawn, failures, quits);
+  printf("keystorm: %d keys tried, %d frames with an atom in view, %d failures (%d quit codes passed over)\n",
+         tried, inview, failures, quits);
   EXPECT_EQ(failures, 0);
-  EXPECT_EQ(drawn, NBSTORMKEYS);
+  EXPECT_GT(inview, NBSTORMKEYS / 100);  // the view check saw enough frames to mean something
 }
 
 }  // namespace
