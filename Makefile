@@ -5,6 +5,7 @@ BUILD      ?= build
 ASANBUILD  ?= build-asan
 FUZZBUILD  ?= build-fuzz
 MEMCHECKBUILD ?= build-memcheck
+TSANBUILD  ?= build-tsan
 FUZZTIME   ?= 60
 PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
@@ -12,6 +13,7 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 BUILD_PACKAGES  := g++ cmake make pkg-config liballegro4-dev libloadpng4-dev libgtest-dev
 WINDOW_PACKAGES := xvfb xdotool x11-apps imagemagick
+CHECK_PACKAGES  := clang-format clang-tidy
 BENCH_PACKAGES  := libbenchmark-dev valgrind
 MEMCHECK_PACKAGES := valgrind
 FUZZ_PACKAGES   := clang cmake make pkg-config liballegro4-dev
@@ -28,7 +30,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: all deps build run install keycard gallery test test-plain test-asan fuzz test-fuzz memcheck bench clean
+.PHONY: all deps build run install keycard gallery test test-plain test-asan test-tsan fuzz test-fuzz memcheck bench lint format clean
 
 all: build
 
@@ -57,12 +59,12 @@ keycard: build
 	$(BUILD)/tools/keycard docs/keycard.png
 
 gallery: build
-	bash tools/gallery.sh $(BUILD)/tools/snapshot docs/gallery
+	bash tools/drawgallery.sh $(BUILD)/tools/snapshot docs/gallery
 
-test: test-plain test-asan test-fuzz memcheck
+test: test-plain test-asan test-tsan test-fuzz memcheck
 
 test-plain: build
-	$(call install_missing,$(WINDOW_PACKAGES))
+	$(call install_missing,$(WINDOW_PACKAGES) $(CHECK_PACKAGES))
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The same suite with AddressSanitizer and UndefinedBehaviorSanitizer: a report fails it.
@@ -71,6 +73,22 @@ test-asan: deps
 	cmake -S . -B $(ASANBUILD) -DCMAKE_BUILD_TYPE=Debug -DMOLSPIN_SANITIZE=ON >/dev/null
 	cmake --build $(ASANBUILD) -j $(JOBS)
 	cd $(ASANBUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The key queue's writer and reader threads under ThreadSanitizer: a data race fails it.
+test-tsan: deps
+	cmake -S . -B $(TSANBUILD) -DCMAKE_BUILD_TYPE=Debug -DMOLSPIN_SANITIZE_THREAD=ON >/dev/null
+	cmake --build $(TSANBUILD) -j $(JOBS) --target keyqueue_test
+	TSAN_OPTIONS=halt_on_error=1 $(TSANBUILD)/tests/keyqueue_test
+
+# clang-tidy with the checks chosen in .clang-tidy, over the project's own sources.
+lint: build
+	$(call install_missing,$(CHECK_PACKAGES))
+	bash tools/lint.sh $(BUILD)
+
+# Lays the sources out as .clang-format says; make test fails when this would change a file.
+format:
+	$(call install_missing,$(CHECK_PACKAGES))
+	bash tools/sources.sh | xargs clang-format -i
 
 # Key sequences from libFuzzer for FUZZTIME seconds, under ASan and UBSan; a crash, a sanitizer
 # report or a broken invariant fails it and leaves the input in $(FUZZBUILD)/artifacts.
@@ -110,4 +128,4 @@ bench: deps
 	bash bench/viewer.sh $(BUILD)/molspin $(BUILD)/bench/startlatency $(BUILD)/bench/pacebench
 
 clean:
-	rm -rf $(BUILD) $(ASANBUILD) $(FUZZBUILD) $(MEMCHECKBUILD)
+	rm -rf $(BUILD) $(ASANBUILD) $(TSANBUILD) $(FUZZBUILD) $(MEMCHECKBUILD)

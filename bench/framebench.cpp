@@ -110,12 +110,6 @@ class scene {
     state.currentmolecule = c.entry;
     for (char key : c.keys) executecommand(state, static_cast<unsigned char>(key));
   }
-
- private:
-  static void resetcamera() {
-    XFIXFACTOR = 0;
-    YFIXFACTOR = 0;
-  }
 };
 
 void copytotarget() { blit(buffer, target, 0, 0, 0, 0, FRAMEWIDTH, FRAMEHEIGHT); }

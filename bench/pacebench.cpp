@@ -69,8 +69,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   set_color_conversion(COLORCONV_TOTAL);
-  XFIXFACTOR = 0;
-  YFIXFACTOR = 0;
+  resetcamera();
   molecule3D molecule(entry);
   BITMAP* buffer = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
   screencopy copy;

@@ -13,6 +13,7 @@
 #include "platform/screencopy.h"
 #include "render/drawframe.h"
 #include "app/loopstate.h"
+#include "geometry/frame.h"
 #include "geometry/camera.h"
 #include "geometry/trigo.h"
 #include "molecule/molecule3D.h"
@@ -47,14 +48,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) abort();
   init_trigo();
   set_color_depth(FRAMEDEPTH);
-  frame = create_bitmap_ex(FRAMEDEPTH, 800, 600);
+  frame = create_bitmap_ex(FRAMEDEPTH, FRAMEWIDTH, FRAMEHEIGHT);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Every input starts as the viewer starts: entry 0 with the camera at rest.
-  XFIXFACTOR = 0;
-  YFIXFACTOR = 0;
+  resetcamera();
   molecule3D molecule(0);
   loopstate state(molecule);
   stormcheck expected;

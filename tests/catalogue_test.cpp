@@ -18,7 +18,7 @@
 namespace {
 
 // setas writes ZFIXFACTOR; every test gets the camera back as it found it.
-class CatalogueTest : public ::testing::Test {
+class CatalogueEntries : public ::testing::Test {
  protected:
   savedcamera camera;
 };
@@ -51,8 +51,9 @@ const int TITLE = 9;
 int valence(int colorcode) {
   switch (colorcode) {
     case 1: return 1;
-    case 6: return 4;
-    case 7: return 4;
+    case 6:
+    case 7:
+      return 4;
     case 8: return 2;
     case 16: return 6;
     case 500: return 1;
@@ -75,7 +76,7 @@ void expectsamemesh(const shape3D& actual, const shape3D& reference) {
   }
 }
 
-TEST_F(CatalogueTest, EveryEntryHasItsCountsCameraDistanceAndName) {
+TEST_F(CatalogueEntries, EveryEntryHasItsCountsCameraDistanceAndName) {
   for (int n = 0; n < NBCATALOGUE; n++) {
     SCOPED_TRACE(n);
     XFIXFACTOR = 37;
@@ -95,7 +96,7 @@ TEST_F(CatalogueTest, EveryEntryHasItsCountsCameraDistanceAndName) {
   }
 }
 
-TEST_F(CatalogueTest, MoleculeAtomsAreUnturnedSpheresMatchingTheFormula) {
+TEST_F(CatalogueEntries, MoleculeAtomsAreUnturnedSpheresMatchingTheFormula) {
   for (int n = 0; n < TITLE; n++) {
     SCOPED_TRACE(n);
     molecule3D m(n);
@@ -128,7 +129,7 @@ TEST_F(CatalogueTest, MoleculeAtomsAreUnturnedSpheresMatchingTheFormula) {
 }
 
 // Wrong indices in a bond show up as an atom out of range, a broken valence or a stretched bond.
-TEST_F(CatalogueTest, BondsJoinAtomsOfTheirEntryWithFullValencesAtBondLength) {
+TEST_F(CatalogueEntries, BondsJoinAtomsOfTheirEntryWithFullValencesAtBondLength) {
   for (int n = 0; n < TITLE; n++) {
     SCOPED_TRACE(n);
     molecule3D m(n);
@@ -163,7 +164,7 @@ TEST_F(CatalogueTest, BondsJoinAtomsOfTheirEntryWithFullValencesAtBondLength) {
   }
 }
 
-TEST_F(CatalogueTest, MethaneIsACarbonAtTheOriginWithFourHydrogensAround) {
+TEST_F(CatalogueEntries, MethaneIsACarbonAtTheOriginWithFourHydrogensAround) {
   molecule3D m(0);
   ASSERT_EQ(m.nbatoms, 5);
   const shape3D& carbon = m.atoms[0];
@@ -184,7 +185,7 @@ TEST_F(CatalogueTest, MethaneIsACarbonAtTheOriginWithFourHydrogensAround) {
   EXPECT_EQ(m.atoms[1].worldorigin.y, 301);  // one hydrogen straight above
 }
 
-TEST_F(CatalogueTest, LonePairMarkersAreSmallSpheresOnANitrogen) {
+TEST_F(CatalogueEntries, LonePairMarkersAreSmallSpheresOnANitrogen) {
   int markers = 0;
   for (int n = 0; n < TITLE; n++) {
     SCOPED_TRACE(n);
@@ -210,7 +211,7 @@ TEST_F(CatalogueTest, LonePairMarkersAreSmallSpheresOnANitrogen) {
 }
 
 // The words, rows and depths are described once here and every letter is checked against them.
-TEST_F(CatalogueTest, TitleSceneSpellsFourRowsBetweenThreeProfessors) {
+TEST_F(CatalogueEntries, TitleSceneSpellsFourRowsBetweenThreeProfessors) {
   molecule3D m(TITLE);
   ASSERT_EQ(m.nbatoms, 21);
   EXPECT_EQ(m.nblinks, 0);
@@ -261,7 +262,7 @@ TEST_F(CatalogueTest, TitleSceneSpellsFourRowsBetweenThreeProfessors) {
   EXPECT_EQ(index, 19);
 }
 
-TEST_F(CatalogueTest, NumbersOutsideTheCatalogueAreOnlyRecorded) {
+TEST_F(CatalogueEntries, NumbersOutsideTheCatalogueAreOnlyRecorded) {
   const int Outside[] = {10, -1, 11, INT_MAX, INT_MIN};
   for (int n : Outside) {
     SCOPED_TRACE(n);
@@ -300,7 +301,7 @@ TEST_F(CatalogueTest, NumbersOutsideTheCatalogueAreOnlyRecorded) {
 }
 
 // The program's one molecule goes round the catalogue; every mesh is freed exactly once.
-TEST_F(CatalogueTest, OneMoleculeCyclesThroughEveryEntryTwice) {
+TEST_F(CatalogueEntries, OneMoleculeCyclesThroughEveryEntryTwice) {
   molecule3D m(0);
   for (int step = 1; step <= 2 * NBCATALOGUE; step++) {
     const int n = step % NBCATALOGUE;

@@ -20,7 +20,7 @@ struct cubecase {
 // Integer halving: odd lengths lose a unit, 0 and 1 collapse, negative lengths mirror.
 const cubecase Cases[] = {{10, -5}, {7, -3}, {67, -33}, {2, -1}, {0, 0}, {1, 0}, {-7, 3}, {-10, 5}};
 
-TEST(cubebuild, cornersareplusminushalfthelengthfromcornerzero) {
+TEST(CubeBuild, CornersArePlusMinusHalfTheLengthFromCornerZero) {
   for (const cubecase& c : Cases) {
     SCOPED_TRACE(c.length);
     shape3D s;
@@ -41,7 +41,7 @@ TEST(cubebuild, cornersareplusminushalfthelengthfromcornerzero) {
   }
 }
 
-TEST(cubebuild, builderleavesscalecolourandplacementasitfindsthem) {
+TEST(CubeBuild, BuilderLeavesScaleColourAndPlacementAsItFindsThem) {
   shape3D s;
   s.scale = 3;
   s.colorcode = 1008;
@@ -64,7 +64,7 @@ TEST(cubebuild, builderleavesscalecolourandplacementasitfindsthem) {
   EXPECT_EQ(atom.shapetype, SHAPE_CUBE);
 }
 
-TEST(cubemesh, eachfacerunsroundonesideandeachcornerjoinsthreefaces) {
+TEST(CubeMesh, EachFaceRunsRoundOneSideAndEachCornerJoinsThreeFaces) {
   shape3D s;
   setascube(s, 10);
   std::vector<int> uses(8, 0);
@@ -95,7 +95,7 @@ TEST(cubemesh, eachfacerunsroundonesideandeachcornerjoinsthreefaces) {
   EXPECT_EQ(sides.size(), 6u);
 }
 
-TEST(cubemesh, positivelengthswindoutwardsnegativeinwardsandcollapsedhavenoarea) {
+TEST(CubeMesh, PositiveLengthsWindOutwardsNegativeInwardsAndCollapsedHaveNoArea) {
   for (const cubecase& c : Cases) {
     SCOPED_TRACE(c.length);
     shape3D s;
@@ -114,7 +114,7 @@ TEST(cubemesh, positivelengthswindoutwardsnegativeinwardsandcollapsedhavenoarea)
   }
 }
 
-TEST(cubemesh, headontherendererstestpassesthenearsideonlyorthefarsidewhenmirrored) {
+TEST(CubeMesh, HeadOnTheRenderersTestPassesTheNearSideOnlyOrTheFarSideWhenMirrored) {
   for (int length : {10, 7, 67, -7}) {
     shape3D s;
     setascube(s, length);

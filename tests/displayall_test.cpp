@@ -46,7 +46,7 @@ void expectsamepoint(const point_3D& expected, const point_3D& actual, const cha
   EXPECT_FLOAT_EQ(expected.z, actual.z) << what;
 }
 
-TEST(displayall, bondpatternsareverticallyshiftedcopies) {
+TEST(DisplayAll, BondPatternsAreVerticallyShiftedCopies) {
   struct row {
     int linktype;
     std::vector<int> offsets;
@@ -84,7 +84,7 @@ TEST(displayall, bondpatternsareverticallyshiftedcopies) {
   }
 }
 
-TEST(displayall, verticalbondkeepsitslinesinonecolumn) {
+TEST(DisplayAll, VerticalBondKeepsItsLinesInOneColumn) {
   scopedbitmap canvas(32);
   molecule3D m(NOENTRY);
   m.init(2, 1);
@@ -96,7 +96,7 @@ TEST(displayall, verticalbondkeepsitslinesinonecolumn) {
   EXPECT_EQ(411 - 189 + 1, litpixels(canvas.bmp));
 }
 
-TEST(displayall, bondendbehindthenearplaneismovedontoit) {
+TEST(DisplayAll, BondEndBehindTheNearPlaneIsMovedOntoIt) {
   struct probe {
     int x, y;
   };
@@ -149,7 +149,7 @@ TEST(displayall, bondendbehindthenearplaneismovedontoit) {
 }
 
 // The first bond moves the atom toward its own partner; the second starts from there.
-TEST(displayall, movedbondendstaysmovedforlaterbonds) {
+TEST(DisplayAll, MovedBondEndStaysMovedForLaterBonds) {
   scopedbitmap canvas(32);
   molecule3D m(NOENTRY);
   m.init(3, 2);
@@ -164,7 +164,7 @@ TEST(displayall, movedbondendstaysmovedforlaterbonds) {
   EXPECT_NE(0, getpixel(canvas.bmp, 500, 350));  // halfway from (800, 300) to (200, 400)
 }
 
-TEST(displayall, atomsaredrawnfarthestfirstandequaldepthsinindexorder) {
+TEST(DisplayAll, AtomsAreDrawnFarthestFirstAndEqualDepthsInIndexOrder) {
   struct row {
     const char* name;
     std::vector<float> depths;  // centre z of each atom
@@ -202,7 +202,7 @@ TEST(displayall, atomsaredrawnfarthestfirstandequaldepthsinindexorder) {
 
 // Atom 0's centre lies behind the plane, nearer than atom 2's; its bond moves it to z = 1,
 // farther than atom 2, which is then drawn over it.
-TEST(displayall, movedbondendisrankedatthenearplane) {
+TEST(DisplayAll, MovedBondEndIsRankedAtTheNearPlane) {
   scopedbitmap canvas(32);
   molecule3D m(NOENTRY);
   m.init(3, 1);
@@ -217,7 +217,7 @@ TEST(displayall, movedbondendisrankedatthenearplane) {
   EXPECT_EQ(getpixel(canvas.bmp, markerx(2), MARKERY), getpixel(canvas.bmp, SHAREDX, SHAREDY));
 }
 
-TEST(displayall, emptymoleculedrawsnothing) {
+TEST(DisplayAll, EmptyMoleculeDrawsNothing) {
   scopedbitmap canvas(32);
   molecule3D m(NOENTRY);
   displayall(m, canvas.bmp);

@@ -25,6 +25,7 @@ void setaligned(shape3D& shape, const std::vector<meshpoint>& points) {
 // A shape of one face running through all the points in order.
 void buildface(shape3D& shape, const std::vector<meshpoint>& points, int colorcode) {
   std::vector<int> corners;
+  corners.reserve(points.size());
   for (int i = 0; i < static_cast<int>(points.size()); i++) corners.push_back(i);
   buildmesh(shape, SHAPE_CUBE, points.data(), static_cast<int>(points.size()), corners.data(), 1,
             static_cast<int>(points.size()));
@@ -71,7 +72,7 @@ void drawtriangleandquad(BITMAP* bmp, int colorcode) {
   displayshape(quad, bmp);
 }
 
-TEST(displayshape, tonesat32bitsfollowthecolourtablewithitsfallback) {
+TEST(DisplayShape, TonesAt32BitsFollowTheColourTableWithItsFallback) {
   struct row {
     int colorcode;
     rgb outline, trianglefill, quadfill;
@@ -101,7 +102,7 @@ TEST(displayshape, tonesat32bitsfollowthecolourtablewithitsfallback) {
 }
 
 // In 5-6-5 the fills sit (1, 3, 2) and (1, 3, 1) units below the outline, channel by channel.
-TEST(displayshape, tonesat16bitsstepdowninpackedunits) {
+TEST(DisplayShape, TonesAt16BitsStepDownInPackedUnits) {
   const int trianglestep = (1 << _rgb_r_shift_16) | (3 << _rgb_g_shift_16) | (2 << _rgb_b_shift_16);
   const int quadstep = (1 << _rgb_r_shift_16) | (3 << _rgb_g_shift_16) | (1 << _rgb_b_shift_16);
   struct row {
@@ -121,7 +122,7 @@ TEST(displayshape, tonesat16bitsstepdowninpackedunits) {
   }
 }
 
-TEST(displayshape, drawsonlyfacesbeyondthenearlimitthatfacetheeye) {
+TEST(DisplayShape, DrawsOnlyFacesBeyondTheNearLimitThatFaceTheEye) {
   struct row {
     const char* name;
     std::vector<meshpoint> points;
@@ -157,7 +158,7 @@ TEST(displayshape, drawsonlyfacesbeyondthenearlimitthatfacetheeye) {
   }
 }
 
-TEST(displayshape, shapewithoutfacesdrawsnothing) {
+TEST(DisplayShape, ShapeWithoutFacesDrawsNothing) {
   scopedbitmap canvas(32);
   shape3D shape;
   const meshpoint points[] = {onscreen(400, 200), onscreen(500, 400), onscreen(300, 400)};
@@ -169,7 +170,7 @@ TEST(displayshape, shapewithoutfacesdrawsnothing) {
 
 // A damaged or hand-made mesh can hold faces of fewer than three corners: they are passed over,
 // and a whole face after them is still drawn.
-TEST(displayshape, facesoffewerthanthreecornersarepassedover) {
+TEST(DisplayShape, FacesOfFewerThanThreeCornersArePassedOver) {
   scopedbitmap canvas(32);
   shape3D shape;
   const meshpoint points[] = {onscreen(400, 200), onscreen(500, 400), onscreen(300, 400)};
@@ -188,7 +189,7 @@ TEST(displayshape, facesoffewerthanthreecornersarepassedover) {
 
 // Faces are drawn in list order: each later fill covers the earlier outline it overlaps, and
 // its own outline lies over the earlier fill.
-TEST(displayshape, laterfaceslieontop) {
+TEST(DisplayShape, LaterFacesLieOnTop) {
   scopedbitmap canvas(32);
   shape3D shape;
   const std::vector<meshpoint> points = {
@@ -205,7 +206,7 @@ TEST(displayshape, laterfaceslieontop) {
 
 // A face straddling the near limit is passed over without moving its points, so a face sharing
 // them is still drawn, and a second pass draws the same picture.
-TEST(displayshape, leavestheshapeasitwas) {
+TEST(DisplayShape, LeavesTheShapeAsItWas) {
   const std::vector<meshpoint> points = {onscreen(400, 200), onscreen(500, 400), onscreen(300, 400),
                                          {0, 0, 5}};
   const int faces[2][3] = {{0, 1, 3}, {0, 1, 2}};

@@ -50,7 +50,9 @@ TEST(Elements, EveryRowHoldsItsElementsValues) {
 }
 
 // Half the edge, as the cube's far corner stores it (integer halves, so an odd edge loses one).
-float halfedge(int cubesize) { return static_cast<float>(cubesize / 2); }
+float halfedge(int cubesize) {
+  return static_cast<float>(cubesize / 2);  // NOLINT(bugprone-integer-division)
+}
 
 const expectedelement& expectedfor(int colorcode) {
   for (const expectedelement& e : Expected)

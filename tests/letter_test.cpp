@@ -84,7 +84,7 @@ bool insideoutline(const shape3D& s, const glyphcase& g, float px, float py) {
   return inside;
 }
 
-class letterglyph : public ::testing::TestWithParam<glyphcase> {
+class LetterGlyph : public ::testing::TestWithParam<glyphcase> {
  protected:
   shape3D shape;
   int h = 0;
@@ -94,7 +94,7 @@ class letterglyph : public ::testing::TestWithParam<glyphcase> {
   }
 };
 
-TEST_P(letterglyph, HasTheGlyphCountsAndQuadsWithIndicesInRange) {
+TEST_P(LetterGlyph, HasTheGlyphCountsAndQuadsWithIndicesInRange) {
   const glyphcase& g = GetParam();
   EXPECT_EQ(shape.shapetype, SHAPE_LETTER);
   ASSERT_EQ(shape.nbpoints, g.nbpoints);
@@ -111,7 +111,7 @@ TEST_P(letterglyph, HasTheGlyphCountsAndQuadsWithIndicesInRange) {
   }
 }
 
-TEST_P(letterglyph, BackPointsAreFrontPointsAtDepthTwoAndFillTheGlyphBox) {
+TEST_P(LetterGlyph, BackPointsAreFrontPointsAtDepthTwoAndFillTheGlyphBox) {
   const glyphcase& g = GetParam();
   ASSERT_EQ(shape.nbpoints, g.nbpoints);
   float minx = 99, maxx = -99, miny = 99, maxy = -99;
@@ -132,7 +132,7 @@ TEST_P(letterglyph, BackPointsAreFrontPointsAtDepthTwoAndFillTheGlyphBox) {
   EXPECT_EQ(maxy, 4);
 }
 
-TEST_P(letterglyph, EveryFacePointsOutOfTheLetter) {
+TEST_P(LetterGlyph, EveryFacePointsOutOfTheLetter) {
   const glyphcase& g = GetParam();
   ASSERT_EQ(shape.nbfaces, static_cast<int>(g.kinds.size()));
   const float STEP = 0.01f;
@@ -161,7 +161,7 @@ TEST_P(letterglyph, EveryFacePointsOutOfTheLetter) {
   }
 }
 
-TEST_P(letterglyph, SideFacesRunOncePerOutlineEdge) {
+TEST_P(LetterGlyph, SideFacesRunOncePerOutlineEdge) {
   const glyphcase& g = GetParam();
   std::set<std::pair<int, int>> wanted;
   for (auto [a, b] : outlineedges(g)) wanted.insert({std::min(a, b), std::max(a, b)});
@@ -192,11 +192,12 @@ float signedarea(const shape3D& s, const std::vector<int>& corners) {
   return twice / 2;
 }
 
-TEST_P(letterglyph, FrontFacesTileTheOutlineAndBackFacesMirrorThem) {
+TEST_P(LetterGlyph, FrontFacesTileTheOutlineAndBackFacesMirrorThem) {
   const glyphcase& g = GetParam();
   float outline = 0;
   for (const outlineloop& l : g.loops) {
     std::vector<int> loop;
+    loop.reserve(l.count);
     for (int i = 0; i < l.count; i++) loop.push_back(l.first + i);
     outline += std::fabs(signedarea(shape, loop)) * (l.hole ? -1 : 1);
   }
@@ -225,7 +226,7 @@ TEST_P(letterglyph, FrontFacesTileTheOutlineAndBackFacesMirrorThem) {
   }
 }
 
-TEST_P(letterglyph, HeadOnFrontFacesAreDrawnAndBackFacesCulled) {
+TEST_P(LetterGlyph, HeadOnFrontFacesAreDrawnAndBackFacesCulled) {
   int nbfront = 0, nbback = 0;
   for (int i = 0; i < shape.nbfaces; i++) {
     const face& f = shape.facelist[i];
@@ -242,12 +243,12 @@ TEST_P(letterglyph, HeadOnFrontFacesAreDrawnAndBackFacesCulled) {
   EXPECT_EQ(nbback, nbfront);
 }
 
-INSTANTIATE_TEST_SUITE_P(Glyphs, letterglyph, ::testing::ValuesIn(GlyphCases),
+INSTANTIATE_TEST_SUITE_P(Glyphs, LetterGlyph, ::testing::ValuesIn(GlyphCases),
                          [](const ::testing::TestParamInfo<glyphcase>& info) { return std::string(info.param.name); });
 
-class lettercodewithoutglyph : public ::testing::TestWithParam<int> {};
+class LetterCodeWithoutGlyph : public ::testing::TestWithParam<int> {};
 
-TEST_P(lettercodewithoutglyph, MarksALetterAndLeavesTheShapeEmpty) {
+TEST_P(LetterCodeWithoutGlyph, MarksALetterAndLeavesTheShapeEmpty) {
   shape3D shape;
   shape.scale = 7;
   setasletter(shape, GetParam());
@@ -258,10 +259,10 @@ TEST_P(lettercodewithoutglyph, MarksALetterAndLeavesTheShapeEmpty) {
   EXPECT_TRUE(hasnoarrays(shape));
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, lettercodewithoutglyph,
+INSTANTIATE_TEST_SUITE_P(Codes, LetterCodeWithoutGlyph,
                          ::testing::Values(2, 4, 6, 7, 10, 11, 0, 14, -1, 26, 1000, INT_MIN, INT_MAX));
 
-TEST(letterscale, TheScaleOverloadBuildsThenStoresAndThePlainOneKeepsIt) {
+TEST(LetterScale, TheScaleOverloadBuildsThenStoresAndThePlainOneKeepsIt) {
   shape3D scaled;
   setasletter(scaled, 9, 10);
   EXPECT_EQ(scaled.nbpoints, 16);

@@ -33,13 +33,13 @@ bool insidesolid(vec p) {
   return false;
 }
 
-class profchimie : public ::testing::Test {
+class Profchimie : public ::testing::Test {
  protected:
   shape3D figure;
   void SetUp() override { setasprofchimie(figure); }
 };
 
-TEST(profchimiebuild, typecountsandscaleperoverload) {
+TEST(ProfchimieBuild, TypeCountsAndScalePerOverload) {
   struct buildcase {
     int presetscale;
     bool withscale;
@@ -95,7 +95,7 @@ TEST(profchimiebuild, typecountsandscaleperoverload) {
   }
 }
 
-TEST_F(profchimie, everyfaceisaquadofvalidindices) {
+TEST_F(Profchimie, EveryFaceIsAQuadOfValidIndices) {
   for (int f = 0; f < figure.nbfaces; f++) {
     ASSERT_EQ(figure.facelist[f].nbpoints, 4) << "face " << f;
     ASSERT_NE(figure.facelist[f].indices, nullptr) << "face " << f;
@@ -106,7 +106,7 @@ TEST_F(profchimie, everyfaceisaquadofvalidindices) {
   }
 }
 
-TEST_F(profchimie, outlineisextrudedtodepthtwo) {
+TEST_F(Profchimie, OutlineIsExtrudedToDepthTwo) {
   for (int k = 0; k < 32; k++) {
     EXPECT_EQ(figure.locallist[k].z, 0) << "point " << k;
     EXPECT_EQ(figure.locallist[k + 32].x, figure.locallist[k].x) << "point " << k + 32;
@@ -115,7 +115,7 @@ TEST_F(profchimie, outlineisextrudedtodepthtwo) {
   }
 }
 
-TEST_F(profchimie, boundingboxspansarmsheadsolesandshoetips) {
+TEST_F(Profchimie, BoundingBoxSpansArmsHeadSolesAndShoeTips) {
   vec lo = {1e9f, 1e9f, 1e9f}, hi = {-1e9f, -1e9f, -1e9f};
   for (int i = 0; i < figure.nbpoints; i++) {
     const point_3D& p = figure.locallist[i];
@@ -131,7 +131,7 @@ TEST_F(profchimie, boundingboxspansarmsheadsolesandshoetips) {
 }
 
 // Each back face is its piece's front face moved to z = 2, read backwards from the same first corner.
-TEST_F(profchimie, backfacesmirrorfrontfaces) {
+TEST_F(Profchimie, BackFacesMirrorFrontFaces) {
   const int Pairs[][2] = {{0, 9}, {1, 10}, {2, 11}, {3, 12}, {4, 13}, {5, 15}, {6, 14}, {7, 16}, {8, 17}};
   for (const auto& pair : Pairs) {
     const int* front = figure.facelist[pair[0]].indices;
@@ -145,7 +145,7 @@ TEST_F(profchimie, backfacesmirrorfrontfaces) {
 }
 
 // Seen head-on from the viewer's distance, with the renderer's single-precision triple product.
-TEST_F(profchimie, headonthefrontandthetoesshowandthebackhides) {
+TEST_F(Profchimie, HeadOnTheFrontAndTheToesShowAndTheBackHides) {
   auto drawn = [&](int f) { return headonfacing(figure, f, Turns[0]) > 0; };
   for (int f : {0, 1, 2, 3, 4, 5, 6, 7, 8, 49, 50}) EXPECT_TRUE(drawn(f)) << "face " << f;
   for (int f = 9; f <= 17; f++) EXPECT_FALSE(drawn(f)) << "face " << f;
@@ -154,7 +154,7 @@ TEST_F(profchimie, headonthefrontandthetoesshowandthebackhides) {
 // Each face is a flat convex quad wound one way; stepping off it along its normal leaves the solid
 // and stepping the other way enters it, wherever the face borders the outside. Faces 21 and 30
 // are the figure's two that face up, into the head and into the leg.
-TEST_F(profchimie, facenormalspointoutofthefigure) {
+TEST_F(Profchimie, FaceNormalsPointOutOfTheFigure) {
   const float STEP = 0.01f;
   const int NBSAMPLES = 7;
   for (int f = 0; f < figure.nbfaces; f++) {

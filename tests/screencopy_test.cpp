@@ -23,11 +23,11 @@ bool rowpoisoned(BITMAP* bmp, int y, int poison) {
   return true;
 }
 
-class screencopytest : public ::testing::TestWithParam<int> {};
+class ScreenCopy : public ::testing::TestWithParam<int> {};
 
 // The narrowest change a row can have is its last pixel, which only a comparison of the whole
 // row at the depth's pixel size sees.
-TEST_P(screencopytest, copiesexactlytherowsthatchanged) {
+TEST_P(ScreenCopy, CopiesExactlyTheRowsThatChanged) {
   const int depth = GetParam();
   scopedbitmap buffer(depth, W, H), target(depth, W, H);
   const int poison = makecol(90, 90, 90);  // a colour no frame below draws
@@ -55,7 +55,7 @@ TEST_P(screencopytest, copiesexactlytherowsthatchanged) {
 }
 
 // Frame after frame, the target holds what the buffer holds, changes at the edges included.
-TEST_P(screencopytest, targetfollowsthebuffer) {
+TEST_P(ScreenCopy, TargetFollowsTheBuffer) {
   const int depth = GetParam();
   scopedbitmap buffer(depth, W, H), target(depth, W, H);
   screencopy copy;
@@ -80,6 +80,6 @@ TEST_P(screencopytest, targetfollowsthebuffer) {
   copy.release();
 }
 
-INSTANTIATE_TEST_SUITE_P(depths, screencopytest, ::testing::Values(16, 15, 32, 24));
+INSTANTIATE_TEST_SUITE_P(Depths, ScreenCopy, ::testing::Values(16, 15, 32, 24));
 
 }  // namespace

@@ -13,7 +13,7 @@
 
 namespace {
 
-TEST(pseudospherebuild, plainbuilderfillsanemptyshapeandkeepsitsplacement) {
+TEST(PseudosphereBuild, PlainBuilderFillsAnEmptyShapeAndKeepsItsPlacement) {
   shape3D s;
   s.colorcode = 6;
   s.worldorigin.setcoords(10, -20, 30);
@@ -32,7 +32,7 @@ TEST(pseudospherebuild, plainbuilderfillsanemptyshapeandkeepsitsplacement) {
   for (int f = 0; f < s.nbfaces; f++) EXPECT_EQ(s.facelist[f].nbpoints, 3) << "face " << f;
 }
 
-TEST(pseudospherebuild, scaledbuilderstoresscaleandworldballspansninetenthsofit) {
+TEST(PseudosphereBuild, ScaledBuilderStoresScaleAndWorldBallSpansNineTenthsOfIt) {
   shape3D s;
   setaspseudosphere(s, 46);
   EXPECT_EQ(s.shapetype, SHAPE_SPHERE);
@@ -54,7 +54,7 @@ TEST(pseudospherebuild, scaledbuilderstoresscaleandworldballspansninetenthsofit)
   EXPECT_NEAR(bottom, -41.4f, 1e-3f);
 }
 
-TEST(pseudospheremesh, pointsaredistinctandnonebeyondthepoles) {
+TEST(PseudosphereMesh, PointsAreDistinctAndNoneBeyondThePoles) {
   shape3D s;
   setaspseudosphere(s);
   for (int i = 0; i < s.nbpoints; i++) {
@@ -69,7 +69,7 @@ TEST(pseudospheremesh, pointsaredistinctandnonebeyondthepoles) {
   }
 }
 
-TEST(pseudospheremesh, facesuseeverypointwithvalidindicesandleavesevenopenedges) {
+TEST(PseudosphereMesh, FacesUseEveryPointWithValidIndicesAndLeaveSevenOpenEdges) {
   shape3D s;
   setaspseudosphere(s);
   std::vector<int> uses(s.nbpoints, 0);
@@ -90,13 +90,13 @@ TEST(pseudospheremesh, facesuseeverypointwithvalidindicesandleavesevenopenedges)
   EXPECT_EQ(single, 7);
 }
 
-TEST(pseudospheremesh, everyfaceiswoundoutwards) {
+TEST(PseudosphereMesh, EveryFaceIsWoundOutwards) {
   shape3D s;
   setaspseudosphere(s);
   for (int f = 0; f < s.nbfaces; f++) EXPECT_GT(dot(normal(s, f), cornersum(s, f)), 0) << "face " << f;
 }
 
-TEST(pseudospheremesh, headonexactlythefacesturnedtowardstheeyepasstherendererstest) {
+TEST(PseudosphereMesh, HeadOnExactlyTheFacesTurnedTowardsTheEyePassTheRenderersTest) {
   shape3D s;
   setaspseudosphere(s, 46);
   for (int t = 0; t < 6; t++) {

@@ -21,8 +21,8 @@ const int CubeFaces[6][4] = {
 
 void setascube(shape3D& shape, int length) {
   // Integer halves, so an odd length loses one unit.
-  const float h = static_cast<float>(length / 2);
-  const float l = static_cast<float>(length / -2);
+  const float h = static_cast<float>(length / 2);   // NOLINT(bugprone-integer-division)
+  const float l = static_cast<float>(length / -2);  // NOLINT(bugprone-integer-division)
   const meshpoint CubeCorners[8] = {
       {l, l, l},  // 0
       {h, l, l},  // 1

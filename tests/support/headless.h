@@ -4,11 +4,13 @@
 
 #include <allegro.h>
 
+#include "geometry/frame.h"
+
 // A memory bitmap at the given colour depth, cleared to 0; destroyed with the object.
 class scopedbitmap {
  public:
   BITMAP* bmp;
-  scopedbitmap(int depth, int w = 800, int h = 600) {
+  explicit scopedbitmap(int depth, int w = FRAMEWIDTH, int h = FRAMEHEIGHT) {
     set_color_depth(depth);
     bmp = create_bitmap_ex(depth, w, h);
     clear_to_color(bmp, 0);

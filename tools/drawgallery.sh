@@ -1,5 +1,5 @@
 # Makes the README's pictures: every line of gallery.list through the headless snapshot tool.
-# usage: gallery.sh SNAPSHOT OUTDIR
+# usage: drawgallery.sh SNAPSHOT OUTDIR
 set -euo pipefail
 SNAPSHOT=$1
 OUTDIR=$2

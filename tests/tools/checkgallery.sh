@@ -6,7 +6,7 @@ SOURCE=$2
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
-bash "$SOURCE/tools/gallery.sh" "$SNAPSHOT" "$WORK"
+bash "$SOURCE/tools/drawgallery.sh" "$SNAPSHOT" "$WORK"
 
 failed=0
 for made in "$WORK"/*.png; do
