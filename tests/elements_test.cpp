@@ -22,7 +22,7 @@ struct expectedelement {
 };
 
 // clang-format off
-const expectedelement Expected[NBELEMENTS] = {
+const expectedelement Expected[NBELEMENTROWS] = {
     // code  sphere  cube    r    g    b
     {    1,     46,    67, 255, 255,  51},  // hydrogen
     {    6,    118,   172,  51, 204, 255},  // carbon
@@ -34,7 +34,7 @@ const expectedelement Expected[NBELEMENTS] = {
 // clang-format on
 
 TEST(Elements, EveryRowHoldsItsElementsValues) {
-  for (int i = 0; i < NBELEMENTS; i++) {
+  for (int i = 0; i < NBELEMENTROWS; i++) {
     const elementrow& row = Elements[i];
     const expectedelement& e = Expected[i];
     SCOPED_TRACE(row.symbol);
@@ -44,9 +44,9 @@ TEST(Elements, EveryRowHoldsItsElementsValues) {
     EXPECT_EQ(row.color.r, e.r);
     EXPECT_EQ(row.color.g, e.g);
     EXPECT_EQ(row.color.b, e.b);
-    EXPECT_EQ(findelement(e.colorcode), &row);
+    EXPECT_EQ(findelementrow(e.colorcode), &row);
   }
-  for (int code : {0, 2, 1001, 1500}) EXPECT_EQ(findelement(code), nullptr) << code;
+  for (int code : {0, 2, 1001, 1500}) EXPECT_EQ(findelementrow(code), nullptr) << code;
 }
 
 // Half the edge, as the cube's far corner stores it (integer halves, so an odd edge loses one).

@@ -9,9 +9,9 @@
 namespace {
 
 // The element of a code with or without the highlight; null when the code is no element's.
-const elementrow* findelementofatom(int colorcode) {
-  const elementrow* element = findelement(colorcode);
-  return element != nullptr ? element : findelement(colorcode - HIGHLIGHT);
+const elementrow* findelementrowofatom(int colorcode) {
+  const elementrow* element = findelementrow(colorcode);
+  return element != nullptr ? element : findelementrow(colorcode - HIGHLIGHT);
 }
 
 }  // namespace
@@ -20,7 +20,7 @@ void toggleshapes(molecule3D& molecule) {
   molecule.destroyatoms();
   for (int i = 0; i < molecule.nbatoms; i++) {
     shape3D& atom = molecule.atoms[i];
-    const elementrow* element = findelementofatom(atom.colorcode);
+    const elementrow* element = findelementrowofatom(atom.colorcode);
     if (element == nullptr) continue;  // an unknown code keeps no mesh
     if (atom.shapetype == SHAPE_CUBE)
       setaspseudosphere(atom, element->spherescale);

@@ -2,7 +2,7 @@
 #include "molecule/elements.h"
 
 // clang-format off
-const elementrow Elements[NBELEMENTS] = {
+const elementrow Elements[NBELEMENTROWS] = {
     // symbol  colorcode  sphere  cube  colour r, g, b
     {"H",          1,       46,    67,  {255, 255,  51}},  // hydrogen
     {"C",          6,      118,   172,  { 51, 204, 255}},  // carbon
@@ -13,7 +13,7 @@ const elementrow Elements[NBELEMENTS] = {
 };
 // clang-format on
 
-const elementrow* findelement(int colorcode) {
+const elementrow* findelementrow(int colorcode) {
   for (const elementrow& row : Elements)
     if (row.colorcode == colorcode) return &row;
   return nullptr;

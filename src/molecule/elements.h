@@ -17,11 +17,11 @@ struct elementrow {
 };
 
 // Row indices, as the catalogue's atom tables name them.
-enum { ELEMENT_H, ELEMENT_C, ELEMENT_N, ELEMENT_O, ELEMENT_S, ELEMENT_LP, NBELEMENTS };
+enum { ELEMENT_H, ELEMENT_C, ELEMENT_N, ELEMENT_O, ELEMENT_S, ELEMENT_LP, NBELEMENTROWS };
 
-extern const elementrow Elements[NBELEMENTS];
+extern const elementrow Elements[NBELEMENTROWS];
 
 // The row of exactly this colour code, or null.
-const elementrow* findelement(int colorcode);
+const elementrow* findelementrow(int colorcode);
 
 #endif

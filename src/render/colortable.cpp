@@ -11,7 +11,7 @@ const rgbcolor FALLBACKCOLOR = {255, 51, 51};
 }  // namespace
 
 rgbcolor lookupcolor(int colorcode) {
-  const elementrow* element = findelement(colorcode);
+  const elementrow* element = findelementrow(colorcode);
   return element != nullptr ? element->color : FALLBACKCOLOR;
 }
 
