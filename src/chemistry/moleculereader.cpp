@@ -79,9 +79,12 @@ bool moleculereader::opensource(moleculeformat chosen, bool standardinput) {
     reason = "cannot open";
     return false;
   }
-  if (chosen.kind == FORMAT_CIF) {
-    bool mm = looksmmcif(standardinput ? content : readhead(path, CIFSNIFFSIZE));
-    chosen = mm ? moleculeformat{"mmcif", FORMAT_MMCIF} : chosen;
+  if (chosen.kind == FORMAT_CIF && looksmmcif(whole ? content : readhead(path, CIFSNIFFSIZE))) {
+    chosen = {"mmcif", FORMAT_MMCIF};
+    if (!whole && !readwholeinput(path, content)) {
+      reason = "cannot open";
+      return false;
+    }
   }
   format = chosen.name;
   if (chosen.kind == FORMAT_PDB || chosen.kind == FORMAT_MMCIF) {
@@ -89,7 +92,7 @@ bool moleculereader::opensource(moleculeformat chosen, bool standardinput) {
     return source != nullptr;
   }
   std::unique_ptr<std::streambuf> buffer;
-  if (!content.empty() || whole) {
+  if (whole) {
     buffer = std::make_unique<std::stringbuf>(content, std::ios::in);
   } else {
     auto file = std::make_unique<gzinputbuffer>();

@@ -12,6 +12,8 @@ std::string flattenmessage(const std::string& text) {
     if (end == std::string::npos) end = text.size();
     std::string line = text.substr(start, end - start);
     size_t first = line.find_first_not_of(" \t\r=*");
+    if (first != std::string::npos && line.compare(first, 8, "WARNING:") == 0)
+      first = line.find_first_not_of(" \t", first + 8);
     if (first != std::string::npos && line.find("Open Babel") == std::string::npos) {
       size_t last = line.find_last_not_of(" \t\r");
       if (!flat.empty()) flat += ' ';

@@ -41,7 +41,8 @@ readstatus toolkitsource::readfailed(const readreport& report, int nbwarningsbef
                                      std::string& reason) {
   bool warned = report.nbwarnings > nbwarningsbefore;
   if (nbread == 0)
-    return fail(reason, warned ? "damaged: " + report.firstwarning : "damaged " + format.name);
+    return fail(reason, warned ? "damaged: " + report.firstwarning
+                               : "damaged: not readable as " + format.name);
   if (warned) return fail(reason, "damaged record " + std::to_string(nbread + 1));
   over = true;
   return READ_END;
