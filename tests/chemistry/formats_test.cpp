@@ -138,18 +138,41 @@ TEST(ReadFormats, UpperCaseSeIsSelenium) {
   EXPECT_EQ(reader.report.nbwarnings, 0);
 }
 
-TEST(ReadFormats, StandardInputWithNamedFormat) {
+// Reads the fixture as standard input, restoring the test's own afterwards.
+std::vector<chemicalmolecule> readasstandardinput(moleculereader& reader, const char* file,
+                                                  const char* format) {
   int saved = dup(0);
-  int fd = open(fixturepath("four.sdf").c_str(), O_RDONLY);
-  ASSERT_GE(fd, 0);
+  int fd = open(fixturepath(file).c_str(), O_RDONLY);
   dup2(fd, 0);
   close(fd);
-  moleculereader reader;
-  std::vector<chemicalmolecule> molecules = readall(reader, "-", "SDF");
+  std::vector<chemicalmolecule> molecules = readall(reader, "-", format);
   dup2(saved, 0);
   close(saved);
-  EXPECT_EQ(reader.reason, "");
-  EXPECT_EQ(molecules.size(), 4u);
+  return molecules;
+}
+
+TEST(ReadFormats, StandardInputWithNamedFormat) {
+  struct stdincase {
+    const char* file;
+    const char* format;
+    const char* readas;
+    size_t nbmolecules;
+  };
+  const stdincase Cases[] = {
+      {"four.sdf", "SDF", "sdf", 4},
+      {"ethanol.sdf.gz", "sdf", "sdf", 1},
+      {"serine-altloc-models.pdb", "pdb", "pdb", 2},
+      {"selenomethionine-part.cif", "cif", "mmcif", 1},
+      {"water-p1.cif", "cif", "cif", 1},
+  };
+  for (const stdincase& c : Cases) {
+    SCOPED_TRACE(c.file);
+    moleculereader reader;
+    std::vector<chemicalmolecule> molecules = readasstandardinput(reader, c.file, c.format);
+    EXPECT_EQ(reader.reason, "");
+    EXPECT_EQ(reader.format, c.readas);
+    EXPECT_EQ(molecules.size(), c.nbmolecules);
+  }
 }
 
 struct failurecase {
