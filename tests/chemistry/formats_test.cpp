@@ -107,6 +107,22 @@ TEST(ReadFormats, MultiRecordTitlesAndCharges) {
   EXPECT_EQ(countbonds(molecules[3], 2), 3);  // aromatic ring, alternated
 }
 
+// An SDF record without atoms between two molecules is skipped with a warning, and the reading
+// goes on past it.
+TEST(ReadFormats, EmptyRecordInsideSkipped) {
+  std::ifstream in(fixturepath("ethanol.sdf"));
+  std::stringstream ethanol;
+  ethanol << in.rdbuf();
+  scratchfile sdf(".sdf", ethanol.str() +
+                              "nothing\n  handmade\n\n  0  0  0  0  0  0  0  0  0  0999 V2000\n"
+                              "M  END\n$$$$\n" +
+                              ethanol.str());
+  moleculereader reader;
+  EXPECT_EQ(readall(reader, sdf.path).size(), 2u);
+  EXPECT_EQ(reader.reason, "");
+  EXPECT_EQ(reader.report.firstwarning, "1 empty records skipped before record 3");
+}
+
 // Two models, each with OG at A (occupancy 0.6) and at B, 0.8 Å from A: close enough that a
 // kept alternate would bond to its twin.
 TEST(ReadFormats, ModelsApartFirstConformerOnly) {
