@@ -19,24 +19,25 @@ struct formatcase {
   const char* file;
   const char* format;  // as the reader names it
   int nbmolecules;
-  const char* formula;  // of the first molecule
+  const char* title;  // of the first molecule; extended XYZ's property line is none
+  const char* formula;
   int nbatoms, nbsingle, nbdouble, nbtriple;
 };
 
 // clang-format off
 const formatcase Formatcases[] = {
-    {"ethanol.sdf",               "sdf",   1, "C2H6O",    9, 8, 0, 0},
-    {"caffeine-v3000.sdf",        "sdf",   1, "C8H10N4O2", 24, 21, 4, 0},
-    {"four.sdf",                  "sdf",   4, "H2O",      3, 2, 0, 0},
-    {"benzene.mol2",              "mol2",  1, "C6H6",     12, 9, 3, 0},
-    {"glycine-conect.pdb",        "pdb",   1, "C2H5NO2",  10, 8, 1, 0},
-    {"serine-altloc-models.pdb",  "pdb",   2, "C3NO2",    6, 5, 0, 0},
-    {"selenomethionine-part.cif", "mmcif", 1, "C3Se",     4, 3, 0, 0},
-    {"water.xyz",                 "xyz",   1, "H2O",      3, 2, 0, 0},
-    {"methanol-extended.xyz",     "xyz",   1, "CH4O",     6, 5, 0, 0},
-    {"hydrogencyanide.cml",       "cml",   1, "CHN",      3, 1, 0, 1},
-    {"water-p1.cif",              "cif",   1, "H2O",      3, 2, 0, 0},
-    {"ethanol.sdf.gz",            "sdf",   1, "C2H6O",    9, 8, 0, 0},
+    {"ethanol.sdf",               "sdf",   1, "ethanol",          "C2H6O",     9, 8, 0, 0},
+    {"caffeine-v3000.sdf",        "sdf",   1, "caffeine",         "C8H10N4O2", 24, 21, 4, 0},
+    {"four.sdf",                  "sdf",   4, "water",            "H2O",       3, 2, 0, 0},
+    {"benzene.mol2",              "mol2",  1, "benzene",          "C6H6",      12, 9, 3, 0},
+    {"glycine-conect.pdb",        "pdb",   1, "",                 "C2H5NO2",   10, 8, 1, 0},
+    {"serine-altloc-models.pdb",  "pdb",   2, "",                 "C3NO2",     6, 5, 0, 0},
+    {"selenomethionine-part.cif", "mmcif", 1, "",                 "C3Se",      4, 3, 0, 0},
+    {"water.xyz",                 "xyz",   1, "water",            "H2O",       3, 2, 0, 0},
+    {"methanol-extended.xyz",     "xyz",   1, "",                 "CH4O",      6, 5, 0, 0},
+    {"hydrogencyanide.cml",       "cml",   1, "hydrogen cyanide", "CHN",       3, 1, 0, 1},
+    {"water-p1.cif",              "cif",   1, "water in a box",   "H2O",       3, 2, 0, 0},
+    {"ethanol.sdf.gz",            "sdf",   1, "ethanol",          "C2H6O",     9, 8, 0, 0},
 };
 // clang-format on
 
@@ -49,6 +50,7 @@ TEST(ReadFormats, CountsAndFormulaOfEachFixture) {
     EXPECT_EQ(reader.format, c.format);
     ASSERT_EQ(int(molecules.size()), c.nbmolecules);
     const chemicalmolecule& first = molecules[0];
+    EXPECT_EQ(first.title, c.title);
     EXPECT_EQ(first.formula, c.formula);
     EXPECT_EQ(int(first.atoms.size()), c.nbatoms);
     EXPECT_EQ(countbonds(first, 1), c.nbsingle);
