@@ -1,4 +1,4 @@
-// The --info line: aromatic bonds count as the single and double bonds that are drawn.
+// The printed lines; in the --info line aromatic bonds count as the single and double drawn.
 #include "chemistry/infoline.h"
 
 #include "chemistry/moleculereader.h"
@@ -11,4 +11,12 @@ std::string formatinfoline(const std::string& file, int k, const chemicalmolecul
          std::to_string(countbonds(molecule, 1)) + " single, " +
          std::to_string(countbonds(molecule, 2)) + " double, " +
          std::to_string(countbonds(molecule, 3)) + " triple)";
+}
+
+std::string formatwarningline(const std::string& file, const readreport& report) {
+  if (report.nbwarnings == 0) return "";
+  if (report.nbwarnings == 1)
+    return "molspin-open: " + file + ": 1 warning: " + report.firstwarning;
+  return "molspin-open: " + file + ": " + std::to_string(report.nbwarnings) +
+         " warnings, first: " + report.firstwarning;
 }

@@ -85,6 +85,27 @@ TEST(InfoLine, ExactFormatAndNameFallback) {
             "dir/x.sdf:1: x.sdf; C2NO; 4 atoms; 3 bonds (1 single, 1 double, 1 triple)");
 }
 
+TEST(InfoLine, WarningLineOnlyWhenWarned) {
+  readreport report;
+  EXPECT_EQ(formatwarningline("a.pdb", report), "");
+  report.addwarning("atom 1: odd");
+  EXPECT_EQ(formatwarningline("a.pdb", report),
+            "molspin-open: a.pdb: 1 warnings, first: atom 1: odd");
+  report.addwarning("atom 2: odd");
+  EXPECT_EQ(formatwarningline("a.pdb", report),
+            "molspin-open: a.pdb: 2 warnings, first: atom 1: odd");
+}
+
+TEST(ReadReport, FirstWarningFlattenedFromToolkitBanner) {
+  readreport report;
+  report.addwarning(
+      "==============================\n*** Open Babel Warning  in ReadMolecule\n"
+      "  WARNING: Problems reading a file\nMissing data\n\n");
+  report.addwarning("second");
+  EXPECT_EQ(report.nbwarnings, 2);
+  EXPECT_EQ(report.firstwarning, "Problems reading a file Missing data");
+}
+
 TEST(MoleculeWire, RoundTripKeepsEveryField) {
   chemicalmolecule molecule = makeformaldehydelike("a title");
   molecule.atoms[1] = {8, "O", 1.5, -2.25, 1e-9, "HOH", -7, "B", 12345};
