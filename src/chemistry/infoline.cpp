@@ -15,8 +15,6 @@ std::string formatinfoline(const std::string& file, int k, const chemicalmolecul
 
 std::string formatwarningline(const std::string& file, const readreport& report) {
   if (report.nbwarnings == 0) return "";
-  if (report.nbwarnings == 1)
-    return "molspin-open: " + file + ": 1 warning: " + report.firstwarning;
   return "molspin-open: " + file + ": " + std::to_string(report.nbwarnings) +
          " warnings, first: " + report.firstwarning;
 }
