@@ -1,0 +1,117 @@
+// Open Babel reads one record per call, so the first molecule of a long file comes at once.
+#include "chemistry/toolkitsource.h"
+
+#include <openbabel/obconversion.h>
+
+#include <string>
+
+#include "chemistry/toolkitmolecule.h"
+
+namespace {
+
+const int EMPTYRECORDLIMIT = 1000;
+
+// Extended XYZ puts its key=value properties where a title would be: no use as a name.
+bool isextendedxyzline(const std::string& title) {
+  return title.find("Properties=") != std::string::npos ||
+         title.find("Lattice=") != std::string::npos;
+}
+
+class toolkitsource : public moleculesource {
+ public:
+  std::unique_ptr<std::streambuf> buffer;
+  std::unique_ptr<std::istream> in;
+  moleculeformat format;
+  OpenBabel::OBConversion conversion;
+  int nbread = 0;     // molecules given
+  int nbrecords = 0;  // records read, empty ones too
+  bool over = false;
+
+  readstatus readnext(chemicalmolecule& molecule, readreport& report, std::string& reason) override;
+  readstatus fail(std::string& reason, const std::string& why);
+  readstatus readfailed(const readreport& report, int nbwarningsbefore, std::string& reason);
+  bool finishmolecule(OpenBabel::OBMol& mol, chemicalmolecule& molecule, readreport& report);
+};
+
+readstatus toolkitsource::fail(std::string& reason, const std::string& why) {
+  over = true;
+  reason = why;
+  return READ_FAILED;
+}
+
+// Read returns false at a plain end of input, and for a damaged record after warning about it.
+readstatus toolkitsource::readfailed(const readreport& report, int nbwarningsbefore,
+                                     std::string& reason) {
+  bool warned = report.nbwarnings > nbwarningsbefore;
+  if (nbread == 0)
+    return fail(reason, warned ? "damaged: " + report.firstwarning
+                               : "damaged: not readable as " + format.name);
+  if (warned) return fail(reason, "damaged record " + std::to_string(nbrecords + 1));
+  over = true;
+  return READ_END;
+}
+
+bool toolkitsource::finishmolecule(OpenBabel::OBMol& mol, chemicalmolecule& molecule,
+                                   readreport& report) {
+  if (format.kind == FORMAT_SMILES && !buildin3d(mol)) return false;
+  // Read with single bonds only; its formula is the one a full read gives.
+  std::string formula = mol.GetFormula();
+  if (format.kind == FORMAT_TOOLKITBONDLESS) {
+    if (int(mol.NumAtoms()) <= BONDORDERATOMLIMIT) {
+      mol.PerceiveBondOrders();
+    } else if (report.note.empty()) {
+      report.note = "bonds stay single above " + std::to_string(BONDORDERATOMLIMIT) + " atoms";
+    }
+  }
+  convertmolecule(mol, molecule);
+  molecule.formula = formula;
+  if (format.kind == FORMAT_TOOLKITBONDLESS && isextendedxyzline(molecule.title))
+    molecule.title.clear();
+  return true;
+}
+
+readstatus toolkitsource::readnext(chemicalmolecule& molecule, readreport& report,
+                                   std::string& reason) {
+  // Empty records are skipped, but only so many in a row: at the end of their input some
+  // readers return empty molecules for ever.
+  for (int nbempty = 0; !over && nbempty < EMPTYRECORDLIMIT; nbempty++) {
+    if (!in->good() || in->peek() == std::char_traits<char>::eof()) break;
+    int nbwarningsbefore = report.nbwarnings;
+    OpenBabel::OBMol mol;
+    bool ok = conversion.Read(&mol);
+    gatherwarnings(report);
+    if (!ok) return readfailed(report, nbwarningsbefore, reason);
+    nbrecords++;
+    if (mol.NumAtoms() == 0) continue;
+    if (nbempty > 0)
+      report.addwarning(std::to_string(nbempty) + " empty records skipped before record " +
+                        std::to_string(nbrecords));
+    if (!finishmolecule(mol, molecule, report))
+      return fail(reason, "record " + std::to_string(nbrecords) + ": no 3D structure");
+    gatherwarnings(report);
+    nbread++;
+    return READ_MOLECULE;
+  }
+  if (over || nbread > 0) {
+    over = true;
+    return READ_END;
+  }
+  return fail(reason, nbrecords == 0 ? "empty file" : "no atoms");
+}
+
+}  // namespace
+
+std::unique_ptr<moleculesource> opentoolkitsource(std::unique_ptr<std::streambuf> buffer,
+                                                  std::unique_ptr<std::istream> in,
+                                                  const moleculeformat& format) {
+  quiettoolkit();
+  auto source = std::make_unique<toolkitsource>();
+  source->buffer = std::move(buffer);
+  source->in = std::move(in);
+  source->format = format;
+  if (!source->conversion.SetInFormat(format.name.c_str())) return nullptr;
+  if (format.kind == FORMAT_TOOLKITBONDLESS)
+    source->conversion.AddOption("s", OpenBabel::OBConversion::INOPTIONS);
+  source->conversion.SetInStream(source->in.get(), false);
+  return source;
+}
