@@ -7,15 +7,15 @@
 #include <cstring>
 #include <ctime>
 
-#include "platform/screencopy.h"
-#include "render/drawframe.h"
-#include "platform/retrace.h"
-#include "platform/screenmode.h"
-#include "platform/startpicture.h"
 #include "geometry/camera.h"
 #include "geometry/trigo.h"
 #include "molecule/catalogue.h"
 #include "molecule/molecule3D.h"
+#include "platform/retrace.h"
+#include "platform/screencopy.h"
+#include "platform/screenmode.h"
+#include "platform/startpicture.h"
+#include "render/drawframe.h"
 
 namespace {
 
@@ -29,9 +29,10 @@ double seconds(clockid_t clock) {
 }
 
 void usage() {
-  printf("usage: pacebench [--frames N] [--entry N] [--unpaced] [--fullcopy]\n"
-         "  --unpaced   no wait for the retrace: as many frames as the machine draws\n"
-         "  --fullcopy  copy the whole buffer to the screen every frame\n");
+  printf(
+      "usage: pacebench [--frames N] [--entry N] [--unpaced] [--fullcopy]\n"
+      "  --unpaced   no wait for the retrace: as many frames as the machine draws\n"
+      "  --fullcopy  copy the whole buffer to the screen every frame\n");
 }
 
 }  // namespace
@@ -92,11 +93,12 @@ int main(int argc, char** argv) {
   const double cpu = seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
   const double thread = seconds(CLOCK_THREAD_CPUTIME_ID) - thread0;
 
-  printf("%s, %d bits, %s, %s: %d frames in %.2f s = %.1f frames per second; "
-         "%.3f ms of CPU a frame, %.1f%% of one core (%.1f%% in the frame loop's thread)\n",
-         cataloguename(entry), get_color_depth(), paced ? "paced" : "unpaced",
-         fullcopy ? "whole buffer copied" : "changed rows copied", nbframes, wall, nbframes / wall,
-         1000 * cpu / nbframes, 100 * cpu / wall, 100 * thread / wall);
+  printf(
+      "%s, %d bits, %s, %s: %d frames in %.2f s = %.1f frames per second; "
+      "%.3f ms of CPU a frame, %.1f%% of one core (%.1f%% in the frame loop's thread)\n",
+      cataloguename(entry), get_color_depth(), paced ? "paced" : "unpaced",
+      fullcopy ? "whole buffer copied" : "changed rows copied", nbframes, wall, nbframes / wall,
+      1000 * cpu / nbframes, 100 * cpu / wall, 100 * thread / wall);
 
   copy.release();
   destroy_bitmap(buffer);

@@ -10,13 +10,13 @@
 #include <cstdlib>
 
 #include "app/commands.h"
-#include "platform/screencopy.h"
-#include "render/drawframe.h"
 #include "app/loopstate.h"
-#include "geometry/frame.h"
 #include "geometry/camera.h"
+#include "geometry/frame.h"
 #include "geometry/trigo.h"
 #include "molecule/molecule3D.h"
+#include "platform/screencopy.h"
+#include "render/drawframe.h"
 #include "stormcheck.h"
 
 namespace {

@@ -15,12 +15,14 @@
 #include "shapes/letters.h"
 
 // The 28 command characters and the four arrows, by the library's own key codes.
+// clang-format off
 const int CommandKeys[] = {
     9, 13, ' ', '*', '+', '-', '.', '/',
     '0', '1', '2', '3', '4', '5', '6', '7', '8', '9',
     'a', 'f', 'g', 'i', 'j', 'k', 'm', 's', 't', 'v',
     KEY_LEFT << 8, KEY_RIGHT << 8, KEY_UP << 8, KEY_DOWN << 8,
 };
+// clang-format on
 const int NBCOMMANDKEYS = sizeof(CommandKeys) / sizeof(CommandKeys[0]);
 
 // What joystick buttons B1 and B2 inject.
@@ -38,6 +40,7 @@ struct cameramove {
   int dx, dy, dz;
 };
 
+// clang-format off
 const cameramove CameraMoves[] = {
     // code            x    y    z
     {'+',               0,   0,  50},
@@ -51,6 +54,7 @@ const cameramove CameraMoves[] = {
     {KEY_UP << 8,       0,  50,   0},
     {KEY_DOWN << 8,     0, -50,   0},
 };
+// clang-format on
 
 // Follows the entry and the camera through a key sequence on its own, then compares the viewer's
 // state with it. Starts where the viewer starts: entry 0, camera at 0, 0 and entry 0's distance.

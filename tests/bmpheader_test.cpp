@@ -151,9 +151,9 @@ TEST(Bmpheader, LoadableHeaderTable) {
   };
   for (const row& c : Cases) {
     const int colours = c.bitsperpixel <= 8 && c.bitsperpixel > 0 ? 1 << c.bitsperpixel : 0;
-    const bmpheader header = headerof(
-        windowsheader(c.width, c.height, c.bitsperpixel, c.compression, 54 + 4 * colours),
-        c.filesize + 4 * colours);
+    const bmpheader header =
+        headerof(windowsheader(c.width, c.height, c.bitsperpixel, c.compression, 54 + 4 * colours),
+                 c.filesize + 4 * colours);
     EXPECT_EQ(isloadableheader(header), c.loadable) << c.what;
   }
 }
@@ -170,7 +170,10 @@ TEST(Bmpheader, RunStreamTable) {
       {"stops after the first row's end of line", BMPRLE8, {8, 1, 0, 0, 8, 2, 0, 0}, true},
       {"end of picture early", BMPRLE8, {3, 1, 0, 1}, true},
       {"odd absolute run with its pad", BMPRLE8, {0, 3, 1, 2, 3, 0, 5, 4, 0, 1}, true},
-      {"absolute run of 4-bit pixels with its pad", BMPRLE4, {0, 5, 0x12, 0x34, 0x50, 0, 0, 1}, true},
+      {"absolute run of 4-bit pixels with its pad",
+       BMPRLE4,
+       {0, 5, 0x12, 0x34, 0x50, 0, 0, 1},
+       true},
       {"move up onto the top row", BMPRLE8, {2, 1, 0, 2, 3, 1, 3, 2, 0, 0, 0, 1}, true},
       {"run one past the row", BMPRLE8, {9, 1, 0, 1}, false},
       {"runs adding up past the row", BMPRLE8, {5, 1, 4, 1, 0, 1}, false},
@@ -203,19 +206,29 @@ TEST(Bmpheader, AcceptedRunStreamsDecodeAsTheCheckReadsThem) {
     const char* toprow;
     const char* bottomrow;
   } const Cases[] = {
-      {"8-bit", 8, BMPRLE8,
+      {"8-bit",
+       8,
+       BMPRLE8,
        {0, 3, 1, 2, 3, 0, 5, 4, 0, 0, 0, 5, 6, 7, 8, 9, 10, 0, 3, 11, 0, 0, 0, 1},
-       "6 7 8 9 10 11 11 11", "1 2 3 4 4 4 4 4"},
-      {"4-bit", 4, BMPRLE4,
+       "6 7 8 9 10 11 11 11",
+       "1 2 3 4 4 4 4 4"},
+      {"4-bit",
+       4,
+       BMPRLE4,
        {0, 3, 0x12, 0x30, 5, 0x45, 0, 0, 0, 5, 0x67, 0x89, 0xA0, 0, 3, 0xBB, 0, 0, 0, 1},
-       "6 7 8 9 10 11 11 11", "1 2 3 4 5 4 5 4"},
-      {"8-bit with a move", 8, BMPRLE8, {2, 1, 0, 2, 3, 1, 3, 2, 0, 0, 0, 1}, "0 0 0 0 0 2 2 2",
+       "6 7 8 9 10 11 11 11",
+       "1 2 3 4 5 4 5 4"},
+      {"8-bit with a move",
+       8,
+       BMPRLE8,
+       {2, 1, 0, 2, 3, 1, 3, 2, 0, 0, 0, 1},
+       "0 0 0 0 0 2 2 2",
        "1 1 0 0 0 0 0 0"},
   };
   set_color_depth(8);
   for (const row& c : Cases) {
-    const scopedfile file(palettepicture(8, 2, c.bitsperpixel, c.compression,
-                                         1 << c.bitsperpixel, c.stream));
+    const scopedfile file(
+        palettepicture(8, 2, c.bitsperpixel, c.compression, 1 << c.bitsperpixel, c.stream));
     ASSERT_TRUE(isloadablebmpfile(file.name.c_str())) << c.what;
     PALETTE palette;
     BITMAP* picture = load_bmp(file.name.c_str(), palette);

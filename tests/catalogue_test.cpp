@@ -1,4 +1,6 @@
 // The built-in scenes: what setas builds for each number, and what it leaves alone.
+#include "molecule/catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -9,7 +11,6 @@
 
 #include "geometry/camera.h"
 #include "geometry/shape3D.h"
-#include "molecule/catalogue.h"
 #include "molecule/molecule3D.h"
 #include "shapes/letters.h"
 #include "shapes/profchimie.h"
@@ -52,8 +53,7 @@ int valence(int colorcode) {
   switch (colorcode) {
     case 1: return 1;
     case 6:
-    case 7:
-      return 4;
+    case 7: return 4;
     case 8: return 2;
     case 16: return 6;
     case 500: return 1;
@@ -110,13 +110,20 @@ TEST_F(CatalogueEntries, MoleculeAtomsAreUnturnedSpheresMatchingTheFormula) {
       EXPECT_EQ(atom.angley, 0);
       EXPECT_EQ(atom.anglez, 0);
       const std::pair<int, int> kind(atom.scale, atom.colorcode);
-      if (kind == std::make_pair(46, 1)) counts[0]++;
-      else if (kind == std::make_pair(118, 6)) counts[1]++;
-      else if (kind == std::make_pair(97, 7)) counts[2]++;
-      else if (kind == std::make_pair(91, 8)) counts[3]++;
-      else if (kind == std::make_pair(144, 16)) counts[4]++;
-      else if (kind == std::make_pair(10, 500)) counts[5]++;
-      else ADD_FAILURE() << "size " << atom.scale << " with colour code " << atom.colorcode;
+      if (kind == std::make_pair(46, 1))
+        counts[0]++;
+      else if (kind == std::make_pair(118, 6))
+        counts[1]++;
+      else if (kind == std::make_pair(97, 7))
+        counts[2]++;
+      else if (kind == std::make_pair(91, 8))
+        counts[3]++;
+      else if (kind == std::make_pair(144, 16))
+        counts[4]++;
+      else if (kind == std::make_pair(10, 500))
+        counts[5]++;
+      else
+        ADD_FAILURE() << "size " << atom.scale << " with colour code " << atom.colorcode;
     }
     const expectedentry& e = Expected[n];
     EXPECT_EQ(counts[0], e.hydrogens);

@@ -1,4 +1,6 @@
 // Checks the cube atom: corner positions from the edge length, face layout, winding and scale.
+#include "shapes/cube.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "geometry/shape3D.h"
-#include "shapes/cube.h"
 #include "shapes/pseudosphere.h"
 #include "support/meshgeometry.h"
 
@@ -34,10 +35,12 @@ TEST(CubeBuild, CornersArePlusMinusHalfTheLengthFromCornerZero) {
     std::set<std::tuple<float, float, float>> seen;
     for (int i = 0; i < 8; i++) {
       vec p = local(s, i);
-      for (float v : {p.x, p.y, p.z}) EXPECT_TRUE(v == c.l || v == -c.l) << "corner " << i << " has " << v;
+      for (float v : {p.x, p.y, p.z})
+        EXPECT_TRUE(v == c.l || v == -c.l) << "corner " << i << " has " << v;
       seen.insert({p.x, p.y, p.z});
     }
-    EXPECT_EQ(seen.size(), c.l == 0 ? 1u : 8u);  // every sign combination once, or all at the centre
+    EXPECT_EQ(seen.size(),
+              c.l == 0 ? 1u : 8u);  // every sign combination once, or all at the centre
   }
 }
 

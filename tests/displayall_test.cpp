@@ -1,4 +1,6 @@
 // Molecule renderer: bond patterns, bond ends moved onto the near plane, atoms farthest first.
+#include "render/displayall.h"
+
 #include <allegro.h>
 #include <gtest/gtest.h>
 
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "molecule/molecule3D.h"
-#include "render/displayall.h"
 #include "shapes/meshbuilder.h"
 #include "support/headless.h"
 
@@ -26,6 +27,7 @@ void placeatom(shape3D& atom, const point_3D& centre) {
 // atom, so the last atom drawn shows there, and a small one of the atom's own beneath it.
 void givesquares(shape3D& atom, int colorcode, int marker) {
   const float left = 20 + 40 * marker;
+  // clang-format off
   const meshpoint points[] = {
       {-100, 100, 200},        {100, 100, 200},        {100, -100, 200},       {-100, -100, 200},
       {left - 400, -200, 200}, {left - 370, -200, 200}, {left - 370, -230, 200}, {left - 400, -230, 200}};
@@ -51,6 +53,7 @@ TEST(DisplayAll, BondPatternsAreVerticallyShiftedCopies) {
     int linktype;
     std::vector<int> offsets;
   };
+  // clang-format on
   const row Rows[] = {
       {1, {0, +1, -1}},
       {2, {-5, -4, -6, +5, +6, +4}},
@@ -109,6 +112,7 @@ TEST(DisplayAll, BondEndBehindTheNearPlaneIsMovedOntoIt) {
     probe lit, dark;  // on the bond's centre line, when drawn
   };
   const float third = 4 * 200.0f / 3 + 400;  // (4, 0, 3) projected
+  // clang-format off
   const row Rows[] = {
       {"both ends on the plane", {0.5f, 0, 1}, {-0.125f, 0, 1}, {0.5f, 0, 1}, {-0.125f, 0, 1},
        {500, 300}, {375, 300}, true, {440, 300}, {370, 300}},
@@ -123,6 +127,7 @@ TEST(DisplayAll, BondEndBehindTheNearPlaneIsMovedOntoIt) {
       {"both behind", {0, 0, 0.5f}, {4, 0, -3}, {0, 0, 0.5f}, {4, 0, -3},
        {400, 300}, {4 * 200.0f / -3 + 400, 300}, false, {0, 0}, {0, 0}},
   };
+  // clang-format on
   for (const row& r : Rows) {
     SCOPED_TRACE(r.name);
     scopedbitmap canvas(32);

@@ -1,4 +1,6 @@
 // Shape renderer: which faces are drawn, in which tones, and that drawing leaves the shape alone.
+#include "render/displayshape.h"
+
 #include <allegro.h>
 #include <gtest/gtest.h>
 
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "geometry/shape3D.h"
-#include "render/displayshape.h"
 #include "shapes/meshbuilder.h"
 #include "support/headless.h"
 
@@ -77,6 +78,7 @@ TEST(DisplayShape, TonesAt32BitsFollowTheColourTableWithItsFallback) {
     int colorcode;
     rgb outline, trianglefill, quadfill;
   };
+  // clang-format off
   const row Rows[] = {
       // code    outline          triangle fill    quad fill
       {   1, {255, 255,  51}, {240, 240,  31}, {240, 240,  36}},
@@ -90,12 +92,15 @@ TEST(DisplayShape, TonesAt32BitsFollowTheColourTableWithItsFallback) {
       {1001, {255,  51,  51}, {240,  36,  31}, {240,  36,  36}},
       {1500, {255,  51,  51}, {240,  36,  31}, {240,  36,  36}},
   };
+  // clang-format on
   for (const row& r : Rows) {
     SCOPED_TRACE("colorcode " + std::to_string(r.colorcode));
     scopedbitmap canvas(32);
     drawtriangleandquad(canvas.bmp, r.colorcode);
-    expectrgb(r.trianglefill, pixel32(canvas.bmp, TriangleFill.x, TriangleFill.y), TriangleFill.what);
-    for (const probe& p : TriangleEdges) expectrgb(r.outline, pixel32(canvas.bmp, p.x, p.y), p.what);
+    expectrgb(r.trianglefill, pixel32(canvas.bmp, TriangleFill.x, TriangleFill.y),
+              TriangleFill.what);
+    for (const probe& p : TriangleEdges)
+      expectrgb(r.outline, pixel32(canvas.bmp, p.x, p.y), p.what);
     expectrgb(r.quadfill, pixel32(canvas.bmp, QuadFill.x, QuadFill.y), QuadFill.what);
     for (const probe& p : QuadEdges) expectrgb(r.outline, pixel32(canvas.bmp, p.x, p.y), p.what);
   }
@@ -115,7 +120,8 @@ TEST(DisplayShape, TonesAt16BitsStepDownInPackedUnits) {
     scopedbitmap canvas(16);
     drawtriangleandquad(canvas.bmp, r.colorcode);
     const int outline = makecol16(r.base.r, r.base.g, r.base.b);
-    for (const probe& p : TriangleEdges) EXPECT_EQ(outline, getpixel(canvas.bmp, p.x, p.y)) << p.what;
+    for (const probe& p : TriangleEdges)
+      EXPECT_EQ(outline, getpixel(canvas.bmp, p.x, p.y)) << p.what;
     for (const probe& p : QuadEdges) EXPECT_EQ(outline, getpixel(canvas.bmp, p.x, p.y)) << p.what;
     EXPECT_EQ(outline - trianglestep, getpixel(canvas.bmp, TriangleFill.x, TriangleFill.y));
     EXPECT_EQ(outline - quadstep, getpixel(canvas.bmp, QuadFill.x, QuadFill.y));
@@ -130,18 +136,23 @@ TEST(DisplayShape, DrawsOnlyFacesBeyondTheNearLimitThatFaceTheEye) {
   };
   const std::vector<row> Rows = {
       {"clockwise on screen", {onscreen(400, 200), onscreen(500, 400), onscreen(300, 400)}, true},
-      {"counter-clockwise on screen", {onscreen(400, 200), onscreen(300, 400), onscreen(500, 400)}, false},
+      {"counter-clockwise on screen",
+       {onscreen(400, 200), onscreen(300, 400), onscreen(500, 400)},
+       false},
       {"one point at z 11 exactly", {{0, 0, 11}, onscreen(500, 400), onscreen(300, 400)}, true},
       {"one point at z 10.99", {{0, 0, 10.99f}, onscreen(500, 400), onscreen(300, 400)}, false},
       {"quad with its fourth point at z 10.99",
-       {onscreen(300, 200), onscreen(500, 200), onscreen(500, 400), {0, 0, 10.99f}}, false},
+       {onscreen(300, 200), onscreen(500, 200), onscreen(500, 400), {0, 0, 10.99f}},
+       false},
       // P2 = P0 + P1: the plane runs through the eye, so the triple product is exactly 0.
       {"edge-on", {{10, 20, 100}, {30, -10, 200}, {40, 10, 300}}, false},
       // The fourth point turns the outline as a whole counter-clockwise; only 0, 1, 2 count.
       {"quad starting clockwise",
-       {onscreen(400, 200), onscreen(500, 400), onscreen(300, 400), onscreen(700, 300)}, true},
+       {onscreen(400, 200), onscreen(500, 400), onscreen(300, 400), onscreen(700, 300)},
+       true},
       {"quad starting counter-clockwise",
-       {onscreen(400, 200), onscreen(300, 400), onscreen(500, 400), onscreen(100, 300)}, false},
+       {onscreen(400, 200), onscreen(300, 400), onscreen(500, 400), onscreen(100, 300)},
+       false},
       // Facing by the triple product, but behind the eye.
       {"behind the eye", {{0, -100, -200}, {100, 100, -200}, {-100, 100, -200}}, false},
   };
@@ -192,9 +203,9 @@ TEST(DisplayShape, FacesOfFewerThanThreeCornersArePassedOver) {
 TEST(DisplayShape, LaterFacesLieOnTop) {
   scopedbitmap canvas(32);
   shape3D shape;
-  const std::vector<meshpoint> points = {
-      onscreen(300, 200), onscreen(500, 200), onscreen(500, 400), onscreen(300, 400),
-      onscreen(350, 250), onscreen(550, 250), onscreen(550, 450), onscreen(350, 450)};
+  const std::vector<meshpoint> points = {onscreen(300, 200), onscreen(500, 200), onscreen(500, 400),
+                                         onscreen(300, 400), onscreen(350, 250), onscreen(550, 250),
+                                         onscreen(550, 450), onscreen(350, 450)};
   const int faces[2][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}};
   buildmesh(shape, SHAPE_CUBE, points.data(), 8, &faces[0][0], 2, 4);
   shape.colorcode = 8;
@@ -207,8 +218,8 @@ TEST(DisplayShape, LaterFacesLieOnTop) {
 // A face straddling the near limit is passed over without moving its points, so a face sharing
 // them is still drawn, and a second pass draws the same picture.
 TEST(DisplayShape, LeavesTheShapeAsItWas) {
-  const std::vector<meshpoint> points = {onscreen(400, 200), onscreen(500, 400), onscreen(300, 400),
-                                         {0, 0, 5}};
+  const std::vector<meshpoint> points = {
+      onscreen(400, 200), onscreen(500, 400), onscreen(300, 400), {0, 0, 5}};
   const int faces[2][3] = {{0, 1, 3}, {0, 1, 2}};
   shape3D shape;
   buildmesh(shape, SHAPE_CUBE, points.data(), 4, &faces[0][0], 2, 3);

@@ -1,4 +1,6 @@
 // The element table row by row, and Tab on every scene, both ways, sized by it.
+#include "molecule/elements.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 #include "app/loopstate.h"
 #include "app/selection.h"
 #include "molecule/catalogue.h"
-#include "molecule/elements.h"
 #include "molecule/molecule3D.h"
 #include "support/savedcamera.h"
 

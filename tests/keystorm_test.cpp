@@ -7,11 +7,11 @@
 
 #include "../fuzz/stormcheck.h"
 #include "app/commands.h"
-#include "render/drawframe.h"
 #include "app/loopstate.h"
 #include "geometry/camera.h"
 #include "geometry/frame.h"
 #include "molecule/molecule3D.h"
+#include "render/drawframe.h"
 #include "support/headless.h"
 #include "support/savedcamera.h"
 
@@ -103,8 +103,10 @@ TEST_F(Keystorm, EveryKeyKeepsTheViewerStateWhole) {
       failures++;
     }
   }
-  printf("keystorm: %d keys tried, %d frames with an atom in view, %d failures (%d quit codes passed over)\n",
-         tried, inview, failures, quits);
+  printf(
+      "keystorm: %d keys tried, %d frames with an atom in view, %d failures (%d quit codes passed "
+      "over)\n",
+      tried, inview, failures, quits);
   EXPECT_EQ(failures, 0);
   EXPECT_GT(inview, NBSTORMKEYS / 100);  // the view check saw enough frames to mean something
 }

@@ -155,8 +155,10 @@ TEST_P(LetterGlyph, EveryFacePointsOutOfTheLetter) {
         cy += local(shape, f.indices[j]).y / 4;
       }
       float sx = STEP * n.x / length, sy = STEP * n.y / length;
-      EXPECT_FALSE(insideoutline(shape, g, cx + sx, cy + sy)) << "side face " << i << " points inwards";
-      EXPECT_TRUE(insideoutline(shape, g, cx - sx, cy - sy)) << "side face " << i << " not on the solid";
+      EXPECT_FALSE(insideoutline(shape, g, cx + sx, cy + sy))
+          << "side face " << i << " points inwards";
+      EXPECT_TRUE(insideoutline(shape, g, cx - sx, cy - sy))
+          << "side face " << i << " not on the solid";
     }
   }
 }
@@ -244,7 +246,9 @@ TEST_P(LetterGlyph, HeadOnFrontFacesAreDrawnAndBackFacesCulled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Glyphs, LetterGlyph, ::testing::ValuesIn(GlyphCases),
-                         [](const ::testing::TestParamInfo<glyphcase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<glyphcase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 class LetterCodeWithoutGlyph : public ::testing::TestWithParam<int> {};
 
@@ -260,7 +264,8 @@ TEST_P(LetterCodeWithoutGlyph, MarksALetterAndLeavesTheShapeEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, LetterCodeWithoutGlyph,
-                         ::testing::Values(2, 4, 6, 7, 10, 11, 0, 14, -1, 26, 1000, INT_MIN, INT_MAX));
+                         ::testing::Values(2, 4, 6, 7, 10, 11, 0, 14, -1, 26, 1000, INT_MIN,
+                                           INT_MAX));
 
 TEST(LetterScale, TheScaleOverloadBuildsThenStoresAndThePlainOneKeepsIt) {
   shape3D scaled;

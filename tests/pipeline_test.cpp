@@ -40,8 +40,8 @@ TEST(Trigo, LookupTruncatesTowardZeroAndKeepsLowEightBits) {
   const struct {
     float angle;
     int index;
-  } cases[] = {{255.9f, 255}, {256.0f, 0}, {-0.5f, 0}, {-1.0f, 255}, {-4.5f, 252},
-               {4.5f, 4},     {513.7f, 1}, {-257.0f, 255}};
+  } cases[] = {{255.9f, 255}, {256.0f, 0}, {-0.5f, 0},  {-1.0f, 255},
+               {-4.5f, 252},  {4.5f, 4},   {513.7f, 1}, {-257.0f, 255}};
   for (const auto& c : cases) EXPECT_EQ(lookupindex(c.angle), c.index) << c.angle;
 }
 
@@ -89,9 +89,7 @@ TEST_F(Pipeline, ProjectionOfPointsAndOrigin) {
   shape3D s;
   buildpoints(s, {{200, 200, 200}, {0, 0, 5}, {0.5f, 0.25f, 0}, {100, -50, -100}});
   s.generateallcoords();  // origin at (0, 0, 0): depth exactly 0
-  const struct {
-    float x, y;
-  } expected[] = {{600, 100}, {400, 300}, {500, 250}, {200, 200}};
+  const struct { float x, y; } expected[] = {{600, 100}, {400, 300}, {500, 250}, {200, 200}};
   for (int i = 0; i < 4; i++) {
     EXPECT_EQ(s.screenlist[i].x, expected[i].x) << i;
     EXPECT_EQ(s.screenlist[i].y, expected[i].y) << i;
@@ -140,8 +138,8 @@ TEST_F(Pipeline, RotationsRunAboutXThenYThenZWithTheirOwnSigns) {
   s.anglez = 300.0f;
   s.generateallcoords();
   for (int i = 0; i < s.nbpoints; i++) {
-    point_3D p = alignbyhand(s.worldlist[i].x, s.worldlist[i].y, s.worldlist[i].z, s.anglex, s.angley,
-                             s.anglez);
+    point_3D p = alignbyhand(s.worldlist[i].x, s.worldlist[i].y, s.worldlist[i].z, s.anglex,
+                             s.angley, s.anglez);
     EXPECT_EQ(s.alignedlist[i].x, p.x) << i;
     EXPECT_EQ(s.alignedlist[i].y, p.y) << i;
     EXPECT_EQ(s.alignedlist[i].z, p.z) << i;
@@ -176,7 +174,8 @@ TEST(AngleRange, WrappedAngleLooksUpTheSameIndexAsTheUnboundedOne) {
     seed = seed * 1103515245u + 12345u;
     const float magnitude = static_cast<float>(seed % 2000000000u) / 1.0f;
     const float fraction = static_cast<float>((seed >> 8) % 1000u) / 1000.0f;
-    const float angle = (i % 2 ? -1.0f : 1.0f) * (i % 3 ? magnitude / 997.0f : magnitude) + fraction;
+    const float angle =
+        (i % 2 ? -1.0f : 1.0f) * (i % 3 ? magnitude / 997.0f : magnitude) + fraction;
     shape3D s;
     s.anglex = 0;
     s.setallrotations(angle / 45.0f, 0, 0);

@@ -1,10 +1,11 @@
 // Checks the teacher figure: how it is built, where its points lie and which way its faces look.
+#include "shapes/profchimie.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "geometry/shape3D.h"
-#include "shapes/profchimie.h"
 #include "support/meshgeometry.h"
 
 namespace {
@@ -13,6 +14,7 @@ namespace {
 struct box {
   float x0, x1, y0, y1, z0, z1;
 };
+// clang-format off
 const box Solid[] = {
     { -3,   3,   8,  14,  0, 2},  // head
     { -1,   1,   6,   8,  0, 2},  // neck
@@ -26,10 +28,12 @@ const box Solid[] = {
     {  1,   5, -20, -18, -5, 0},  // shoe, +x
     { -5,  -1, -20, -18, -5, 0},  // shoe, -x
 };
+// clang-format on
 
 bool insidesolid(vec p) {
   for (const box& b : Solid)
-    if (p.x > b.x0 && p.x < b.x1 && p.y > b.y0 && p.y < b.y1 && p.z > b.z0 && p.z < b.z1) return true;
+    if (p.x > b.x0 && p.x < b.x1 && p.y > b.y0 && p.y < b.y1 && p.z > b.z0 && p.z < b.z1)
+      return true;
   return false;
 }
 
@@ -90,7 +94,8 @@ TEST(ProfchimieBuild, TypeCountsAndScalePerOverload) {
     }
     for (int f = 0; f < 55; f++) {
       ASSERT_EQ(s.facelist[f].nbpoints, 4) << "face " << f;
-      for (int j = 0; j < 4; j++) EXPECT_EQ(s.facelist[f].indices[j], reference.facelist[f].indices[j]);
+      for (int j = 0; j < 4; j++)
+        EXPECT_EQ(s.facelist[f].indices[j], reference.facelist[f].indices[j]);
     }
   }
 }
@@ -130,9 +135,11 @@ TEST_F(Profchimie, BoundingBoxSpansArmsHeadSolesAndShoeTips) {
   EXPECT_EQ(hi.z, 2);
 }
 
-// Each back face is its piece's front face moved to z = 2, read backwards from the same first corner.
+// Each back face is its piece's front face moved to z = 2, read backwards from the same first
+// corner.
 TEST_F(Profchimie, BackFacesMirrorFrontFaces) {
-  const int Pairs[][2] = {{0, 9}, {1, 10}, {2, 11}, {3, 12}, {4, 13}, {5, 15}, {6, 14}, {7, 16}, {8, 17}};
+  const int Pairs[][2] = {{0, 9},  {1, 10}, {2, 11}, {3, 12}, {4, 13},
+                          {5, 15}, {6, 14}, {7, 16}, {8, 17}};
   for (const auto& pair : Pairs) {
     const int* front = figure.facelist[pair[0]].indices;
     const int* back = figure.facelist[pair[1]].indices;
@@ -174,7 +181,8 @@ TEST_F(Profchimie, FaceNormalsPointOutOfTheFigure) {
     for (int a = 0; a < NBSAMPLES; a++) {
       for (int b = 0; b < NBSAMPLES; b++) {
         float u = (a + 0.5f) / NBSAMPLES, w = (b + 0.5f) / NBSAMPLES;
-        vec q = ((1 - u) * (1 - w)) * p[0] + (u * (1 - w)) * p[1] + (u * w) * p[2] + ((1 - u) * w) * p[3];
+        vec q = ((1 - u) * (1 - w)) * p[0] + (u * (1 - w)) * p[1] + (u * w) * p[2] +
+                ((1 - u) * w) * p[3];
         bool ahead = insidesolid(q + STEP * n), behind = insidesolid(q - STEP * n);
         if (!ahead && behind) outward++;
         if (ahead && !behind) inward++;

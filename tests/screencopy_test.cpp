@@ -1,8 +1,9 @@
 // Copying frames to the screen: only the band of rows that changed, with the same picture.
+#include "platform/screencopy.h"
+
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include "platform/screencopy.h"
 #include "support/headless.h"
 
 namespace {
@@ -62,6 +63,7 @@ TEST_P(ScreenCopy, TargetFollowsTheBuffer) {
   struct change {
     int x0, y0, x1, y1;
   };
+  // clang-format off
   const change Changes[] = {
       {0, 0, W - 1, H - 1},  // everything
       {0, 0, 0, 0},          // first pixel
@@ -69,6 +71,7 @@ TEST_P(ScreenCopy, TargetFollowsTheBuffer) {
       {5, 0, 6, H - 1},      // a column over every row
       {20, 30, 40, 31},      // inside
   };
+  // clang-format on
   int colour = 1;
   for (const change& c : Changes) {
     clear_bitmap(buffer.bmp);

@@ -1,4 +1,5 @@
-// Checks the atom ball: its counts and scale, its points, how its faces use them, and their winding.
+// Checks the atom ball: its counts and scale, its points, how its faces use them, and their
+// winding.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,7 +62,8 @@ TEST(PseudosphereMesh, PointsAreDistinctAndNoneBeyondThePoles) {
     vec p = local(s, i);
     float r = std::sqrt(dot(p, p));
     // Axis points sit at 0.9, all others at sqrt(3) / 2.
-    EXPECT_TRUE(std::fabs(r - 0.9f) < 1e-5f || std::fabs(r - 0.8660254f) < 1e-5f) << "point " << i << " at " << r;
+    EXPECT_TRUE(std::fabs(r - 0.9f) < 1e-5f || std::fabs(r - 0.8660254f) < 1e-5f)
+        << "point " << i << " at " << r;
     for (int j = 0; j < i; j++) {
       vec d = p - local(s, j);
       EXPECT_GT(dot(d, d), 0.01f) << "points " << j << " and " << i << " coincide";
@@ -93,7 +95,8 @@ TEST(PseudosphereMesh, FacesUseEveryPointWithValidIndicesAndLeaveSevenOpenEdges)
 TEST(PseudosphereMesh, EveryFaceIsWoundOutwards) {
   shape3D s;
   setaspseudosphere(s);
-  for (int f = 0; f < s.nbfaces; f++) EXPECT_GT(dot(normal(s, f), cornersum(s, f)), 0) << "face " << f;
+  for (int f = 0; f < s.nbfaces; f++)
+    EXPECT_GT(dot(normal(s, f), cornersum(s, f)), 0) << "face " << f;
 }
 
 TEST(PseudosphereMesh, HeadOnExactlyTheFacesTurnedTowardsTheEyePassTheRenderersTest) {

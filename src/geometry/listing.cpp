@@ -22,7 +22,8 @@ void shape3D::printalignedlist() { printpoints("alignedlist", alignedlist, nbpoi
 
 void shape3D::printscreenlist() {
   for (int i = 0; i < nbpoints; i++)
-    std::cout << "screenlist[" << i << "] = (" << screenlist[i].x << ", " << screenlist[i].y << ")\n";
+    std::cout << "screenlist[" << i << "] = (" << screenlist[i].x << ", " << screenlist[i].y
+              << ")\n";
 }
 
 void shape3D::printfaces() {

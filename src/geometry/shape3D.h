@@ -8,7 +8,7 @@ class point_3D {
   float x, y, z;
 
   void setcoords(float newx, float newy, float newz);  // stores the three coordinates
-  ~point_3D();                                          // zeroes the coordinates
+  ~point_3D();                                         // zeroes the coordinates
 };
 
 // A point of the 800 x 600 frame, in pixels, y downwards.
@@ -33,8 +33,9 @@ class face {
 // Shape types, as stored in shapetype by the builder that made the shape.
 enum { SHAPE_NONE = 0, SHAPE_SPHERE = 1, SHAPE_CUBE = 2, SHAPE_PROFCHIMIE = 3, SHAPE_LETTER = 4 };
 
-// One displayable object, filled by a builder of the shapes layer: model points, the same points in three further frames, and faces.
-// Empty (all five arrays null, counts 0) or built (all five arrays of the counts' sizes).
+// One displayable object, filled by a builder of the shapes layer: model points, the same points in
+// three further frames, and faces. Empty (all five arrays null, counts 0) or built (all five arrays
+// of the counts' sizes).
 class shape3D {
  public:
   point_3D* locallist;    // model coordinates, written once by a builder
@@ -50,7 +51,7 @@ class shape3D {
   int shapetype;
   int colorcode;
   int scale;
-  int reserved;  // always 0
+  int reserved;                  // always 0
   float anglex, angley, anglez;  // in steps of 1/256 turn
 
   shape3D();   // the empty shape

@@ -31,6 +31,7 @@ constexpr int nb(const T (&)[count]) {
 // (atom1, atom2, linktype) in the order setas stores them.
 
 // Entry 0: methane.
+// clang-format off
 const catalogueatom MethaneAtoms[] = {
     /*  0 */ {C,     0,    0,    0},
     /*  1 */ {H,     0,  301,    0},
@@ -51,11 +52,13 @@ const catalogueatom EthyleneAtoms[] = {
     /*  4 */ {H,  -324, -261,    0},
     /*  5 */ {H,  -324,  261,    0},
 };
+// clang-format on
 const cataloguelink EthyleneLinks[] = {
     {0, 5, 1}, {0, 4, 1}, {0, 1, 2}, {1, 2, 1}, {1, 3, 1},
 };
 
 // Entry 2: acetylene.
+// clang-format off
 const catalogueatom AcetyleneAtoms[] = {
     /*  0 */ {C,  -166,    0,    0},
     /*  1 */ {C,   166,    0,    0},
@@ -264,9 +267,11 @@ const cataloguefigure TitleFigures[] = {
     /* 19 */ {PROF,    0,    5,    1,    -700,    0,    0},
     /* 20 */ {PROF,    0,    5,    1,     700,    0,    0},
 };
+// clang-format on
 
 }  // namespace
 
+// clang-format off
 const catalogueentry Catalogue[NBCATALOGUE] = {
     // name, ZFIXFACTOR, atoms, figures, nbatoms, links, nblinks
     {"methane", 500, MethaneAtoms, nullptr, nb(MethaneAtoms), MethaneLinks, nb(MethaneLinks)},
@@ -286,6 +291,7 @@ const catalogueentry Catalogue[NBCATALOGUE] = {
      nb(BenzocaineLinks)},
     {"title scene", 700, nullptr, TitleFigures, nb(TitleFigures), nullptr, 0},
 };
+// clang-format on
 
 const char* cataloguename(int n) {
   if (static_cast<unsigned>(n) >= static_cast<unsigned>(NBCATALOGUE)) return nullptr;

@@ -5,7 +5,7 @@
 // No constructor: the fields hold no defined value until setlink fills them.
 class moleculelink {
  public:
-  int atom1;     // index in the molecule's atoms
+  int atom1;  // index in the molecule's atoms
   int atom2;
   int linktype;  // 1 single, 2 double, 3 triple
 

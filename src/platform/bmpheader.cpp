@@ -16,6 +16,7 @@ class bmpformat {
 };
 
 // The pixel formats the loader decodes.
+// clang-format off
 const bmpformat Formats[] = {
     // bits per pixel, compression
     {1, BMPRGB},
@@ -29,6 +30,7 @@ const bmpformat Formats[] = {
     {16, BMPBITFIELDS},
     {32, BMPBITFIELDS},
 };
+// clang-format on
 
 const int WINDOWSINFOSIZE = 40;
 const int OS2INFOSIZE = 12;

@@ -1,8 +1,8 @@
 // Block letters: seven glyph outlines extruded to depth 2, built from constant tables.
+#include "shapes/letters.h"
+
 #include <cstddef>
 #include <iterator>
-
-#include "shapes/letters.h"
 
 #include "geometry/shape3D.h"
 #include "shapes/meshbuilder.h"
@@ -14,6 +14,7 @@ namespace {
 // corner are part of the glyph. Every face winds clockwise as seen from outside the letter.
 
 // A: apex (0, 4), shoulders (+-4, 0), legs 3 wide, crossbar y -1..0, triangular hole 9, 10, 11.
+// clang-format off
 const meshcorner ACorners[] = {
     //  0         1         2         3         4         5         6         7         8         9        10        11
     { 0,  4}, { 4,  0}, { 4, -4}, { 1, -4}, { 1, -1}, {-1, -1}, {-1, -4}, {-4, -4}, {-4,  0}, {-1,  0}, { 0,  2}, { 1,  0},
@@ -97,6 +98,7 @@ const int MFaces[][4] = {
     {0, 1, 6, 7}, {0, 7, 8, 9}, {1, 2, 5, 6}, {2, 3, 4, 5},                          // front
     {11, 10, 17, 16}, {10, 19, 18, 17}, {11, 16, 15, 12}, {12, 15, 14, 13},          // back
 };
+// clang-format on
 
 struct glyph {
   const meshcorner* corners;

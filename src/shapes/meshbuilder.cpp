@@ -13,7 +13,8 @@ void buildmesh(shape3D& shape, int type, const meshpoint* points, int nbpoints, 
   shape.worldlist = new point_3D[nbpoints];
   shape.alignedlist = new point_3D[nbpoints];
   shape.screenlist = new point_2D[nbpoints];
-  for (int i = 0; i < nbpoints; i++) shape.locallist[i].setcoords(points[i].x, points[i].y, points[i].z);
+  for (int i = 0; i < nbpoints; i++)
+    shape.locallist[i].setcoords(points[i].x, points[i].y, points[i].z);
   int cornerbuffer[4];
   for (int i = 0; i < nbfaces; i++) {
     for (int j = 0; j < cornersperface; j++) cornerbuffer[j] = faces[i * cornersperface + j];

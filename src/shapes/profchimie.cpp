@@ -1,4 +1,5 @@
-// The chemistry teacher: a blocky standing figure extruded to depth 2, with shoes towards the viewer.
+// The chemistry teacher: a blocky standing figure extruded to depth 2, with shoes towards the
+// viewer.
 #include "shapes/profchimie.h"
 
 #include "geometry/shape3D.h"
@@ -8,6 +9,7 @@ namespace {
 
 // Outline corners k = 0..31 at z = 0; point k + 32 is corner k at z = 2. The figure spans
 // x -13..13 and y -20 (soles) to 14 (top of the head); the origin lies inside the torso.
+// clang-format off
 const meshcorner ProfchimieCorners[32] = {
     //  0          1          2          3          4          5          6          7
     { -3,  14}, {  3,  14}, {  3,   8}, { -3,   8}, { -1,   8}, {  1,   8}, {  1,   6}, { -1,   6},
@@ -98,6 +100,7 @@ const int ProfchimieFaces[55][4] = {
     {68, 71, 14, 64},  // 53 shoe -x, outer side x = -5
     {69, 65, 13, 70},  // 54 shoe -x, inner side x = -1
 };
+// clang-format on
 
 }  // namespace
 

@@ -10,6 +10,7 @@ const float A = 0.9f;         // radius at the poles and at the four axis points
 const float R = 0.70710677f;  // sqrt(2) / 2
 
 // Levels from top to bottom; each ring starts on the -x side and runs through +z, +x and -z.
+// clang-format off
 const meshpoint SpherePoints[38] = {
     {    0,     A,     0},  //  0  top pole
     {-0.5f,     R,     0},  //  1  upper ring
@@ -50,6 +51,7 @@ const meshpoint SpherePoints[38] = {
     {    0,    -R, -0.5f},  // 36
     {    0,    -A,     0},  // 37  bottom pole
 };
+// clang-format on
 
 // Wound clockwise as seen from outside; drawn in this order, overlapping triangles included.
 const int SphereFaces[79][3] = {

@@ -25,7 +25,9 @@ inline bool hasnoarrays(const shape3D& s) {
 }
 
 // Model point i of a shape.
-inline vec local(const shape3D& s, int i) { return {s.locallist[i].x, s.locallist[i].y, s.locallist[i].z}; }
+inline vec local(const shape3D& s, int i) {
+  return {s.locallist[i].x, s.locallist[i].y, s.locallist[i].z};
+}
 
 // Corner k of face f, as a model point.
 inline vec corner(const shape3D& s, int f, int k) { return local(s, s.facelist[f].indices[k]); }
@@ -51,7 +53,8 @@ const int Turns[6][3][3] = {
 };
 
 inline vec turn(const int (&m)[3][3], vec p) {
-  return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z, m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z,
+  return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z,
+          m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z,
           m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z};
 }
 
@@ -64,7 +67,8 @@ inline float headonfacing(const shape3D& s, int f, const int (&m)[3][3]) {
     p[k] = turn(m, {q.x * s.scale, q.y * s.scale, q.z * s.scale});
     p[k].z += 600;
   }
-  return -(p[0].x * (p[1].y * p[2].z - p[2].y * p[1].z) + p[1].x * (p[2].y * p[0].z - p[0].y * p[2].z) +
+  return -(p[0].x * (p[1].y * p[2].z - p[2].y * p[1].z) +
+           p[1].x * (p[2].y * p[0].z - p[0].y * p[2].z) +
            p[2].x * (p[0].y * p[1].z - p[1].y * p[0].z));
 }
 
