@@ -209,7 +209,7 @@ TEST_F(Commands, TwoTabsTurnTheTitleSceneIntoSpheresOfTheirCodes) {
 struct reading {
   int x, y;
   bool up, down, left, right;
-  bool b1, b2;
+  bool first, second;  // the first two buttons pressed
 };
 
 reading nextreading;
@@ -221,8 +221,8 @@ void readscripted(joystickreading& j) {
   j.down = nextreading.down;
   j.left = nextreading.left;
   j.right = nextreading.right;
-  j.buttons[0].pressed = nextreading.b1;
-  j.buttons[1].pressed = nextreading.b2;
+  j.buttons[0].pressed = nextreading.first;
+  j.buttons[1].pressed = nextreading.second;
 }
 
 class Joystick : public Commands {
@@ -230,8 +230,8 @@ class Joystick : public Commands {
   void SetUp() override {
     Commands::SetUp();
     state.joystick.nbbuttons = 2;
-    state.joystick.buttons[0].name = "B1";
-    state.joystick.buttons[1].name = "B2";
+    state.joystick.buttons[0].name = "A";  // as the library's Linux driver names them
+    state.joystick.buttons[1].name = "B";
     nextreading = reading{};
     state.readjoystick = readscripted;
     state.analoguejoystick = true;
@@ -294,9 +294,21 @@ TEST_F(Joystick, DigitalStickReadsTheDirectionFlags) {
 TEST_F(Joystick, LaterButtonInTheListWins) {
   EXPECT_EQ(frame({0, 100, false, false, false, false, true, true}), 32);
   state.pendingkey = 0;
-  state.joystick.buttons[0].name = "B2";
-  state.joystick.buttons[1].name = "B1";
+  state.joystick.buttons[0].name = "B";
+  state.joystick.buttons[1].name = "A";
   EXPECT_EQ(frame({0, 100, false, false, false, false, true, true}), 9);
+}
+
+// Buttons act by name: another library version's names, or a later button's, inject nothing.
+TEST_F(Joystick, OtherButtonNamesInjectNothing) {
+  const char* const OtherNames[] = {"B1", "B2", "C", "a", "AB", ""};
+  for (const char* name : OtherNames) {
+    state.joystick.buttons[0].name = name;
+    state.joystick.buttons[1].name = name;
+    state.pendingkey = 0;
+    EXPECT_EQ(frame({0, 100, false, false, false, false, true, true}), 0) << name;
+  }
+  EXPECT_EQ(turnx(), 4.5f * 6);  // each frame still turned: the stick was not idle
 }
 
 }  // namespace
