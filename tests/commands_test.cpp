@@ -68,6 +68,27 @@ const keyeffect KeyEffects[] = {
     {KEY_DOWN << 8, 0, 0, 0, 0, 0, 0, 0, -50, 0},
     // A character command and an arrow in one code run both.
     {'6' | KEY_UP << 8, 0, 4.5f, 0, 0, 0, 0, 0, 50, 0},
+    // The pad's keys with Num Lock off, character 0: the digit or point printed on them, and
+    // never an arrow's camera step.
+    {KEY_0_PAD << 8, 0, 0, -4.5f, 0, 0, 0, 0, 0, 0},
+    {KEY_1_PAD << 8, -4.5f, -4.5f, 0, 0, 0, 0, 0, 0, 0},
+    {KEY_2_PAD << 8, -4.5f, 0, 0, 0, 0, 0, 0, 0, 0},
+    {KEY_3_PAD << 8, -4.5f, 4.5f, 0, 0, 0, 0, 0, 0, 0},
+    {KEY_4_PAD << 8, 0, -4.5f, 0, 0, 0, 0, 0, 0, 0},
+    {KEY_5_PAD << 8, 4.5f, 4.5f, 4.5f, 0, 0, 0, 0, 0, 0},
+    {KEY_6_PAD << 8, 0, 4.5f, 0, 0, 0, 0, 0, 0, 0},
+    {KEY_7_PAD << 8, 4.5f, -4.5f, 0, 0, 0, 0, 0, 0, 0},
+    {KEY_8_PAD << 8, 4.5f, 0, 0, 0, 0, 0, 0, 0, 0},
+    {KEY_9_PAD << 8, 4.5f, 4.5f, 0, 0, 0, 0, 0, 0, 0},
+    {KEY_DEL_PAD << 8, 0, 0, 4.5f, 0, 0, 0, 0, 0, 0},
+    // With Num Lock on a pad key's character counts, once; a character overrides the key.
+    {KEY_4_PAD << 8 | '4', 0, -4.5f, 0, 0, 0, 0, 0, 0, 0},
+    {KEY_DEL_PAD << 8 | '.', 0, 0, 4.5f, 0, 0, 0, 0, 0, 0},
+    {KEY_8_PAD << 8 | 'f', 0, 0, 0, -10, 0, 0, 0, 0, 0},
+    // The main keyboard's Insert, End and Delete are not the pad's 0, 1 and point.
+    {KEY_INSERT << 8, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {KEY_END << 8, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {KEY_DEL << 8, 0, 0, 0, 0, 0, 0, 0, 0, 0},
     // The PC arrow scancodes are other keys here, and capitals are other characters.
     {0x4B00, 0, 0, 0, 0, 0, 0, 0, 0, 0},
     {0x4D00, 0, 0, 0, 0, 0, 0, 0, 0, 0},

@@ -15,7 +15,8 @@ const float TURNSTEP = 0.1f;  // a turn key or the stick turns by this, 4.5 tabl
 // q, Q and Esc end the program; the loop tests for them before any command runs.
 bool isquitkey(int keycode);
 
-// Runs the command of the code's character, then the arrow command of its key byte.
+// Runs the command of the code's character (a pad key without one counts as the digit or point
+// printed on it), then the arrow command of its key byte.
 // Quitting is the loop's business; pendingkey is left alone.
 void executecommand(loopstate& state, int keycode);
 
