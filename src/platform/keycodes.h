@@ -9,7 +9,7 @@ const int KEYNUMBERUP = 84;
 const int KEYNUMBERDOWN = 85;
 
 // The numeric pad's digits and point; with Num Lock off they come with character 0.
-const int KEYNUMBER0PAD = 37;  // 1 to 9 follow in order, 38 to 46
+const int KEYNUMBER0PAD = 37;
 const int KEYNUMBER1PAD = 38;
 const int KEYNUMBER2PAD = 39;
 const int KEYNUMBER3PAD = 40;
