@@ -13,7 +13,7 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 BUILD_PACKAGES  := g++ cmake make pkg-config liballegro4-dev libloadpng4-dev libgtest-dev \
                    libopenbabel-dev openbabel gemmi-dev tao-pegtl-dev zlib1g-dev
-WINDOW_PACKAGES := xvfb xdotool x11-apps imagemagick
+WINDOW_PACKAGES := xvfb xdotool x11-apps x11-xserver-utils imagemagick
 CHECK_PACKAGES  := clang-format clang-tidy
 BENCH_PACKAGES  := libbenchmark-dev valgrind
 MEMCHECK_PACKAGES := valgrind

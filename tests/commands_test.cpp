@@ -68,6 +68,27 @@ const keyeffect KeyEffects[] = {
     {KEY_DOWN << 8, 0, 0, 0, 0, 0, 0, 0, -50, 0},
     // A character command and an arrow in one code run both.
     {'6' | KEY_UP << 8, 0, 4.5f, 0, 0, 0, 0, 0, 50, 0},
+    // The pad's keys with Num Lock off, character 0: the digit or point printed on them, and
+    // never an arrow's camera step.
+    {KEY_0_PAD << 8, 0, 0, -4.5f, 0, 0, 0, 0, 0, 0},
+    {KEY_1_PAD << 8, -4.5f, -4.5f, 0, 0, 0, 0, 0, 0, 0},
+    {KEY_2_PAD << 8, -4.5f, 0, 0, 0, 0, 0, 0, 0, 0},
+    {KEY_3_PAD << 8, -4.5f, 4.5f, 0, 0, 0, 0, 0, 0, 0},
+    {KEY_4_PAD << 8, 0, -4.5f, 0, 0, 0, 0, 0, 0, 0},
+    {KEY_5_PAD << 8, 4.5f, 4.5f, 4.5f, 0, 0, 0, 0, 0, 0},
+    {KEY_6_PAD << 8, 0, 4.5f, 0, 0, 0, 0, 0, 0, 0},
+    {KEY_7_PAD << 8, 4.5f, -4.5f, 0, 0, 0, 0, 0, 0, 0},
+    {KEY_8_PAD << 8, 4.5f, 0, 0, 0, 0, 0, 0, 0, 0},
+    {KEY_9_PAD << 8, 4.5f, 4.5f, 0, 0, 0, 0, 0, 0, 0},
+    {KEY_DEL_PAD << 8, 0, 0, 4.5f, 0, 0, 0, 0, 0, 0},
+    // With Num Lock on a pad key's character counts, once; a character overrides the key.
+    {KEY_4_PAD << 8 | '4', 0, -4.5f, 0, 0, 0, 0, 0, 0, 0},
+    {KEY_DEL_PAD << 8 | '.', 0, 0, 4.5f, 0, 0, 0, 0, 0, 0},
+    {KEY_8_PAD << 8 | 'f', 0, 0, 0, -10, 0, 0, 0, 0, 0},
+    // The main keyboard's Insert, End and Delete are not the pad's 0, 1 and point.
+    {KEY_INSERT << 8, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {KEY_END << 8, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {KEY_DEL << 8, 0, 0, 0, 0, 0, 0, 0, 0, 0},
     // The PC arrow scancodes are other keys here, and capitals are other characters.
     {0x4B00, 0, 0, 0, 0, 0, 0, 0, 0, 0},
     {0x4D00, 0, 0, 0, 0, 0, 0, 0, 0, 0},
@@ -209,7 +230,7 @@ TEST_F(Commands, TwoTabsTurnTheTitleSceneIntoSpheresOfTheirCodes) {
 struct reading {
   int x, y;
   bool up, down, left, right;
-  bool b1, b2;
+  bool first, second;  // the first two buttons pressed
 };
 
 reading nextreading;
@@ -221,8 +242,8 @@ void readscripted(joystickreading& j) {
   j.down = nextreading.down;
   j.left = nextreading.left;
   j.right = nextreading.right;
-  j.buttons[0].pressed = nextreading.b1;
-  j.buttons[1].pressed = nextreading.b2;
+  j.buttons[0].pressed = nextreading.first;
+  j.buttons[1].pressed = nextreading.second;
 }
 
 class Joystick : public Commands {
@@ -230,8 +251,8 @@ class Joystick : public Commands {
   void SetUp() override {
     Commands::SetUp();
     state.joystick.nbbuttons = 2;
-    state.joystick.buttons[0].name = "B1";
-    state.joystick.buttons[1].name = "B2";
+    state.joystick.buttons[0].name = "A";  // as the library's Linux driver names them
+    state.joystick.buttons[1].name = "B";
     nextreading = reading{};
     state.readjoystick = readscripted;
     state.analoguejoystick = true;
@@ -294,9 +315,21 @@ TEST_F(Joystick, DigitalStickReadsTheDirectionFlags) {
 TEST_F(Joystick, LaterButtonInTheListWins) {
   EXPECT_EQ(frame({0, 100, false, false, false, false, true, true}), 32);
   state.pendingkey = 0;
-  state.joystick.buttons[0].name = "B2";
-  state.joystick.buttons[1].name = "B1";
+  state.joystick.buttons[0].name = "B";
+  state.joystick.buttons[1].name = "A";
   EXPECT_EQ(frame({0, 100, false, false, false, false, true, true}), 9);
+}
+
+// Buttons act by name: another library version's names, or a later button's, inject nothing.
+TEST_F(Joystick, OtherButtonNamesInjectNothing) {
+  const char* const OtherNames[] = {"B1", "B2", "C", "a", "AB", ""};
+  for (const char* name : OtherNames) {
+    state.joystick.buttons[0].name = name;
+    state.joystick.buttons[1].name = name;
+    state.pendingkey = 0;
+    EXPECT_EQ(frame({0, 100, false, false, false, false, true, true}), 0) << name;
+  }
+  EXPECT_EQ(turnx(), 4.5f * 6);  // each frame still turned: the stick was not idle
 }
 
 }  // namespace

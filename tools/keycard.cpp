@@ -13,7 +13,8 @@ namespace {
 const int WIDTH = 800;
 const int HEIGHT = 600;
 const int GLYPH = 8;  // the built-in font's cell, drawn larger by whole-pixel scaling
-// The joystick line: its text, then each button's cap followed by the key it stands for.
+// The joystick line: its text, then the first and second button's caps, each followed by the key
+// it stands for.
 const int JOYX = 24, JOYY = 528, JOYB1 = JOYX + 352, JOYB2 = JOYB1 + 132;
 
 // What a key does, which fixes the colour of its cap and of its line in the legend.
@@ -123,8 +124,8 @@ const keycap Keycaps[] = {
     {ARROWKEY(1, 4), "", 2, PICTURE, ARROW, 0, 1, nullptr},
     {ARROWKEY(2, 4), "", 2, PICTURE, ARROW, 1, 0, nullptr},
     // joystick buttons
-    {JOYB1, JOYY, 44, CAP, "B1", 2, SCENE, NOMARK, 0, 0, nullptr},
-    {JOYB2, JOYY, 44, CAP, "B2", 2, SCENE, NOMARK, 0, 0, nullptr},
+    {JOYB1, JOYY, 44, CAP, "1", 2, SCENE, NOMARK, 0, 0, nullptr},
+    {JOYB2, JOYY, 44, CAP, "2", 2, SCENE, NOMARK, 0, 0, nullptr},
 };
 
 struct textline {
@@ -142,6 +143,7 @@ const textline Texts[] = {
     {PADX, 48, 2, &GroupFaces[TURN], "numeric pad: turn"},
     {PADX, PADY + 5 * PADPITCH + 4, 2, &DIMINK, "arrows: where the"},
     {PADX, PADY + 5 * PADPITCH + 22, 2, &DIMINK, "near side moves"},
+    {PADX, PADY + 5 * PADPITCH + 46, 2, &GroupFaces[TURN], "Num Lock on or off"},
     {BOARDX, 48, 2, &INK, "main keyboard"},
     {LEGENDX, LEGENDY, 2, &GroupFaces[MOLECULE], "t v    molecule up/down"},
     {LEGENDX, LEGENDY + LINE, 2, &GroupFaces[MOLECULE], "f g    molecule left/right"},

@@ -66,6 +66,38 @@ const arrowcommand ArrowCommands[] = {
     {KEYNUMBERDOWN, 0, -CAMERASTEP},
 };
 
+// With Num Lock off the pad's keys come with no character; each stands for what is printed on it.
+struct padkey {
+  int key;
+  int character;
+};
+
+// clang-format off
+const padkey PadKeys[] = {
+    {KEYNUMBER0PAD,   '0'},
+    {KEYNUMBER1PAD,   '1'},
+    {KEYNUMBER2PAD,   '2'},
+    {KEYNUMBER3PAD,   '3'},
+    {KEYNUMBER4PAD,   '4'},
+    {KEYNUMBER5PAD,   '5'},
+    {KEYNUMBER6PAD,   '6'},
+    {KEYNUMBER7PAD,   '7'},
+    {KEYNUMBER8PAD,   '8'},
+    {KEYNUMBER9PAD,   '9'},
+    {KEYNUMBERDELPAD, '.'},
+};
+// clang-format on
+
+// The code's character, or for a pad key that has none the one printed on the key.
+int characterof(int keycode) {
+  const int character = keycode & 0xFF;
+  if (character != 0) return character;
+  const int key = keycode >> 8;
+  for (const padkey& pad : PadKeys)
+    if (pad.key == key) return pad.character;
+  return 0;
+}
+
 void movecamera(int dx, int dy, int dz) {
   XFIXFACTOR += dx;
   YFIXFACTOR += dy;
@@ -106,7 +138,7 @@ bool isquitkey(int keycode) {
 }
 
 void executecommand(loopstate& state, int keycode) {
-  const int character = keycode & 0xFF;
+  const int character = characterof(keycode);
   for (const charactercommand& command : CharacterCommands)
     if (command.character == character) runcharacter(state, command);
   const int key = keycode >> 8;

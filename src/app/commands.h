@@ -5,21 +5,23 @@
 #include "app/loopstate.h"
 
 // Characters of the key codes that commands and the loop single out.
-const int KEYTAB = 9;  // also what joystick button B1 injects
+const int KEYTAB = 9;  // also what the joystick's first button injects
 const int KEYENTER = 13;
 const int KEYESCAPE = 0x1B;
-const int KEYSPACE = ' ';  // also what joystick button B2 injects
+const int KEYSPACE = ' ';  // also what the joystick's second button injects
 
 const float TURNSTEP = 0.1f;  // a turn key or the stick turns by this, 4.5 table steps
 
 // q, Q and Esc end the program; the loop tests for them before any command runs.
 bool isquitkey(int keycode);
 
-// Runs the command of the code's character, then the arrow command of its key byte.
+// Runs the command of the code's character (a pad key without one counts as the digit or point
+// printed on it), then the arrow command of its key byte.
 // Quitting is the loop's business; pendingkey is left alone.
 void executecommand(loopstate& state, int keycode);
 
-// Once per frame with a joystick: turns the molecule and lets B1 or B2 inject Tab or space.
+// Once per frame with a joystick: turns the molecule and lets its first two buttons inject Tab
+// or space.
 void joystickstep(loopstate& state);
 
 #endif

@@ -1,9 +1,23 @@
-// The joystick turns the molecule every frame it is off centre; B1 and B2 act as Tab and space.
+// The joystick turns the molecule every frame it is off centre; its first two buttons act as Tab
+// and space.
 #include <cstring>
 
 #include "app/commands.h"
 
 namespace {
+
+// Buttons are found by the name the driver gives them, not by their place in the list.
+struct buttoncommand {
+  const char* name;
+  int key;  // the key code the button injects
+};
+
+// clang-format off
+const buttoncommand ButtonCommands[] = {
+    {FIRSTBUTTONNAME,  KEYTAB},
+    {SECONDBUTTONNAME, KEYSPACE},
+};
+// clang-format on
 
 // Only y is divided by 40 before the comparison; x is compared as it stands.
 bool stickidle(const loopstate& state, int x, int y) {
@@ -29,8 +43,8 @@ void readbuttons(loopstate& state, const joystickreading& stick) {
   for (int i = 0; i < stick.nbbuttons; i++) {
     const joystickbutton& button = stick.buttons[i];
     if (!button.pressed || button.name == nullptr) continue;
-    if (std::strcmp(button.name, "B1") == 0) state.pendingkey = KEYTAB;
-    if (std::strcmp(button.name, "B2") == 0) state.pendingkey = KEYSPACE;
+    for (const buttoncommand& command : ButtonCommands)
+      if (std::strcmp(button.name, command.name) == 0) state.pendingkey = command.key;
   }
 }
 

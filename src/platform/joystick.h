@@ -4,6 +4,10 @@
 
 const int MAXJOYSTICKBUTTONS = 32;  // as many as the library reports for one joystick
 
+// The library's Linux driver names button i after the letter 'A' + i: "A", "B", "C"...
+const char* const FIRSTBUTTONNAME = "A";
+const char* const SECONDBUTTONNAME = "B";
+
 class joystickbutton {
  public:
   bool pressed = false;

@@ -8,4 +8,17 @@ const int KEYNUMBERRIGHT = 83;
 const int KEYNUMBERUP = 84;
 const int KEYNUMBERDOWN = 85;
 
+// The numeric pad's digits and point; with Num Lock off they come with character 0.
+const int KEYNUMBER0PAD = 37;
+const int KEYNUMBER1PAD = 38;
+const int KEYNUMBER2PAD = 39;
+const int KEYNUMBER3PAD = 40;
+const int KEYNUMBER4PAD = 41;
+const int KEYNUMBER5PAD = 42;
+const int KEYNUMBER6PAD = 43;
+const int KEYNUMBER7PAD = 44;
+const int KEYNUMBER8PAD = 45;
+const int KEYNUMBER9PAD = 46;
+const int KEYNUMBERDELPAD = 90;  // the point
+
 #endif

@@ -1,0 +1,61 @@
+# The numeric pad with Num Lock off, as a fresh X server starts: its keys have no character, and
+# each acts as the digit or point printed on it. After every pad key the screen is the headless
+# snapshot of the same digits typed on the main row.
+source "$(dirname "$0")/lib.sh"
+SNAPSHOT=$(dirname "$MOLSPIN")/tools/snapshot
+[ -x "$SNAPSHOT" ] || fail "no snapshot tool at $SNAPSHOT"
+
+# Each pad key by the keysym it has with Num Lock off, and the main row's code of its digit.
+# clang-format off
+PADKEYS=(KP_Insert KP_End KP_Down KP_Next KP_Left KP_Begin KP_Right KP_Home KP_Up KP_Prior KP_Delete)
+DIGITS=(0x1B30    0x1C31 0x1D32  0x1E33  0x1F34  0x2035   0x2136   0x2237  0x2338 0x2439   0x492E)
+# clang-format on
+
+to565() {
+  convert "$1" -channel R,B -evaluate And 63488 -channel G -evaluate And 64512 +channel \
+    -depth 8 "$2"
+}
+differing() {
+  compare -metric AE "$1" "$2" null: 2>&1 || true
+}
+
+# Polls until the screen is the snapshot of the key codes and still is half a second later.
+waitsnapshot() {
+  local what=$1
+  shift
+  "$SNAPSHOT" "$WORK/expected.png" "$@" || fail "snapshot failed"
+  to565 "$WORK/expected.png" "$WORK/expected565.png"
+  for _ in $(seq 40); do
+    shoot
+    to565 "$WORK/shot.png" "$WORK/shot565.png"
+    if [ "$(differing "$WORK/shot565.png" "$WORK/expected565.png")" = 0 ]; then
+      sleep 0.3
+      shoot
+      to565 "$WORK/shot.png" "$WORK/shot565.png"
+      [ "$(differing "$WORK/shot565.png" "$WORK/expected565.png")" = 0 ] && return 0
+      break
+    fi
+    sleep 0.2
+  done
+  fail "$what: the screen differs from the digits' snapshot in" \
+    "$(differing "$WORK/shot565.png" "$WORK/expected565.png") pixels"
+}
+
+startx
+xset q | grep -q "Num Lock: *off" || fail "Num Lock is not off: $(xset q | grep -o 'Num Lock: *[a-z]*')"
+startviewer
+waitpicture "$WORK/keyb.bmp"
+
+# The first pad key also ends the start-up picture; all eleven turn and none moves the picture,
+# the way the arrows on 2, 4, 6 and 8 would.
+CODES=()
+for i in "${!PADKEYS[@]}"; do
+  key "${PADKEYS[$i]}"
+  CODES+=("${DIGITS[$i]}")
+  waitsnapshot "after ${PADKEYS[*]:0:$((i + 1))}" "${CODES[@]}"
+done
+xset q | grep -q "Num Lock: *off" || fail "Num Lock went on"
+
+key q
+waitviewer; [ "$RC" = 0 ] || fail "exit code $RC"
+echo "numpad: ${#PADKEYS[@]} pad keys with Num Lock off act as their digits; 1 passed, 0 failed"
