@@ -21,7 +21,8 @@ const buttoncommand ButtonCommands[] = {
 
 // Only y is divided by 40 before the comparison; x is compared as it stands.
 bool stickidle(const loopstate& state, int x, int y) {
-  return static_cast<float>(x) == state.oldjoyx && static_cast<float>(y / 40) == state.oldjoyy;
+  const int scaledy = y / 40;  // an integer division, as the idle test has always had it
+  return static_cast<float>(x) == state.oldjoyx && static_cast<float>(scaledy) == state.oldjoyy;
 }
 
 void turnbystick(loopstate& state, const joystickreading& stick) {

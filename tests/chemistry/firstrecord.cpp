@@ -34,7 +34,8 @@ std::string makepdb() {
                  ++serial, name, residue, number, x, y, z, element);
   };
   for (int i = 0; i < NBWATERS; i++) {
-    double x = 3.0 * (i % 6), y = 3.0 * (i / 6 % 6), z = 3.0 * (i / 36);
+    const int column = i % 6, row = i / 6 % 6, layer = i / 36;  // waters on a 3 Å grid
+    double x = 3.0 * column, y = 3.0 * row, z = 3.0 * layer;
     atom("O", "HOH", i + 1, x, y, z, "O");
     atom("H1", "HOH", i + 1, x + 0.957, y, z, "H");
     atom("H2", "HOH", i + 1, x - 0.24, y + 0.927, z, "H");
