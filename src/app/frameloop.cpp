@@ -13,20 +13,27 @@ namespace {
 int waitforkey() {
   while (!keywaiting()) {
     if (closerequested()) return KEYESCAPE;
-    waitretrace();
+    waittick();
   }
   return takekey();
 }
 
-// Frames until a key waits, a joystick button has injected one, or the window is closed.
+// Retraces until a key waits, a joystick button has injected one, or the window is closed. A
+// frame is drawn only when the picture would change: the same state draws the same pixels, and
+// the library repaints an exposed window from its own copy of the screen.
 void runframes(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystickpresent) {
   for (;;) {
     if (joystickpresent)
       joystickstep(state);
     else
       state.pendingkey = 0;
-    drawframe(state.molecule, buffer);
-    showframe(buffer, copy);
+    if (state.framestale) {
+      drawframe(state.molecule, buffer);
+      showframe(buffer, copy);
+      state.framestale = false;
+    } else {
+      waittick();
+    }
     if (keywaiting() || state.pendingkey != 0 || closerequested()) return;
   }
 }
@@ -39,6 +46,7 @@ void runloop(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystickpr
     if (state.pendingkey == 0) state.pendingkey = closerequested() ? KEYESCAPE : waitforkey();
     if (isquitkey(state.pendingkey)) return;
     executecommand(state, state.pendingkey);
+    state.framestale = true;  // also after a key without a command: it ends the start-up picture
     if (state.currentmolecule != shownscene) {
       shownscene = state.currentmolecule;
       showtitle(state.scenes.scenetitle(shownscene).c_str());

@@ -25,7 +25,11 @@ bool stickidle(const loopstate& state, int x, int y) {
   return static_cast<float>(x) == state.oldjoyx && static_cast<float>(scaledy) == state.oldjoyy;
 }
 
+// Every turn changes the picture, so the next frame is drawn.
 void turnbystick(loopstate& state, const joystickreading& stick) {
+  const bool turns = state.analoguejoystick ? (stick.x != 0 || stick.y != 0)
+                                            : (stick.up || stick.down || stick.left || stick.right);
+  if (turns) state.framestale = true;
   if (!state.analoguejoystick) {
     if (stick.up) state.molecule.rotateall(-TURNSTEP, 0, 0);
     if (stick.down) state.molecule.rotateall(+TURNSTEP, 0, 0);

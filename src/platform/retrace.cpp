@@ -29,6 +29,17 @@ long long nexttick = 0;
 
 }  // namespace
 
+// The retraces keep their rate whether or not a frame was shown at the last one.
+void waittick() {
+  const long long after = now();
+  nexttick += PERIOD;
+  if (nexttick < after) {
+    nexttick = after;
+    return;
+  }
+  sleepuntil(nexttick);
+}
+
 void waitretrace() {
   const long long before = now();
   vsync();  // flushes the X connection; waits only where the driver knows a real retrace

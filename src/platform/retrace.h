@@ -8,4 +8,8 @@ const int RETRACEHZ = 70;  // the rate the library emulates where the display re
 // X11 without a timer), a sleep until the next tick of a RETRACEHZ clock.
 void waitretrace();
 
+// Sleeps until the next tick of the same clock without asking the display: for a retrace at
+// which nothing is shown, so there is nothing to flush and nothing to wait for.
+void waittick();
+
 #endif
