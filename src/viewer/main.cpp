@@ -17,7 +17,7 @@
 
 namespace {
 
-void reportnographics() { printf("Error setting graphics mode\n%s\n\n", allegro_error); }
+void reportnographics() { printf("Error setting graphics mode\n%s\n\n", screenmodeerror()); }
 
 }  // namespace
 
