@@ -11,7 +11,7 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 BUILD_PACKAGES  := g++ cmake make pkg-config liballegro4-dev libloadpng4-dev libgtest-dev
-WINDOW_PACKAGES := xvfb xdotool x11-apps imagemagick
+WINDOW_PACKAGES := xvfb xdotool x11-apps x11-utils imagemagick openbox wmctrl
 BENCH_PACKAGES  := libbenchmark-dev valgrind
 MEMCHECK_PACKAGES := valgrind
 FUZZ_PACKAGES   := clang cmake make pkg-config liballegro4-dev
@@ -36,7 +36,7 @@ deps:
 	$(call install_missing,$(BUILD_PACKAGES))
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build

@@ -9,10 +9,14 @@
 
 namespace {
 
-// Waits for the first key, or for the close button, which the loop then takes as a quit.
+// A quit key typed behind other keys, or the close button, ends the loop before the commands
+// queued ahead of it run: a frame for each would delay the quit, and none would be seen.
+bool quitwaiting() { return closerequested() || quitkeytyped(); }
+
+// Waits for the first key, or for a quit, which the loop then takes as one.
 int waitforkey() {
   while (!keywaiting()) {
-    if (closerequested()) return KEYESCAPE;
+    if (quitwaiting()) return KEYESCAPE;
     waitretrace();
   }
   return takekey();
@@ -27,7 +31,7 @@ void runframes(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystick
       state.pendingkey = 0;
     drawframe(state.molecule, buffer);
     showframe(buffer, copy);
-    if (keywaiting() || state.pendingkey != 0 || closerequested()) return;
+    if (keywaiting() || state.pendingkey != 0 || quitwaiting()) return;
   }
 }
 
@@ -36,7 +40,8 @@ void runframes(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystick
 void runloop(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystickpresent) {
   int shownscene = state.currentmolecule;
   for (;;) {
-    if (state.pendingkey == 0) state.pendingkey = closerequested() ? KEYESCAPE : waitforkey();
+    if (quitwaiting()) return;
+    if (state.pendingkey == 0) state.pendingkey = waitforkey();
     if (isquitkey(state.pendingkey)) return;
     executecommand(state, state.pendingkey);
     if (state.currentmolecule != shownscene) {
