@@ -3,6 +3,9 @@
 
 #include <allegro.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "platform/startpicture.h"
 
 namespace {
@@ -10,6 +13,7 @@ namespace {
 const int MINDESKTOPDEPTH = 15;  // below it the library maps 16-bit colours to a few wrong ones
 
 const char* const NODISPLAY = "no X display could be opened; is DISPLAY set?";
+const char* const DISPLAYUNREACHED = "the X display %s could not be opened; is its server running?";
 const char* const FEWCOLOURS =
     "the X screen has fewer than 15 bits of colour; start the X server at 15, 16 or 24 bits";
 
@@ -46,5 +50,10 @@ bool setscreenmode() {
 
 const char* screenmodeerror() {
   if (ownreason != nullptr) return ownreason;
-  return allegro_error[0] != '\0' ? allegro_error : NODISPLAY;
+  if (allegro_error[0] != '\0') return allegro_error;
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || display[0] == '\0') return NODISPLAY;
+  static char reason[300];
+  std::snprintf(reason, sizeof reason, DISPLAYUNREACHED, display);
+  return reason;
 }
