@@ -13,7 +13,7 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 BUILD_PACKAGES  := g++ cmake make pkg-config liballegro4-dev libloadpng4-dev libgtest-dev \
                    libopenbabel-dev openbabel gemmi-dev tao-pegtl-dev zlib1g-dev
-WINDOW_PACKAGES := xvfb xdotool x11-apps x11-xserver-utils imagemagick
+WINDOW_PACKAGES := xvfb xdotool x11-apps x11-xserver-utils x11-utils imagemagick openbox wmctrl
 CHECK_PACKAGES  := clang-format clang-tidy
 BENCH_PACKAGES  := libbenchmark-dev valgrind
 MEMCHECK_PACKAGES := valgrind
@@ -39,7 +39,7 @@ deps:
 	$(call install_missing,$(BUILD_PACKAGES))
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build

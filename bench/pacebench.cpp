@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
   install_keyboard();
   init_trigo();
   if (!setscreenmode()) {
-    printf("no 800 x 600 screen: %s\n", allegro_error);
+    printf("no 800 x 600 screen: %s\n", screenmodeerror());
     return 1;
   }
   set_color_conversion(COLORCONV_TOTAL);

@@ -45,4 +45,20 @@ TEST(KeyQueue, KeepsAFullQueueAndDropsWhatComesAfter) {
   EXPECT_FALSE(keywaiting());
 }
 
+bool isq(int keycode) { return (keycode & 0xFF) == 'q'; }
+
+// The quit key is noted as it arrives, behind other codes or after the queue has filled, while
+// every other code leaves the note alone. The note is never cleared: this test runs last.
+TEST(KeyQueue, NotesAQuitKeyBehindOthersAndPastAFullQueue) {
+  drain();
+  installkeyqueue(isq);
+  for (unsigned i = 0; i < KEYQUEUESIZE; i++) queuekey(0x2136);
+  EXPECT_FALSE(quitkeytyped()) << "no quit key among the turns";
+  queuekey(0x1171);  // dropped: the queue is full
+  EXPECT_TRUE(quitkeytyped());
+  EXPECT_EQ(takekey(), 0x2136) << "the queue itself is unchanged";
+  drain();
+  EXPECT_TRUE(quitkeytyped()) << "taking the other codes leaves the note";
+}
+
 }  // namespace

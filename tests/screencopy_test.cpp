@@ -85,4 +85,42 @@ TEST_P(ScreenCopy, TargetFollowsTheBuffer) {
 
 INSTANTIATE_TEST_SUITE_P(Depths, ScreenCopy, ::testing::Values(16, 15, 32, 24));
 
+// The pixel the target should hold for a 16-bit one: each channel widened, then cut to the
+// target's bits.
+int convertedpixel(int pixel16, int depth) {
+  return makecol_depth(depth, getr16(pixel16), getg16(pixel16), getb16(pixel16));
+}
+
+class screenconversiontest : public ::testing::TestWithParam<int> {};
+
+// 16-bit frames copied to a screen of another depth: every pixel of the changed band converted
+// (a 15-bit screen that took the 16-bit pixels as they are would show other colours), and the
+// rows outside it left as they were.
+TEST_P(screenconversiontest, convertsthechangedrowstothetargetsdepth) {
+  const int depth = GetParam();
+  scopedbitmap target(depth, W, H);
+  scopedbitmap buffer(16, W, H);
+  const int poison = makecol_depth(depth, 90, 90, 90);
+  screencopy copy;
+  for (int x = 0; x < W; x++)  // every green step shows, and reds and blues at both ends
+    vline(buffer.bmp, x, 0, H - 1, makecol16(x * 255 / (W - 1), x * 4 % 256, 255 - x * 3));
+  copy.copychanged(buffer.bmp, target.bmp);
+  for (int y = 0; y < H; y += 7)
+    for (int x = 0; x < W; x++)
+      ASSERT_EQ(getpixel(target.bmp, x, y), convertedpixel(getpixel(buffer.bmp, x, y), depth))
+          << x << "," << y;
+
+  clear_to_color(target.bmp, poison);
+  rectfill(buffer.bmp, 10, 20, 30, 30, makecol16(255, 255, 51));
+  copy.copychanged(buffer.bmp, target.bmp);
+  EXPECT_TRUE(rowpoisoned(target.bmp, 19, poison));
+  EXPECT_TRUE(rowpoisoned(target.bmp, 31, poison));
+  EXPECT_EQ(getpixel(target.bmp, 20, 25), convertedpixel(makecol16(255, 255, 51), depth));
+  EXPECT_EQ(getpixel(target.bmp, 40, 25), convertedpixel(getpixel(buffer.bmp, 40, 25), depth));
+  copy.release();
+  EXPECT_EQ(copy.converted, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(depths, screenconversiontest, ::testing::Values(15, 24, 32));
+
 }  // namespace

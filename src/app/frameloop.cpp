@@ -9,10 +9,14 @@
 
 namespace {
 
-// Waits for the first key, or for the close button, which the loop then takes as a quit.
+// A quit key typed behind other keys, or the close button, ends the loop before the commands
+// queued ahead of it run: a frame for each would delay the quit, and none would be seen.
+bool quitwaiting() { return closerequested() || quitkeytyped(); }
+
+// Waits for the first key, or for a quit, which the loop then takes as one.
 int waitforkey() {
   while (!keywaiting()) {
-    if (closerequested()) return KEYESCAPE;
+    if (quitwaiting()) return KEYESCAPE;
     waittick();
   }
   return takekey();
@@ -34,7 +38,7 @@ void runframes(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystick
     } else {
       waittick();
     }
-    if (keywaiting() || state.pendingkey != 0 || closerequested()) return;
+    if (keywaiting() || state.pendingkey != 0 || quitwaiting()) return;
   }
 }
 
@@ -43,7 +47,8 @@ void runframes(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystick
 void runloop(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystickpresent) {
   int shownscene = state.currentmolecule;
   for (;;) {
-    if (state.pendingkey == 0) state.pendingkey = closerequested() ? KEYESCAPE : waitforkey();
+    if (quitwaiting()) return;
+    if (state.pendingkey == 0) state.pendingkey = waitforkey();
     if (isquitkey(state.pendingkey)) return;
     executecommand(state, state.pendingkey);
     state.framestale = true;  // also after a key without a command: it ends the start-up picture

@@ -8,7 +8,8 @@
 struct BITMAP;
 
 // Waits for a first key when none is pending, then runs commands and frames until q, Q, Esc
-// or the close button; the window's title follows the scene on show.
+// or the close button; the window's title follows the scene on show. A quit key typed behind
+// others ends it within a frame, without running the commands queued before it.
 void runloop(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystickpresent);
 
 #endif

@@ -11,12 +11,19 @@ namespace {
 int KeyQueue[KEYQUEUESIZE];
 std::atomic<unsigned> queuehead{0};  // next code to take; only the loop moves it
 std::atomic<unsigned> queuetail{0};  // next free place; only the handler moves it
+std::atomic<bool (*)(int)> quittest{nullptr};
+std::atomic<bool> quittyped{false};
 
 }  // namespace
 
-void installkeyqueue() { keyboard_callback = queuekey; }
+void installkeyqueue(bool (*isquit)(int keycode)) {
+  quittest = isquit;
+  keyboard_callback = queuekey;
+}
 
 int queuekey(int keycode) {
+  bool (*isquit)(int) = quittest.load(std::memory_order_relaxed);
+  if (isquit != nullptr && isquit(keycode)) quittyped.store(true, std::memory_order_release);
   const unsigned tail = queuetail.load(std::memory_order_relaxed);
   if (tail - queuehead.load(std::memory_order_acquire) < KEYQUEUESIZE) {
     KeyQueue[tail % KEYQUEUESIZE] = keycode;
@@ -35,3 +42,5 @@ int takekey() {
   queuehead.store(head + 1, std::memory_order_release);
   return keycode;
 }
+
+bool quitkeytyped() { return quittyped.load(std::memory_order_acquire); }

@@ -9,12 +9,14 @@ struct BITMAP;
 // already shows leaves the same picture.
 class screencopy {
  public:
-  BITMAP* shown = nullptr;  // a memory copy of what the screen shows; null until the first copy
+  BITMAP* shown = nullptr;      // a memory copy of what the screen shows; null until the first copy
+  BITMAP* converted = nullptr;  // the copied rows at the target's depth, when that differs
 
   // Copies into target the band of rows where buffer differs from the frame last copied (all
-  // of it the first time), and nothing when no pixel changed.
+  // of it the first time), and nothing when no pixel changed. A target of another depth gets the
+  // rows converted in memory first, then copied at its own depth.
   void copychanged(BITMAP* buffer, BITMAP* target);
-  void release();  // frees shown; before the library shuts down
+  void release();  // frees shown and converted; before the library shuts down
 };
 
 // Waits for the retrace, then copies the buffer to the screen.

@@ -1,8 +1,17 @@
-// The viewer's screen: 800 x 600 at the first colour depth that works.
+// The viewer's screen: an 800 x 600 window at the first colour depth that works.
 #ifndef MOLSPIN_PLATFORM_SCREENMODE_H
 #define MOLSPIN_PLATFORM_SCREENMODE_H
 
-// Tries depths 16, 15, 32 and 24 in that order with the library's autodetected driver.
+const int FRAMEDEPTH = 16;  // frames are drawn at this depth whatever the screen's
+
+// A window on the desktop at depths 16, 15, 32 and 24 in that order (15 first on a 15-bit
+// desktop), the library's other drivers only when no window can be opened; then sets the
+// colour depth back to FRAMEDEPTH for the bitmaps and colours drawn into. False, with nothing
+// set, on a desktop of fewer than 15 bits, whose colours the library cannot show rightly.
 bool setscreenmode();
+
+// Why no screen could be set, or the library not started: a reason that says what to do when the
+// library gives none (as when no display could be reached).
+const char* screenmodeerror();
 
 #endif

@@ -2,8 +2,32 @@
 #include "platform/startpicture.h"
 
 #include <allegro.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "platform/bmpheader.h"
+
+namespace {
+
+const char* const DATADIR = MOLSPIN_DATADIR;  // from the build: the installed data folder
+
+bool exists(const std::string& path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0;
+}
+
+// The folder of the running executable, with its trailing slash; empty when unknown.
+std::string executablefolder() {
+  char path[4096];
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (length <= 0) return std::string();
+  const std::string executable(path, static_cast<size_t>(length));
+  return executable.substr(0, executable.rfind('/') + 1);
+}
+
+}  // namespace
 
 BITMAP* loadbackbuffer(const char* filename) {
   PALETTE palette;
@@ -21,4 +45,26 @@ BITMAP* loadbackbuffer(const char* filename) {
     destroy_bitmap(picture);
   }
   return buffer;
+}
+
+std::string findstartpicture() {
+  const std::string executable = executablefolder();
+  const std::string candidates[] = {
+      STARTPICTURE,
+      executable.empty() ? std::string() : executable + STARTPICTURE,
+      std::string(DATADIR) + "/" + STARTPICTURE,
+  };
+  for (const std::string& candidate : candidates)
+    if (!candidate.empty() && exists(candidate)) return candidate;
+  return std::string();
+}
+
+BITMAP* loadstartpicture() {
+  const std::string picture = findstartpicture();
+  if (picture.empty()) {
+    fprintf(stderr, "molspin: %s not found in the working directory, beside the program or in %s\n",
+            STARTPICTURE, DATADIR);
+    fflush(stderr);
+  }
+  return loadbackbuffer(picture.c_str());
 }

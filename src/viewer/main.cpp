@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "app/commands.h"
 #include "app/frameloop.h"
 #include "app/loopstate.h"
 #include "app/scenesource.h"
@@ -13,22 +14,27 @@
 #include "platform/screencopy.h"
 #include "platform/screenmode.h"
 #include "platform/startpicture.h"
+#include "platform/startsignals.h"
 #include "platform/window.h"
+#include "platform/xfaults.h"
 
 namespace {
 
-void reportnographics() { printf("Error setting graphics mode\n%s\n\n", allegro_error); }
+void reportnographics() { printf("Error setting graphics mode\n%s\n\n", screenmodeerror()); }
 
 }  // namespace
 
 int main() {
+  notestartsignals();
   // Without a system driver (no display) nothing else can work, and the keyboard would crash.
   if (allegro_init() != 0) {
     reportnographics();
     return 1;
   }
+  restorestartsignals();  // TERM, INT and HUP end it at once; ignored ones stay ignored
+  installxfaulthandlers();
   install_keyboard();  // characters follow the X server's keymap, US on a default server
-  installkeyqueue();
+  installkeyqueue(isquitkey);
   init_trigo();
   if (!setscreenmode()) {
     allegro_exit();
@@ -46,7 +52,7 @@ int main() {
   lastjoystick(state.joystick);
   showtitle(scenes.scenetitle(state.currentmolecule).c_str());
 
-  BITMAP* buffer = loadbackbuffer("keyb.bmp");
+  BITMAP* buffer = loadstartpicture();
   screencopy copy;
   showframe(buffer, copy);
 

@@ -49,9 +49,11 @@ makepicture() {
   esac
 }
 
-# What the screen shows before the first key: the picture at the top-left corner, or nothing.
+# What the screen shows before the first key: the picture at the top-left corner, or nothing;
+# with none in the working directory, the one beside the program.
 expectedscreen() {
   case $1 in
+    missing) echo "$(dirname "$MOLSPIN")/keyb.bmp" ;;
     1bit | 4bit | 8bit | 24bit | 32bit | rle8 | 640x480 | 1024x768)
       convert "$SRC/$1.bmp" -background black -extent 800x600 "$WORK/expected.png"
       echo "$WORK/expected.png" ;;
@@ -94,6 +96,8 @@ runcase() {
   done
   waitviewer
   [ "$RC" = 0 ] || fail "exit code $RC: $(head -c 600 "$WORK/stderr")"
+  # A picture found, damaged or not, is nothing to report.
+  if grep -q "not found" "$WORK/stderr"; then fail "reported: $(head -c 600 "$WORK/stderr")"; fi
   if grep -qE "AddressSanitizer|runtime error|LeakSanitizer" "$WORK/stderr"; then
     fail "sanitizer report: $(head -c 600 "$WORK/stderr")"
   fi

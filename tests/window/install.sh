@@ -7,7 +7,8 @@ PREFIX=/usr/local
 DESTDIR="$ROOT" cmake --install "$(dirname "$MOLSPIN")" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 ||
   fail "install failed: $(cat "$WORK/install.log")"
 installed="$ROOT$PREFIX"
-for file in bin/molspin lib/molspin/molspin lib/molspin/keyb.bmp share/applications/molspin.desktop; do
+for file in bin/molspin lib/molspin/molspin lib/molspin/keyb.bmp share/molspin/keyb.bmp \
+    share/applications/molspin.desktop; do
   [ -f "$installed/$file" ] || fail "$PREFIX/$file not installed"
 done
 [ -x "$installed/bin/molspin" ] || fail "launcher not executable"

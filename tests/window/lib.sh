@@ -5,10 +5,12 @@ set -euo pipefail
 MOLSPIN=$(readlink -f "$1")
 WORK=$(mktemp -d)
 XPID=""
+WMPID=""
 VIEWERPID=""
 
 cleanup() {
   [ -n "$VIEWERPID" ] && kill "$VIEWERPID" 2>/dev/null || true
+  [ -n "$WMPID" ] && kill "$WMPID" 2>/dev/null || true
   [ -n "$XPID" ] && kill "$XPID" 2>/dev/null || true
   rm -rf "$WORK"
 }
@@ -19,20 +21,54 @@ fail() {
   exit 1
 }
 
-# Starts Xvfb on a free display number and exports DISPLAY. Without -noreset the server resets
-# whenever its last client leaves, and drops a viewer that connects in that moment.
+# Starts Xvfb on a free display number and exports DISPLAY; its screen is 800x600x24 unless
+# another WIDTHxHEIGHTxDEPTH is given. Without -noreset the server resets whenever its last client
+# leaves, and drops a viewer that connects in that moment.
 startx() {
+  : >"$WORK/displayfd"
   exec 3<> "$WORK/displayfd"
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-800x600x24}" -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
   XPID=$!
+  exec 3>&-
   local n=""
   for _ in $(seq 100); do
     n=$(head -n1 "$WORK/displayfd" 2>/dev/null || true)
     [ -n "$n" ] && break
     sleep 0.05
   done
-  [ -n "$n" ] || fail "Xvfb did not start"
+  [ -n "$n" ] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
   export DISPLAY=":$n"
+}
+
+# Stops the X server startx started (and the window manager on it).
+stopx() {
+  [ -n "$WMPID" ] && kill "$WMPID" 2>/dev/null && wait "$WMPID" 2>/dev/null
+  WMPID=""
+  [ -n "$XPID" ] && kill "$XPID" 2>/dev/null && wait "$XPID" 2>/dev/null
+  XPID=""
+  true
+}
+
+# Starts openbox on the server and waits until it manages windows.
+startwm() {
+  openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+  WMPID=$!
+  for _ in $(seq 100); do
+    wmctrl -m >/dev/null 2>&1 && return 0
+    sleep 0.05
+  done
+  fail "openbox did not start: $(cat "$WORK/openbox.log")"
+}
+
+# Waits until a window titled molspin exists and leaves its id in WINDOWID.
+waitwindow() {
+  WINDOWID=""
+  for _ in $(seq 200); do
+    WINDOWID=$(xdotool search --name '^molspin' 2>/dev/null | head -n1 || true)
+    [ -n "$WINDOWID" ] && return 0
+    sleep 0.05
+  done
+  fail "no viewer window: $(cat "$WORK/stdout" "$WORK/stderr" 2>/dev/null)"
 }
 
 # Starts the viewer in $WORK with the start-up picture given (default: the one built beside it).
@@ -41,6 +77,16 @@ startviewer() {
   [ "$picture" = none ] || cp "$picture" "$WORK/keyb.bmp"
   (cd "$WORK" && exec "$MOLSPIN" >"$WORK/stdout" 2>"$WORK/stderr") &
   VIEWERPID=$!
+}
+
+# Waits up to the given milliseconds for the viewer to exit; true when it did.
+exitswithin() {
+  local deadline=$(( $(date +%s%N) + $1 * 1000000 ))
+  while [ "$(date +%s%N)" -lt "$deadline" ]; do
+    kill -0 "$VIEWERPID" 2>/dev/null || return 0
+    sleep 0.02
+  done
+  ! kill -0 "$VIEWERPID" 2>/dev/null
 }
 
 # Waits for the viewer to exit and leaves its exit code in RC.

@@ -1,4 +1,5 @@
-# q, Q and Esc each quit with exit code 0, also as the very first key; so does the close button.
+# q, Q and Esc each quit with exit code 0, also as the very first key; so does the close button,
+# and both within a second when a long burst of typed commands is still queued ahead of them.
 source "$(dirname "$0")/lib.sh"
 startx
 CLOSEWINDOW=$(dirname "$MOLSPIN")/tests/closewindow
@@ -25,4 +26,22 @@ for state in picture frames; do
   waitviewer
   [ "$RC" = 0 ] || fail "close button while showing $state: exit code $RC"
 done
-echo "quit: 6 passed, 0 failed"
+# Two thousand turns queue up two thousand frames, half a minute of drawing nobody would see.
+BURST=$(printf '6 %.0s' $(seq 2000))
+for ending in q Escape closebutton; do
+  startviewer
+  waitwindow
+  key x
+  sleep 0.2
+  # shellcheck disable=SC2086
+  if [ "$ending" = closebutton ]; then
+    xdotool key --delay 0 $BURST
+    "$CLOSEWINDOW" "molspin" || fail "no viewer window to close"
+  else
+    xdotool key --delay 0 $BURST "$ending"
+  fi
+  exitswithin 1000 || fail "$ending after a burst: still running a second later"
+  waitviewer
+  [ "$RC" = 0 ] || fail "$ending after a burst: exit code $RC"
+done
+echo "quit: 9 passed, 0 failed"
