@@ -1,0 +1,104 @@
+// gemmi's structures flattened model by model into plain molecules with distance bonds.
+#include "chemistry/gemmisource.h"
+
+#include <exception>
+#include <gemmi/cif.hpp>
+#include <gemmi/mmcif.hpp>
+#include <gemmi/modify.hpp>
+#include <gemmi/pdb.hpp>
+
+#include "chemistry/distancebonds.h"
+#include "chemistry/hillformula.h"
+#include "chemistry/pdbrecords.h"
+
+namespace {
+
+// gemmi's messages can quote a whole line of the file: one screen line is enough.
+const size_t REASONLENGTH = 120;
+
+class gemmisource : public moleculesource {
+ public:
+  gemmi::Structure structure;
+  conectcounts conect;
+  std::string title;
+  size_t nextmodel = 0;
+  int nbread = 0;
+
+  readstatus readnext(chemicalmolecule& molecule, readreport& report, std::string& reason) override;
+  void convertmodel(const gemmi::Model& model, chemicalmolecule& molecule, readreport& report);
+};
+
+void convertatom(const gemmi::Chain& chain, const gemmi::Residue& residue,
+                 const gemmi::Atom& source, chemicalatom& atom) {
+  atom.atomicnumber = source.element.atomic_number();
+  atom.symbol = atom.atomicnumber > 0 ? source.element.name() : "X";
+  atom.x = source.pos.x;
+  atom.y = source.pos.y;
+  atom.z = source.pos.z;
+  atom.residuename = residue.name;
+  atom.residuenumber = residue.seqid.num.value;
+  atom.chainid = chain.name;
+  atom.serial = source.serial;
+}
+
+void gemmisource::convertmodel(const gemmi::Model& model, chemicalmolecule& molecule,
+                               readreport& report) {
+  molecule = chemicalmolecule();
+  molecule.title = title;
+  for (const gemmi::Chain& chain : model.chains)
+    for (const gemmi::Residue& residue : chain.residues)
+      for (const gemmi::Atom& source : residue.atoms) {
+        molecule.atoms.emplace_back();
+        convertatom(chain, residue, source, molecule.atoms.back());
+        molecule.charge += source.charge;
+        if (molecule.atoms.back().atomicnumber == 0)
+          report.addwarning("atom " + std::to_string(source.serial) + ": unknown element");
+      }
+  connectbydistance(molecule);
+  applyconectorders(conect, molecule);
+  molecule.formula = makehillformula(molecule.atoms, molecule.charge);
+}
+
+readstatus gemmisource::readnext(chemicalmolecule& molecule, readreport& report,
+                                 std::string& reason) {
+  // Models left empty by the file are skipped, so no empty molecule follows the last.
+  while (nextmodel < structure.models.size()) {
+    convertmodel(structure.models[nextmodel++], molecule, report);
+    if (molecule.atoms.empty()) continue;
+    nbread++;
+    return READ_MOLECULE;
+  }
+  if (nbread > 0) return READ_END;
+  reason = "no atoms";
+  return READ_FAILED;
+}
+
+std::string shortened(const std::string& text) {
+  std::string line = text.substr(0, text.find('\n'));
+  return line.size() > REASONLENGTH ? line.substr(0, REASONLENGTH) + "..." : line;
+}
+
+gemmi::Structure parsestructure(const std::string& content, formatkind kind,
+                                const std::string& name) {
+  if (kind == FORMAT_PDB) return gemmi::read_pdb_from_memory(content.data(), content.size(), name);
+  return gemmi::make_structure(
+      gemmi::cif::read_memory(content.data(), content.size(), name.c_str()));
+}
+
+}  // namespace
+
+std::unique_ptr<moleculesource> opengemmisource(const std::string& content, formatkind kind,
+                                                const std::string& name, readreport& report,
+                                                std::string& reason) {
+  auto source = std::make_unique<gemmisource>();
+  try {
+    source->structure = parsestructure(content, kind, name);
+    gemmi::remove_alternative_conformations(source->structure);
+  } catch (const std::exception& failure) {
+    reason = "damaged: " + shortened(failure.what());
+    return nullptr;
+  }
+  if (kind == FORMAT_PDB) source->conect = scanpdbrecords(content, report);
+  source->title = source->structure.get_info("_struct.title");
+  return source;
+}

@@ -1,0 +1,14 @@
+// The --info line: aromatic bonds count as the single and double bonds that are drawn.
+#include "chemistry/infoline.h"
+
+#include "chemistry/moleculereader.h"
+
+std::string formatinfoline(const std::string& file, int k, const chemicalmolecule& molecule) {
+  std::string name = molecule.title.empty() ? findbasename(file) : molecule.title;
+  return file + ":" + std::to_string(k) + ": " + name + "; " + molecule.formula + "; " +
+         std::to_string(molecule.atoms.size()) + " atoms; " +
+         std::to_string(molecule.bonds.size()) + " bonds (" +
+         std::to_string(countbonds(molecule, 1)) + " single, " +
+         std::to_string(countbonds(molecule, 2)) + " double, " +
+         std::to_string(countbonds(molecule, 3)) + " triple)";
+}

@@ -1,0 +1,18 @@
+// The reader behind a moleculereader: one per toolkit, each giving molecules in file order.
+#ifndef MOLSPIN_CHEMISTRY_MOLECULESOURCE_H
+#define MOLSPIN_CHEMISTRY_MOLECULESOURCE_H
+
+#include <string>
+
+#include "chemistry/chemicalmolecule.h"
+#include "chemistry/readreport.h"
+
+class moleculesource {
+ public:
+  virtual ~moleculesource() = default;
+  // READ_MOLECULE with molecule filled in, READ_END, or READ_FAILED with reason set.
+  virtual readstatus readnext(chemicalmolecule& molecule, readreport& report,
+                              std::string& reason) = 0;
+};
+
+#endif

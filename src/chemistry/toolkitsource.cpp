@@ -1,0 +1,111 @@
+// Open Babel reads one record per call, so the first molecule of a long file comes at once.
+#include "chemistry/toolkitsource.h"
+
+#include <openbabel/obconversion.h>
+
+#include <string>
+
+#include "chemistry/toolkitmolecule.h"
+
+namespace {
+
+// Extended XYZ puts its key=value properties where a title would be: no use as a name.
+bool isextendedxyzline(const std::string& title) {
+  return title.find("Properties=") != std::string::npos ||
+         title.find("Lattice=") != std::string::npos;
+}
+
+class toolkitsource : public moleculesource {
+ public:
+  std::unique_ptr<std::streambuf> buffer;
+  std::unique_ptr<std::istream> in;
+  moleculeformat format;
+  OpenBabel::OBConversion conversion;
+  int nbread = 0;
+  bool over = false;
+
+  readstatus readnext(chemicalmolecule& molecule, readreport& report, std::string& reason) override;
+  readstatus fail(std::string& reason, const std::string& why);
+  readstatus readfailed(const readreport& report, int nbwarningsbefore, std::string& reason);
+  bool finishmolecule(OpenBabel::OBMol& mol, chemicalmolecule& molecule, readreport& report);
+};
+
+readstatus toolkitsource::fail(std::string& reason, const std::string& why) {
+  over = true;
+  reason = why;
+  return READ_FAILED;
+}
+
+// Read returns false at a plain end of input, and for a damaged record after warning about it.
+readstatus toolkitsource::readfailed(const readreport& report, int nbwarningsbefore,
+                                     std::string& reason) {
+  bool warned = report.nbwarnings > nbwarningsbefore;
+  if (nbread == 0)
+    return fail(reason, warned ? "damaged: " + report.firstwarning
+                               : "damaged: not readable as " + format.name);
+  if (warned) return fail(reason, "damaged record " + std::to_string(nbread + 1));
+  over = true;
+  return READ_END;
+}
+
+bool toolkitsource::finishmolecule(OpenBabel::OBMol& mol, chemicalmolecule& molecule,
+                                   readreport& report) {
+  if (format.kind == FORMAT_SMILES && !buildin3d(mol)) return false;
+  // Read with single bonds only; its formula is the one a full read gives.
+  std::string formula = mol.GetFormula();
+  if (format.kind == FORMAT_TOOLKITBONDLESS) {
+    if (int(mol.NumAtoms()) <= BONDORDERATOMLIMIT) {
+      mol.PerceiveBondOrders();
+    } else if (report.note.empty()) {
+      report.note = "bonds stay single above " + std::to_string(BONDORDERATOMLIMIT) + " atoms";
+    }
+  }
+  convertmolecule(mol, molecule);
+  molecule.formula = formula;
+  if (format.kind == FORMAT_TOOLKITBONDLESS && isextendedxyzline(molecule.title))
+    molecule.title.clear();
+  return true;
+}
+
+readstatus toolkitsource::readnext(chemicalmolecule& molecule, readreport& report,
+                                   std::string& reason) {
+  if (over) return READ_END;
+  // The toolkit does not always notice the end itself: some readers return empty molecules.
+  if (!in->good() || in->peek() == std::char_traits<char>::eof()) {
+    over = true;
+    if (nbread == 0) return fail(reason, "empty file");
+    return READ_END;
+  }
+  int nbwarningsbefore = report.nbwarnings;
+  OpenBabel::OBMol mol;
+  bool ok = conversion.Read(&mol);
+  gatherwarnings(report);
+  if (!ok) return readfailed(report, nbwarningsbefore, reason);
+  if (mol.NumAtoms() == 0) {
+    if (nbread == 0) return fail(reason, "no atoms");
+    over = true;
+    return READ_END;
+  }
+  if (!finishmolecule(mol, molecule, report))
+    return fail(reason, "record " + std::to_string(nbread + 1) + ": no 3D structure");
+  gatherwarnings(report);
+  nbread++;
+  return READ_MOLECULE;
+}
+
+}  // namespace
+
+std::unique_ptr<moleculesource> opentoolkitsource(std::unique_ptr<std::streambuf> buffer,
+                                                  std::unique_ptr<std::istream> in,
+                                                  const moleculeformat& format) {
+  quiettoolkit();
+  auto source = std::make_unique<toolkitsource>();
+  source->buffer = std::move(buffer);
+  source->in = std::move(in);
+  source->format = format;
+  if (!source->conversion.SetInFormat(format.name.c_str())) return nullptr;
+  if (format.kind == FORMAT_TOOLKITBONDLESS)
+    source->conversion.AddOption("s", OpenBabel::OBConversion::INOPTIONS);
+  source->conversion.SetInStream(source->in.get(), false);
+  return source;
+}

@@ -1,0 +1,268 @@
+// Reading each fixture format: counts, formulae, models, conformers, and the reasons for bad files.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "chemistry/moleculeformat.h"
+#include "chemistry/moleculereader.h"
+#include "fixtures.h"
+
+namespace {
+
+struct formatcase {
+  const char* file;
+  const char* format;  // as the reader names it
+  int nbmolecules;
+  const char* formula;  // of the first molecule
+  int nbatoms, nbsingle, nbdouble, nbtriple;
+};
+
+// clang-format off
+const formatcase Formatcases[] = {
+    {"ethanol.sdf",               "sdf",   1, "C2H6O",    9, 8, 0, 0},
+    {"caffeine-v3000.sdf",        "sdf",   1, "C8H10N4O2", 24, 21, 4, 0},
+    {"four.sdf",                  "sdf",   4, "H2O",      3, 2, 0, 0},
+    {"benzene.mol2",              "mol2",  1, "C6H6",     12, 9, 3, 0},
+    {"glycine-conect.pdb",        "pdb",   1, "C2H5NO2",  10, 8, 1, 0},
+    {"serine-altloc-models.pdb",  "pdb",   2, "C3NO2",    6, 5, 0, 0},
+    {"selenomethionine-part.cif", "mmcif", 1, "C3Se",     4, 3, 0, 0},
+    {"water.xyz",                 "xyz",   1, "H2O",      3, 2, 0, 0},
+    {"methanol-extended.xyz",     "xyz",   1, "CH4O",     6, 5, 0, 0},
+    {"hydrogencyanide.cml",       "cml",   1, "CHN",      3, 1, 0, 1},
+    {"water-p1.cif",              "cif",   1, "H2O",      3, 2, 0, 0},
+    {"ethanol.sdf.gz",            "sdf",   1, "C2H6O",    9, 8, 0, 0},
+};
+// clang-format on
+
+TEST(ReadFormats, CountsAndFormulaOfEachFixture) {
+  for (const formatcase& c : Formatcases) {
+    SCOPED_TRACE(c.file);
+    moleculereader reader;
+    std::vector<chemicalmolecule> molecules = readall(reader, fixturepath(c.file));
+    EXPECT_EQ(reader.reason, "");
+    EXPECT_EQ(reader.format, c.format);
+    ASSERT_EQ(int(molecules.size()), c.nbmolecules);
+    const chemicalmolecule& first = molecules[0];
+    EXPECT_EQ(first.formula, c.formula);
+    EXPECT_EQ(int(first.atoms.size()), c.nbatoms);
+    EXPECT_EQ(countbonds(first, 1), c.nbsingle);
+    EXPECT_EQ(countbonds(first, 2), c.nbdouble);
+    EXPECT_EQ(countbonds(first, 3), c.nbtriple);
+    EXPECT_EQ(int(first.bonds.size()), c.nbsingle + c.nbdouble + c.nbtriple);
+    for (const chemicalbond& bond : first.bonds) {
+      EXPECT_NE(bond.atom1, bond.atom2);
+      EXPECT_LT(bond.atom1, c.nbatoms);
+      EXPECT_LT(bond.atom2, c.nbatoms);
+    }
+  }
+}
+
+// obabel's own "formula atoms bonds" per molecule, the title stripped off the front.
+std::vector<std::string> askobabel(const std::string& path) {
+  std::string command = "obabel '" + path + "' -otxt --append 'formula atoms bonds' 2>/dev/null";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  std::vector<std::string> answers;
+  char line[4096];
+  while (pipe && fgets(line, sizeof line, pipe.get())) {
+    std::istringstream words(line);
+    std::vector<std::string> fields;
+    for (std::string word; words >> word;) fields.push_back(word);
+    if (fields.size() >= 3)
+      answers.push_back(fields[fields.size() - 3] + " " + fields[fields.size() - 2] + " " +
+                        fields.back());
+  }
+  return answers;
+}
+
+// Files the obabel program reads the same way: gemmi's PDB reading must agree with it too.
+TEST(ReadFormats, AgreesWithObabel) {
+  for (const char* file :
+       {"four.sdf", "caffeine-v3000.sdf", "benzene.mol2", "glycine-conect.pdb", "water.xyz",
+        "methanol-extended.xyz", "hydrogencyanide.cml", "water-p1.cif", "ethanol.sdf.gz"}) {
+    SCOPED_TRACE(file);
+    moleculereader reader;
+    std::vector<std::string> ours;
+    for (const chemicalmolecule& m : readall(reader, fixturepath(file)))
+      ours.push_back(m.formula + " " + std::to_string(m.atoms.size()) + " " +
+                     std::to_string(m.bonds.size()));
+    EXPECT_EQ(ours, askobabel(fixturepath(file)));
+  }
+}
+
+TEST(ReadFormats, MultiRecordTitlesAndCharges) {
+  moleculereader reader;
+  std::vector<chemicalmolecule> molecules = readall(reader, fixturepath("four.sdf"));
+  ASSERT_EQ(molecules.size(), 4u);
+  EXPECT_EQ(molecules[1].title, "ammonium");
+  EXPECT_EQ(molecules[1].charge, 1);
+  EXPECT_EQ(molecules[1].formula, "H4N+");
+  EXPECT_EQ(molecules[2].charge, -1);
+  EXPECT_EQ(molecules[2].formula, "C2H3O2-");
+  EXPECT_EQ(countbonds(molecules[3], 2), 3);  // aromatic ring, alternated
+}
+
+// Two models, each with OG at A (occupancy 0.6) and at B, 0.8 Å from A: close enough that a
+// kept alternate would bond to its twin.
+TEST(ReadFormats, ModelsApartFirstConformerOnly) {
+  moleculereader reader;
+  std::vector<chemicalmolecule> models = readall(reader, fixturepath("serine-altloc-models.pdb"));
+  ASSERT_EQ(models.size(), 2u);
+  for (const chemicalmolecule& model : models) {
+    ASSERT_EQ(model.atoms.size(), 6u);
+    const chemicalatom& og = model.atoms[5];
+    EXPECT_EQ(og.serial, 6);
+    EXPECT_DOUBLE_EQ(og.y, -0.77);
+    EXPECT_EQ(og.residuename, "SER");
+    EXPECT_EQ(og.residuenumber, 1);
+    EXPECT_EQ(og.chainid, "A");
+    for (const chemicalbond& bond : model.bonds)
+      EXPECT_FALSE(model.atoms[bond.atom1].serial == 7 || model.atoms[bond.atom2].serial == 7);
+  }
+  EXPECT_DOUBLE_EQ(models[0].atoms[0].x, 0.0);
+  EXPECT_DOUBLE_EQ(models[1].atoms[0].x, 0.1);
+}
+
+TEST(ReadFormats, UpperCaseSeIsSelenium) {
+  moleculereader reader;
+  std::vector<chemicalmolecule> molecules =
+      readall(reader, fixturepath("selenomethionine-part.cif"));
+  ASSERT_EQ(molecules.size(), 1u);
+  EXPECT_EQ(molecules[0].atoms[2].atomicnumber, 34);
+  EXPECT_EQ(molecules[0].atoms[2].symbol, "Se");
+  EXPECT_EQ(reader.report.nbwarnings, 0);
+}
+
+TEST(ReadFormats, StandardInputWithNamedFormat) {
+  int saved = dup(0);
+  int fd = open(fixturepath("four.sdf").c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  dup2(fd, 0);
+  close(fd);
+  moleculereader reader;
+  std::vector<chemicalmolecule> molecules = readall(reader, "-", "SDF");
+  dup2(saved, 0);
+  close(saved);
+  EXPECT_EQ(reader.reason, "");
+  EXPECT_EQ(molecules.size(), 4u);
+}
+
+struct failurecase {
+  const char* path;  // a fixture's name, or a path of its own when it starts with '/'
+  const char* format;
+  const char* reason;
+};
+
+// clang-format off
+const failurecase Failurecases[] = {
+    {"/nonexistent/ethanol.sdf", "",    "no such file"},
+    {"",                         "",    "is a folder"},
+    {"notes.txt",                "",    "not a molecule format"},
+    {"ethanol.sdf",              "txt", "not a molecule format"},
+    {"ethanol.sdf",              "inchi", "not a molecule format"},
+    {"water.qqq",                "",    "unknown format"},
+    {"empty.sdf",                "",    "empty file"},
+    {"garbage.sdf",              "",    "damaged: not readable as sdf"},
+    {"garbage.sdf",              "pdb", "no atoms"},
+    {"notes.txt",                "xyz",
+     "damaged: Problems reading an XYZ file: The first line must contain the number of atoms."},
+    {"-",                        "",    "standard input needs its format named"},
+};
+// clang-format on
+
+TEST(ReadFormats, FailuresGiveReasons) {
+  for (const failurecase& c : Failurecases) {
+    std::string path = c.path[0] == '/' || c.path[0] == '-' ? c.path : fixturepath(c.path);
+    SCOPED_TRACE(path + " as " + c.format);
+    moleculereader reader;
+    std::vector<chemicalmolecule> molecules = readall(reader, path, c.format);
+    EXPECT_TRUE(molecules.empty());
+    EXPECT_EQ(reader.reason, c.reason);
+    chemicalmolecule molecule;
+    EXPECT_EQ(reader.readnext(molecule), READ_END);  // a failed reader stays finished
+  }
+}
+
+TEST(ReadFormats, TruncatedRecordSaysWhatIsMissing) {
+  moleculereader reader;
+  EXPECT_TRUE(readall(reader, fixturepath("truncated.sdf")).empty());
+  EXPECT_EQ(reader.reason.rfind("damaged: ", 0), 0u) << reader.reason;
+  EXPECT_NE(reader.reason.find("atom block"), std::string::npos) << reader.reason;
+}
+
+TEST(ReadFormats, PermissionDenied) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  scratchfile locked(".sdf", "");
+  chmod(locked.path.c_str(), 0);
+  moleculereader reader;
+  EXPECT_FALSE(reader.open(locked.path));
+  EXPECT_EQ(reader.reason, "permission denied");
+}
+
+// A PDB that ends after the last model with an empty one gives no empty molecule.
+TEST(ReadFormats, NoEmptyMoleculeAfterLastModel) {
+  scratchfile pdb(".pdb",
+                  "MODEL        1\n"
+                  "HETATM    1  O   HOH A   1       0.000   0.000   0.000  1.00  0.00           O\n"
+                  "ENDMDL\nMODEL        2\nENDMDL\nEND\n");
+  moleculereader reader;
+  EXPECT_EQ(readall(reader, pdb.path).size(), 1u);
+  EXPECT_EQ(reader.reason, "");
+}
+
+struct extensioncase {
+  const char* path;
+  const char* extension;
+};
+
+// clang-format off
+const extensioncase Extensioncases[] = {
+    {"a.sdf", "sdf"}, {"dir.v2/A.SDF", "sdf"}, {"x.pdb.gz", "pdb"}, {"x.Cif.GZ", "cif"},
+    {"noextension", ""}, {"dir.d/noextension", ""}, {"x.gz", ""},
+};
+// clang-format on
+
+TEST(MoleculeFormat, ExtensionLooksThroughGz) {
+  for (const extensioncase& c : Extensioncases)
+    EXPECT_EQ(findextension(c.path), c.extension) << c.path;
+}
+
+struct cifcase {
+  const char* text;
+  bool mmcif;
+};
+
+// clang-format off
+const cifcase Cifcases[] = {
+    {"data_x\nloop_\n_atom_site.id\n_atom_site.type_symbol\n1 C\n", true},
+    {"data_x\n_atom_site.id 1\n", true},
+    {"data_x\nloop_\n_atom_site_label\n_atom_site_fract_x\nC1 0.5\n", false},
+    {"data_x\n_cell_length_a 5\n# a note on _atom_site.id\n", true},  // a tag after a blank
+    {"data_x\n_cell_length_a 5\n'x_atom_site.id'\n", false},
+    {"", false},
+};
+// clang-format on
+
+TEST(MoleculeFormat, MmcifToldByItsDottedTags) {
+  for (const cifcase& c : Cifcases) EXPECT_EQ(looksmmcif(c.text), c.mmcif) << c.text;
+}
+
+// The same content under a .cif name goes to the reader its tags call for.
+TEST(MoleculeFormat, CifFileRoutedByContent) {
+  for (const char* file : {"selenomethionine-part.cif", "water-p1.cif"}) {
+    std::ifstream in(fixturepath(file));
+    std::stringstream text;
+    text << in.rdbuf();
+    scratchfile copy(".CIF", text.str());
+    moleculereader reader;
+    EXPECT_EQ(readall(reader, copy.path).size(), 1u) << file;
+    EXPECT_EQ(reader.format, looksmmcif(text.str()) ? "mmcif" : "cif") << file;
+  }
+}
+
+}  // namespace
