@@ -11,7 +11,8 @@ PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-BUILD_PACKAGES  := g++ cmake make pkg-config liballegro4-dev libloadpng4-dev libgtest-dev
+BUILD_PACKAGES  := g++ cmake make pkg-config liballegro4-dev libloadpng4-dev libgtest-dev \
+                   libopenbabel-dev openbabel gemmi-dev tao-pegtl-dev zlib1g-dev
 WINDOW_PACKAGES := xvfb xdotool x11-apps imagemagick
 CHECK_PACKAGES  := clang-format clang-tidy
 BENCH_PACKAGES  := libbenchmark-dev valgrind

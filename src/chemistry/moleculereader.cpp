@@ -51,6 +51,11 @@ std::string findbasename(const std::string& path) {
 }
 
 bool moleculereader::open(const std::string& filepath, const std::string& formatname) {
+  source.reset();
+  report = readreport();
+  nbread = 0;
+  reason.clear();
+  format.clear();
   path = filepath;
   bool standardinput = path == "-";
   if (standardinput && formatname.empty()) {

@@ -9,6 +9,8 @@
 
 namespace {
 
+const int EMPTYRECORDLIMIT = 1000;
+
 // Extended XYZ puts its key=value properties where a title would be: no use as a name.
 bool isextendedxyzline(const std::string& title) {
   return title.find("Properties=") != std::string::npos ||
@@ -21,7 +23,8 @@ class toolkitsource : public moleculesource {
   std::unique_ptr<std::istream> in;
   moleculeformat format;
   OpenBabel::OBConversion conversion;
-  int nbread = 0;
+  int nbread = 0;     // molecules given
+  int nbrecords = 0;  // records read, empty ones too
   bool over = false;
 
   readstatus readnext(chemicalmolecule& molecule, readreport& report, std::string& reason) override;
@@ -43,7 +46,7 @@ readstatus toolkitsource::readfailed(const readreport& report, int nbwarningsbef
   if (nbread == 0)
     return fail(reason, warned ? "damaged: " + report.firstwarning
                                : "damaged: not readable as " + format.name);
-  if (warned) return fail(reason, "damaged record " + std::to_string(nbread + 1));
+  if (warned) return fail(reason, "damaged record " + std::to_string(nbrecords + 1));
   over = true;
   return READ_END;
 }
@@ -69,28 +72,31 @@ bool toolkitsource::finishmolecule(OpenBabel::OBMol& mol, chemicalmolecule& mole
 
 readstatus toolkitsource::readnext(chemicalmolecule& molecule, readreport& report,
                                    std::string& reason) {
-  if (over) return READ_END;
-  // The toolkit does not always notice the end itself: some readers return empty molecules.
-  if (!in->good() || in->peek() == std::char_traits<char>::eof()) {
+  // Empty records are skipped, but only so many in a row: at the end of their input some
+  // readers return empty molecules for ever.
+  for (int nbempty = 0; !over && nbempty < EMPTYRECORDLIMIT; nbempty++) {
+    if (!in->good() || in->peek() == std::char_traits<char>::eof()) break;
+    int nbwarningsbefore = report.nbwarnings;
+    OpenBabel::OBMol mol;
+    bool ok = conversion.Read(&mol);
+    gatherwarnings(report);
+    if (!ok) return readfailed(report, nbwarningsbefore, reason);
+    nbrecords++;
+    if (mol.NumAtoms() == 0) continue;
+    if (nbempty > 0)
+      report.addwarning(std::to_string(nbempty) + " empty records skipped before record " +
+                        std::to_string(nbrecords));
+    if (!finishmolecule(mol, molecule, report))
+      return fail(reason, "record " + std::to_string(nbrecords) + ": no 3D structure");
+    gatherwarnings(report);
+    nbread++;
+    return READ_MOLECULE;
+  }
+  if (over || nbread > 0) {
     over = true;
-    if (nbread == 0) return fail(reason, "empty file");
     return READ_END;
   }
-  int nbwarningsbefore = report.nbwarnings;
-  OpenBabel::OBMol mol;
-  bool ok = conversion.Read(&mol);
-  gatherwarnings(report);
-  if (!ok) return readfailed(report, nbwarningsbefore, reason);
-  if (mol.NumAtoms() == 0) {
-    if (nbread == 0) return fail(reason, "no atoms");
-    over = true;
-    return READ_END;
-  }
-  if (!finishmolecule(mol, molecule, report))
-    return fail(reason, "record " + std::to_string(nbread + 1) + ": no 3D structure");
-  gatherwarnings(report);
-  nbread++;
-  return READ_MOLECULE;
+  return fail(reason, nbrecords == 0 ? "empty file" : "no atoms");
 }
 
 }  // namespace

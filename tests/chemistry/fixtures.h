@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -30,7 +31,8 @@ inline std::vector<chemicalmolecule> readall(moleculereader& reader, const std::
 struct scratchfile {
   std::string path;
   scratchfile(const std::string& suffix, const std::string& text) {
-    std::string pattern = "/tmp/molspin-test-XXXXXX" + suffix;
+    std::string pattern =
+        std::filesystem::temp_directory_path().string() + "/molspin-test-XXXXXX" + suffix;
     int fd = mkstemps(&pattern[0], suffix.size());
     if (fd >= 0) close(fd);
     path = pattern;

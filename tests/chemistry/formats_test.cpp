@@ -19,24 +19,25 @@ struct formatcase {
   const char* file;
   const char* format;  // as the reader names it
   int nbmolecules;
-  const char* formula;  // of the first molecule
+  const char* title;  // of the first molecule; extended XYZ's property line is none
+  const char* formula;
   int nbatoms, nbsingle, nbdouble, nbtriple;
 };
 
 // clang-format off
 const formatcase Formatcases[] = {
-    {"ethanol.sdf",               "sdf",   1, "C2H6O",    9, 8, 0, 0},
-    {"caffeine-v3000.sdf",        "sdf",   1, "C8H10N4O2", 24, 21, 4, 0},
-    {"four.sdf",                  "sdf",   4, "H2O",      3, 2, 0, 0},
-    {"benzene.mol2",              "mol2",  1, "C6H6",     12, 9, 3, 0},
-    {"glycine-conect.pdb",        "pdb",   1, "C2H5NO2",  10, 8, 1, 0},
-    {"serine-altloc-models.pdb",  "pdb",   2, "C3NO2",    6, 5, 0, 0},
-    {"selenomethionine-part.cif", "mmcif", 1, "C3Se",     4, 3, 0, 0},
-    {"water.xyz",                 "xyz",   1, "H2O",      3, 2, 0, 0},
-    {"methanol-extended.xyz",     "xyz",   1, "CH4O",     6, 5, 0, 0},
-    {"hydrogencyanide.cml",       "cml",   1, "CHN",      3, 1, 0, 1},
-    {"water-p1.cif",              "cif",   1, "H2O",      3, 2, 0, 0},
-    {"ethanol.sdf.gz",            "sdf",   1, "C2H6O",    9, 8, 0, 0},
+    {"ethanol.sdf",               "sdf",   1, "ethanol",          "C2H6O",     9, 8, 0, 0},
+    {"caffeine-v3000.sdf",        "sdf",   1, "caffeine",         "C8H10N4O2", 24, 21, 4, 0},
+    {"four.sdf",                  "sdf",   4, "water",            "H2O",       3, 2, 0, 0},
+    {"benzene.mol2",              "mol2",  1, "benzene",          "C6H6",      12, 9, 3, 0},
+    {"glycine-conect.pdb",        "pdb",   1, "",                 "C2H5NO2",   10, 8, 1, 0},
+    {"serine-altloc-models.pdb",  "pdb",   2, "",                 "C3NO2",     6, 5, 0, 0},
+    {"selenomethionine-part.cif", "mmcif", 1, "",                 "C3Se",      4, 3, 0, 0},
+    {"water.xyz",                 "xyz",   1, "water",            "H2O",       3, 2, 0, 0},
+    {"methanol-extended.xyz",     "xyz",   1, "",                 "CH4O",      6, 5, 0, 0},
+    {"hydrogencyanide.cml",       "cml",   1, "hydrogen cyanide", "CHN",       3, 1, 0, 1},
+    {"water-p1.cif",              "cif",   1, "water in a box",   "H2O",       3, 2, 0, 0},
+    {"ethanol.sdf.gz",            "sdf",   1, "ethanol",          "C2H6O",     9, 8, 0, 0},
 };
 // clang-format on
 
@@ -49,6 +50,7 @@ TEST(ReadFormats, CountsAndFormulaOfEachFixture) {
     EXPECT_EQ(reader.format, c.format);
     ASSERT_EQ(int(molecules.size()), c.nbmolecules);
     const chemicalmolecule& first = molecules[0];
+    EXPECT_EQ(first.title, c.title);
     EXPECT_EQ(first.formula, c.formula);
     EXPECT_EQ(int(first.atoms.size()), c.nbatoms);
     EXPECT_EQ(countbonds(first, 1), c.nbsingle);
@@ -107,6 +109,22 @@ TEST(ReadFormats, MultiRecordTitlesAndCharges) {
   EXPECT_EQ(countbonds(molecules[3], 2), 3);  // aromatic ring, alternated
 }
 
+// An SDF record without atoms between two molecules is skipped with a warning, and the reading
+// goes on past it.
+TEST(ReadFormats, EmptyRecordInsideSkipped) {
+  std::ifstream in(fixturepath("ethanol.sdf"));
+  std::stringstream ethanol;
+  ethanol << in.rdbuf();
+  scratchfile sdf(".sdf", ethanol.str() +
+                              "nothing\n  handmade\n\n  0  0  0  0  0  0  0  0  0  0999 V2000\n"
+                              "M  END\n$$$$\n" +
+                              ethanol.str());
+  moleculereader reader;
+  EXPECT_EQ(readall(reader, sdf.path).size(), 2u);
+  EXPECT_EQ(reader.reason, "");
+  EXPECT_EQ(reader.report.firstwarning, "1 empty records skipped before record 3");
+}
+
 // Two models, each with OG at A (occupancy 0.6) and at B, 0.8 Å from A: close enough that a
 // kept alternate would bond to its twin.
 TEST(ReadFormats, ModelsApartFirstConformerOnly) {
@@ -138,18 +156,41 @@ TEST(ReadFormats, UpperCaseSeIsSelenium) {
   EXPECT_EQ(reader.report.nbwarnings, 0);
 }
 
-TEST(ReadFormats, StandardInputWithNamedFormat) {
+// Reads the fixture as standard input, restoring the test's own afterwards.
+std::vector<chemicalmolecule> readasstandardinput(moleculereader& reader, const char* file,
+                                                  const char* format) {
   int saved = dup(0);
-  int fd = open(fixturepath("four.sdf").c_str(), O_RDONLY);
-  ASSERT_GE(fd, 0);
+  int fd = open(fixturepath(file).c_str(), O_RDONLY);
   dup2(fd, 0);
   close(fd);
-  moleculereader reader;
-  std::vector<chemicalmolecule> molecules = readall(reader, "-", "SDF");
+  std::vector<chemicalmolecule> molecules = readall(reader, "-", format);
   dup2(saved, 0);
   close(saved);
-  EXPECT_EQ(reader.reason, "");
-  EXPECT_EQ(molecules.size(), 4u);
+  return molecules;
+}
+
+TEST(ReadFormats, StandardInputWithNamedFormat) {
+  struct stdincase {
+    const char* file;
+    const char* format;
+    const char* readas;
+    size_t nbmolecules;
+  };
+  const stdincase Cases[] = {
+      {"four.sdf", "SDF", "sdf", 4},
+      {"ethanol.sdf.gz", "sdf", "sdf", 1},
+      {"serine-altloc-models.pdb", "pdb", "pdb", 2},
+      {"selenomethionine-part.cif", "cif", "mmcif", 1},
+      {"water-p1.cif", "cif", "cif", 1},
+  };
+  for (const stdincase& c : Cases) {
+    SCOPED_TRACE(c.file);
+    moleculereader reader;
+    std::vector<chemicalmolecule> molecules = readasstandardinput(reader, c.file, c.format);
+    EXPECT_EQ(reader.reason, "");
+    EXPECT_EQ(reader.format, c.readas);
+    EXPECT_EQ(molecules.size(), c.nbmolecules);
+  }
 }
 
 struct failurecase {
