@@ -10,9 +10,10 @@
 namespace {
 
 // Waits for the first key, or for the close button, which the loop then takes as a quit.
-int waitforkey() {
+int waitforkey(loopstate& state) {
   while (!keywaiting()) {
     if (closerequested()) return KEYESCAPE;
+    if (state.scenes.betweenframes) state.scenes.betweenframes();
     waitretrace();
   }
   return takekey();
@@ -27,6 +28,7 @@ void runframes(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystick
       state.pendingkey = 0;
     drawframe(state.molecule, buffer);
     showframe(buffer, copy);
+    if (state.scenes.betweenframes) state.scenes.betweenframes();
     if (keywaiting() || state.pendingkey != 0 || closerequested()) return;
   }
 }
@@ -36,9 +38,12 @@ void runframes(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystick
 void runloop(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystickpresent) {
   int shownscene = state.currentmolecule;
   for (;;) {
-    if (state.pendingkey == 0) state.pendingkey = closerequested() ? KEYESCAPE : waitforkey();
+    if (state.pendingkey == 0) state.pendingkey = closerequested() ? KEYESCAPE : waitforkey(state);
     if (isquitkey(state.pendingkey)) return;
-    executecommand(state, state.pendingkey);
+    if (state.scenes.takekey && state.scenes.takekey(state.pendingkey))
+      state.pendingkey = 0;
+    else
+      executecommand(state, state.pendingkey);
     if (state.currentmolecule != shownscene) {
       shownscene = state.currentmolecule;
       showtitle(state.scenes.scenetitle(shownscene).c_str());
