@@ -13,16 +13,8 @@ const float MOVESTEPZ = 50.0f;
 const float MOVESTEPXY = 10.0f;
 const int CAMERASTEP = 50;
 
-enum commandkind {
-  TOGGLESHAPES,
-  TOGGLESELECTION,
-  NEXTMOLECULE,
-  SELECTPREVIOUS,
-  SELECTNEXT,
-  TRANSLATE,
-  CAMERA,
-  ROTATE
-};
+enum commandkind { TOGGLESHAPES, TOGGLESELECTION, NEXTMOLECULE, SELECTPREVIOUS, SELECTNEXT,
+                   TRANSLATE, CAMERA, ROTATE };
 
 struct charactercommand {
   int character;
@@ -31,20 +23,34 @@ struct charactercommand {
 };
 
 const charactercommand CharacterCommands[] = {
-    {KEYTAB, TOGGLESHAPES, 0, 0, 0},     {KEYENTER, TOGGLESELECTION, 0, 0, 0},
-    {KEYSPACE, NEXTMOLECULE, 0, 0, 0},   {'*', TRANSLATE, 0, 0, -MOVESTEPZ},
-    {'+', CAMERA, 0, 0, +CAMERASTEP},    {'-', CAMERA, 0, 0, -CAMERASTEP},
-    {'.', ROTATE, 0, 0, +TURNSTEP},      {'/', TRANSLATE, 0, 0, +MOVESTEPZ},
-    {'0', ROTATE, 0, 0, -TURNSTEP},      {'1', ROTATE, -TURNSTEP, -TURNSTEP, 0},
-    {'2', ROTATE, -TURNSTEP, 0, 0},      {'3', ROTATE, -TURNSTEP, +TURNSTEP, 0},
-    {'4', ROTATE, 0, -TURNSTEP, 0},      {'5', ROTATE, +TURNSTEP, +TURNSTEP, +TURNSTEP},
-    {'6', ROTATE, 0, +TURNSTEP, 0},      {'7', ROTATE, +TURNSTEP, -TURNSTEP, 0},
-    {'8', ROTATE, +TURNSTEP, 0, 0},      {'9', ROTATE, +TURNSTEP, +TURNSTEP, 0},
-    {'a', SELECTPREVIOUS, 0, 0, 0},      {'f', TRANSLATE, -MOVESTEPXY, 0, 0},
-    {'g', TRANSLATE, +MOVESTEPXY, 0, 0}, {'i', CAMERA, 0, +CAMERASTEP, 0},
-    {'j', CAMERA, -CAMERASTEP, 0, 0},    {'k', CAMERA, +CAMERASTEP, 0, 0},
-    {'m', CAMERA, 0, -CAMERASTEP, 0},    {'s', SELECTNEXT, 0, 0, 0},
-    {'t', TRANSLATE, 0, +MOVESTEPXY, 0}, {'v', TRANSLATE, 0, -MOVESTEPXY, 0},
+    {KEYTAB, TOGGLESHAPES, 0, 0, 0},
+    {KEYENTER, TOGGLESELECTION, 0, 0, 0},
+    {KEYSPACE, NEXTMOLECULE, 0, 0, 0},
+    {'*', TRANSLATE, 0, 0, -MOVESTEPZ},
+    {'+', CAMERA, 0, 0, +CAMERASTEP},
+    {'-', CAMERA, 0, 0, -CAMERASTEP},
+    {'.', ROTATE, 0, 0, +TURNSTEP},
+    {'/', TRANSLATE, 0, 0, +MOVESTEPZ},
+    {'0', ROTATE, 0, 0, -TURNSTEP},
+    {'1', ROTATE, -TURNSTEP, -TURNSTEP, 0},
+    {'2', ROTATE, -TURNSTEP, 0, 0},
+    {'3', ROTATE, -TURNSTEP, +TURNSTEP, 0},
+    {'4', ROTATE, 0, -TURNSTEP, 0},
+    {'5', ROTATE, +TURNSTEP, +TURNSTEP, +TURNSTEP},
+    {'6', ROTATE, 0, +TURNSTEP, 0},
+    {'7', ROTATE, +TURNSTEP, -TURNSTEP, 0},
+    {'8', ROTATE, +TURNSTEP, 0, 0},
+    {'9', ROTATE, +TURNSTEP, +TURNSTEP, 0},
+    {'a', SELECTPREVIOUS, 0, 0, 0},
+    {'f', TRANSLATE, -MOVESTEPXY, 0, 0},
+    {'g', TRANSLATE, +MOVESTEPXY, 0, 0},
+    {'i', CAMERA, 0, +CAMERASTEP, 0},
+    {'j', CAMERA, -CAMERASTEP, 0, 0},
+    {'k', CAMERA, +CAMERASTEP, 0, 0},
+    {'m', CAMERA, 0, -CAMERASTEP, 0},
+    {'s', SELECTNEXT, 0, 0, 0},
+    {'t', TRANSLATE, 0, +MOVESTEPXY, 0},
+    {'v', TRANSLATE, 0, -MOVESTEPXY, 0},
 };
 
 // The library's own key codes for the arrows; the PC scancodes mean other keys here.
@@ -80,31 +86,16 @@ void nextmolecule(loopstate& state) {
 
 void runcharacter(loopstate& state, const charactercommand& command) {
   switch (command.kind) {
-    case TOGGLESHAPES:
-      toggleshapes(state.molecule);
-      break;
-    case TOGGLESELECTION:
-      toggleselection(state);
-      break;
-    case NEXTMOLECULE:
-      nextmolecule(state);
-      break;
-    case SELECTPREVIOUS:
-      selectprevious(state);
-      break;
-    case SELECTNEXT:
-      selectnext(state);
-      break;
-    case TRANSLATE:
-      state.molecule.translateall(command.x, command.y, command.z);
-      break;
+    case TOGGLESHAPES: toggleshapes(state.molecule); break;
+    case TOGGLESELECTION: toggleselection(state); break;
+    case NEXTMOLECULE: nextmolecule(state); break;
+    case SELECTPREVIOUS: selectprevious(state); break;
+    case SELECTNEXT: selectnext(state); break;
+    case TRANSLATE: state.molecule.translateall(command.x, command.y, command.z); break;
     case CAMERA:
-      movecamera(static_cast<int>(command.x), static_cast<int>(command.y),
-                 static_cast<int>(command.z));
+      movecamera(static_cast<int>(command.x), static_cast<int>(command.y), static_cast<int>(command.z));
       break;
-    case ROTATE:
-      state.molecule.rotateall(command.x, command.y, command.z);
-      break;
+    case ROTATE: state.molecule.rotateall(command.x, command.y, command.z); break;
   }
 }
 
