@@ -15,7 +15,7 @@ BUILD_PACKAGES  := g++ cmake make pkg-config liballegro4-dev libloadpng4-dev lib
                    libopenbabel-dev openbabel gemmi-dev tao-pegtl-dev zlib1g-dev
 WINDOW_PACKAGES := xvfb xdotool x11-apps x11-xserver-utils x11-utils imagemagick openbox wmctrl
 CHECK_PACKAGES  := clang-format clang-tidy
-BENCH_PACKAGES  := libbenchmark-dev valgrind
+BENCH_PACKAGES  := libbenchmark-dev valgrind openbabel time
 MEMCHECK_PACKAGES := valgrind
 FUZZ_PACKAGES   := clang cmake make pkg-config liballegro4-dev
 
@@ -124,9 +124,10 @@ memcheck: deps
 bench: deps
 	$(call install_missing,$(BENCH_PACKAGES) $(WINDOW_PACKAGES))
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	cmake --build $(BUILD) -j $(JOBS) --target molspin framebench pacebench startlatency
+	cmake --build $(BUILD) -j $(JOBS) --target molspin molspin-open framebench pacebench startlatency
 	$(BUILD)/bench/framebench
 	bash bench/viewer.sh $(BUILD)/molspin $(BUILD)/bench/startlatency $(BUILD)/bench/pacebench
+	bash bench/open.sh $(BUILD)/molspin $(BUILD)/bench/startlatency
 
 clean:
 	rm -rf $(BUILD) $(ASANBUILD) $(TSANBUILD) $(FUZZBUILD) $(MEMCHECKBUILD)

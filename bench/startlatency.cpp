@@ -1,5 +1,6 @@
 // Start-up latency, measured from outside: starts the viewer and polls the X screen until it
-// shows the start-up picture, then waits for the viewer to end.
+// shows the start-up picture (or, with --picture, any picture given, such as a program's first
+// scene), then waits for the viewer to end.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <allegro.h>
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 namespace {
@@ -35,8 +37,9 @@ int channel(unsigned long pixel, unsigned long mask) {
 
 bool within(int a, int b) { return abs(a - b) <= TOLERANCE; }
 
-// Whether the screen's top-left corner shows the picture, allowing for a 16-bit screen.
-bool showspicture(Display* display, BITMAP* picture) {
+// Whether the screen's top-left corner shows the picture, allowing for a 16-bit screen. A scene
+// on black would match a black screen: litonly compares only the picture's pixels that are not.
+bool showspicture(Display* display, BITMAP* picture, bool litonly) {
   const Window root = DefaultRootWindow(display);
   XImage* image = XGetImage(display, root, 0, 0, picture->w, picture->h, AllPlanes, ZPixmap);
   if (image == nullptr) return false;
@@ -45,6 +48,7 @@ bool showspicture(Display* display, BITMAP* picture) {
     for (int x = 0; x < picture->w; x += STEP) {
       const unsigned long p = XGetPixel(image, x, y);
       const int c = getpixel(picture, x, y);
+      if (litonly && getr32(c) == 0 && getg32(c) == 0 && getb32(c) == 0) continue;
       compared++;
       if (within(channel(p, image->red_mask), getr32(c)) &&
           within(channel(p, image->green_mask), getg32(c)) &&
@@ -58,9 +62,17 @@ bool showspicture(Display* display, BITMAP* picture) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
+  const char* expected = nullptr;
+  if (argc >= 3 && strcmp(argv[1], "--picture") == 0) {
+    expected = argv[2];
+    argv += 2;
+    argc -= 2;
+  }
+  if (argc < 3 || (expected == nullptr && argc != 3)) {
     fprintf(stderr, "usage: startlatency FOLDER VIEWER\n"
-                    "  starts VIEWER in FOLDER, which holds its keyb.bmp, and times the picture\n");
+                    "       startlatency --picture PICTURE.bmp FOLDER PROGRAM [ARGUMENT...]\n"
+                    "  starts VIEWER in FOLDER, which holds its keyb.bmp, and times the picture;\n"
+                    "  or starts PROGRAM with its arguments and times PICTURE on the screen\n");
     return 2;
   }
   const char* folder = argv[1];
@@ -71,6 +83,7 @@ int main(int argc, char** argv) {
   set_color_conversion(COLORCONV_TOTAL);
   char path[4096];
   snprintf(path, sizeof path, "%s/keyb.bmp", folder);
+  if (expected != nullptr) snprintf(path, sizeof path, "%s", expected);
   PALETTE palette;
   BITMAP* picture = load_bmp(path, palette);
   if (picture == nullptr) {
@@ -82,7 +95,7 @@ int main(int argc, char** argv) {
     fprintf(stderr, "no X display\n");
     return 2;
   }
-  if (showspicture(display, picture)) {
+  if (showspicture(display, picture, expected != nullptr)) {
     fprintf(stderr, "the screen shows the picture before the viewer starts\n");
     return 2;
   }
@@ -92,7 +105,7 @@ int main(int argc, char** argv) {
   if (child == 0) {
     if (chdir(folder) != 0) _exit(127);
     if (freopen("viewer.log", "w", stdout) == nullptr) _exit(127);
-    execl(viewer, viewer, static_cast<char*>(nullptr));
+    execv(viewer, argv + 2);
     _exit(127);
   }
   printf("pid %d\n", static_cast<int>(child));
@@ -102,7 +115,7 @@ int main(int argc, char** argv) {
   bool shown = false;
   double elapsed = 0;
   while (!shown && elapsed < TIMEOUTMS) {
-    shown = showspicture(display, picture);
+    shown = showspicture(display, picture, expected != nullptr);
     nbpolls++;
     elapsed = nowms() - start;
   }

@@ -110,6 +110,7 @@ void nextmolecule(loopstate& state) {
   resetcamera();
   state.molecule.destroyatoms();
   state.molecule.destroymolecule();
+  if (state.scenes.readbeyond) state.scenes.readbeyond(state.currentmolecule);
   state.currentmolecule++;
   if (state.currentmolecule >= state.scenes.nbscenes) state.currentmolecule = 0;
   state.scenes.buildsceneandcamera(state.molecule, state.currentmolecule);

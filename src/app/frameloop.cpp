@@ -14,9 +14,10 @@ namespace {
 bool quitwaiting() { return closerequested() || quitkeytyped(); }
 
 // Waits for the first key, or for a quit, which the loop then takes as one.
-int waitforkey() {
+int waitforkey(loopstate& state) {
   while (!keywaiting()) {
     if (quitwaiting()) return KEYESCAPE;
+    if (state.scenes.betweenframes) state.scenes.betweenframes();
     waittick();
   }
   return takekey();
@@ -38,6 +39,7 @@ void runframes(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystick
     } else {
       waittick();
     }
+    if (state.scenes.betweenframes) state.scenes.betweenframes();
     if (keywaiting() || state.pendingkey != 0 || quitwaiting()) return;
   }
 }
@@ -48,10 +50,13 @@ void runloop(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystickpr
   int shownscene = state.currentmolecule;
   for (;;) {
     if (quitwaiting()) return;
-    if (state.pendingkey == 0) state.pendingkey = waitforkey();
+    if (state.pendingkey == 0) state.pendingkey = waitforkey(state);
     if (isquitkey(state.pendingkey)) return;
-    executecommand(state, state.pendingkey);
-    state.framestale = true;  // also after a key without a command: it ends the start-up picture
+    if (state.scenes.takekey && state.scenes.takekey(state.pendingkey))
+      state.pendingkey = 0;
+    else
+      executecommand(state, state.pendingkey);
+    state.framestale = true;  // also after a key without a command: it ends a picture shown
     if (state.currentmolecule != shownscene) {
       shownscene = state.currentmolecule;
       showtitle(state.scenes.scenetitle(shownscene).c_str());

@@ -13,6 +13,14 @@ class scenesource {
   // Builds scene n into an empty molecule and sets the camera distance that fits it.
   std::function<void(molecule3D& molecule, int n)> buildsceneandcamera;
   std::function<std::string(int n)> scenetitle;  // the window's title while scene n shows
+  // The rest may stay empty, as they do for the catalogue. A source that reads its scenes while
+  // the loop runs: readbeyond(n) before the space bar leaves scene n, so that nbscenes then tells
+  // whether scene n + 1 exists; betweenframes() after every frame and
+  // while the loop waits for a first key, for work that must not wait.
+  std::function<void(int n)> readbeyond;
+  std::function<void()> betweenframes;
+  // A key the source answers itself before any command runs; true when it took the key.
+  std::function<bool(int keycode)> takekey;
 };
 
 // The ten built-in scenes, titled "molspin - <name>".

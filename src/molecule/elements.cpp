@@ -1,6 +1,9 @@
 // One table for every fact about an element that a scene, Tab or the renderer needs.
 #include "molecule/elements.h"
 
+#include <deque>
+#include <string>
+
 // clang-format off
 const elementrow Elements[NBELEMENTROWS] = {
     // symbol  colorcode  sphere  cube  colour r, g, b
@@ -13,8 +16,25 @@ const elementrow Elements[NBELEMENTROWS] = {
 };
 // clang-format on
 
+namespace {
+
+// Deques, so that rows and symbols keep their addresses as more are added.
+std::deque<elementrow> AddedRows;
+std::deque<std::string> AddedSymbols;
+
+}  // namespace
+
 const elementrow* findelementrow(int colorcode) {
   for (const elementrow& row : Elements)
     if (row.colorcode == colorcode) return &row;
+  for (const elementrow& row : AddedRows)
+    if (row.colorcode == colorcode) return &row;
   return nullptr;
+}
+
+const elementrow& addelementrow(const elementrow& row) {
+  AddedSymbols.emplace_back(row.symbol != nullptr ? row.symbol : "");
+  AddedRows.push_back(row);
+  AddedRows.back().symbol = AddedSymbols.back().c_str();
+  return AddedRows.back();
 }

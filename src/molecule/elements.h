@@ -21,7 +21,11 @@ enum { ELEMENT_H, ELEMENT_C, ELEMENT_N, ELEMENT_O, ELEMENT_S, ELEMENT_LP, NBELEM
 
 extern const elementrow Elements[NBELEMENTROWS];
 
-// The row of exactly this colour code, or null.
+// The row of exactly this colour code among the table's and the added rows, or null.
 const elementrow* findelementrow(int colorcode);
+
+// Adds a row for a colour code the table lacks, for a program that shows other elements (the
+// viewer adds none); the symbol is copied. Rows stay until the program ends.
+const elementrow& addelementrow(const elementrow& row);
 
 #endif

@@ -15,7 +15,7 @@ platform     geometry                                         allegro
 chemistry    -                                                openbabel,gemmi
 app          geometry,shapes,molecule,render,platform         -
 viewer       geometry,shapes,molecule,render,platform,app     allegro
-open         geometry,shapes,molecule,render,platform,app,chemistry  allegro
+open         geometry,shapes,molecule,render,platform,app,chemistry  allegro,loadpng
 "
 
 failed=0

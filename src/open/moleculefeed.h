@@ -1,0 +1,52 @@
+// The molecules of every input in order, each file read by a child process with a time limit.
+#ifndef MOLSPIN_OPEN_MOLECULEFEED_H
+#define MOLSPIN_OPEN_MOLECULEFEED_H
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "chemistry/chemicalmolecule.h"
+#include "chemistry/childreader.h"
+#include "open/openoptions.h"
+
+enum feedstatus { FEED_MOLECULE, FEED_WAITING, FEED_END };
+
+// One file at a time: its reader stays open between molecules, so a caller takes the next one
+// when it needs it. Bad inputs, warnings and notes are written to errors as they are met.
+class moleculefeed {
+ public:
+  std::vector<openinput> inputs;
+  std::string format;
+  double timeout = DEFAULTTIMEOUT;
+  FILE* errors = stderr;
+
+  size_t nextinput = 0;  // the first input not opened yet
+  bool reading = false;  // a file's reader is running
+  childreader reader;
+  std::string name;       // the current input as given
+  int nbfromcurrent = 0;  // molecules given from the current input
+  bool notesaid = false;
+  std::chrono::steady_clock::time_point deadline;  // the current reader's next molecule is late
+  int nbgiven = 0;
+
+  explicit moleculefeed(const openoptions& options, FILE* errorstream = stderr);
+  ~moleculefeed();
+
+  // The next molecule, waiting for it at most waitms (-1: as long as the time limit allows).
+  // FEED_WAITING only when the wait ran out first; FEED_END once every input is over. name and
+  // nbfromcurrent tell where the molecule came from.
+  feedstatus take(chemicalmolecule& molecule, int waitms = -1);
+
+  // Stops a reader still running and says the warnings of its file so far.
+  void stop();
+
+ private:
+  void say(const std::string& text);
+  void sayreport(bool warnings);
+  void endfile(const std::string& reason);
+  bool startinput(chemicalmolecule& molecule);
+};
+
+#endif

@@ -1,0 +1,112 @@
+// Options are taken in any order; files and --smiles keep their order as the scenes' order.
+#include "open/openoptions.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+bool readseconds(const std::string& text, double& seconds) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  const double value = std::strtod(text.c_str(), &end);
+  if (*end != '\0' || errno != 0 || !std::isfinite(value) || value <= 0) return false;
+  seconds = value;
+  return true;
+}
+
+bool refuse(openoptions& options, const std::string& why) {
+  options.error = why;
+  return false;
+}
+
+}  // namespace
+
+bool parseoptions(const std::vector<std::string>& arguments, openoptions& options) {
+  bool optionsover = false;
+  for (size_t i = 0; i < arguments.size(); i++) {
+    std::string argument = arguments[i];
+    if (optionsover || argument == "-" || argument.empty() || argument[0] != '-') {
+      options.inputs.push_back({false, argument});
+      continue;
+    }
+    if (argument == "--") {
+      optionsover = true;
+      continue;
+    }
+    // "--name=value" is the same as "--name value".
+    std::string value;
+    bool inlinevalue = false;
+    const size_t equals = argument.find('=');
+    if (argument.compare(0, 2, "--") == 0 && equals != std::string::npos) {
+      value = argument.substr(equals + 1);
+      argument.erase(equals);
+      inlinevalue = true;
+    }
+    const bool takesvalue = argument == "-i" || argument == "--smiles" || argument == "--timeout" ||
+                            argument == "--snapshot";
+    if (takesvalue && !inlinevalue) {
+      if (i + 1 >= arguments.size()) return refuse(options, argument + " needs a value");
+      value = arguments[++i];
+    } else if (!takesvalue && inlinevalue) {
+      return refuse(options, argument + " takes no value");
+    }
+    if (argument == "-i") {
+      if (value.empty()) return refuse(options, "-i needs a format");
+      options.format = value;
+    } else if (argument == "--smiles") {
+      if (value.empty()) return refuse(options, "--smiles needs a SMILES string");
+      options.inputs.push_back({true, value});
+    } else if (argument == "--timeout") {
+      if (!readseconds(value, options.timeout))
+        return refuse(options, "--timeout needs a positive number of seconds, not '" + value + "'");
+    } else if (argument == "--snapshot") {
+      if (value.empty()) return refuse(options, "--snapshot needs a picture file");
+      options.snapshot = value;
+    } else if (argument == "--info") {
+      options.info = true;
+    } else if (argument == "--fullscreen") {
+      options.fullscreen = true;
+    } else if (argument == "--help" || argument == "-h") {
+      options.help = true;
+    } else if (argument == "--version") {
+      options.version = true;
+    } else {
+      return refuse(options, "unknown option " + argument);
+    }
+  }
+  if (options.help || options.version) return true;
+  if (options.info && !options.snapshot.empty())
+    return refuse(options, "--info and --snapshot cannot be given together");
+  if (options.inputs.empty()) return refuse(options, "no molecule file and no --smiles given");
+  return true;
+}
+
+std::string formatusage() {
+  return "usage: molspin-open [OPTION]... FILE...\n"
+         "Shows every molecule of the files (and of each --smiles) as one scene, in order.\n"
+         "Formats: SDF and MOL (V2000, V3000), MOL2, PDB, mmCIF, XYZ, CML, CIF, and each .gz.\n"
+         "\n"
+         "  -i FORMAT          read every file in FORMAT (sdf, pdb, xyz, ...); needed for -,\n"
+         "                     standard input\n"
+         "  --smiles SMILES    a molecule built in 3D from the string (may be repeated)\n"
+         "  --info             no window: one line per molecule on standard output\n"
+         "  --fullscreen       a full-screen mode instead of a window\n"
+         "  --timeout SECONDS  how long a file's reader may take for a molecule (default 20)\n"
+         "  --snapshot OUT     no window: draw the first scene into OUT (.png or .bmp)\n"
+         "  --help             this text\n"
+         "  --version          the program's version\n"
+         "\n"
+         "Keys:\n"
+         "  8 2 4 6 7 9 1 3 0 . 5   turn the molecule (numeric pad or main keyboard)\n"
+         "  t v f g / *             move the molecule up, down, left, right, away, nearer\n"
+         "  i m j k, arrows         move the picture\n"
+         "  + -                     camera farther, nearer\n"
+         "  Enter, a, s             highlight the first atom or none, the previous, the next\n"
+         "  Tab                     every atom sphere or cube\n"
+         "  space                   next molecule (after the last, the first again)\n"
+         "  h, F1                   the key card, until the next key\n"
+         "  q, Esc                  quit\n";
+}

@@ -1,0 +1,83 @@
+// Records to scenes: ångström to scene units, a centre, link types and a camera that fits.
+#include "open/scenerecord.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/camera.h"
+#include "geometry/frame.h"
+#include "open/sceneelements.h"
+#include "shapes/pseudosphere.h"
+
+namespace {
+
+const float PROJECTIONSCALE = 200;  // screen offset = 200 * x / z, as the screen stage projects
+const float FITHALFHEIGHT = 0.9f * FRAMEHEIGHT / 2;  // a tenth of the half height kept free
+const float CUBEHALFDIAGONAL = 0.8660254f;  // a cube of size s reaches s * sqrt(3) / 2 out,
+                                            // beyond the sphere of the same element (0.9 scale)
+
+int tounits(double angstrom) { return static_cast<int>(std::lround(angstrom * UNITSPERANGSTROM)); }
+
+}  // namespace
+
+int fitcamera(float radius) {
+  // A sphere of radius r at distance z looks as wide as r / sqrt(z² - r²) on the projection
+  // plane; that fits the half height h when z = r * sqrt(1 + (200 / h)²).
+  const float ratio = PROJECTIONSCALE / FITHALFHEIGHT;
+  return static_cast<int>(std::ceil(radius * std::sqrt(1 + ratio * ratio)));
+}
+
+scenerecord convertmolecule(const chemicalmolecule& molecule, const std::string& fallbackname) {
+  scenerecord record;
+  record.name = molecule.title.empty() ? fallbackname : molecule.title;
+  if (molecule.atoms.empty()) return record;
+  double low[3], high[3];
+  for (int axis = 0; axis < 3; axis++) {
+    low[axis] = HUGE_VAL;
+    high[axis] = -HUGE_VAL;
+  }
+  for (const chemicalatom& atom : molecule.atoms) {
+    const double p[3] = {atom.x, atom.y, atom.z};
+    for (int axis = 0; axis < 3; axis++) {
+      low[axis] = std::min(low[axis], p[axis]);
+      high[axis] = std::max(high[axis], p[axis]);
+    }
+  }
+  const int cx = tounits((low[0] + high[0]) / 2);
+  const int cy = tounits((low[1] + high[1]) / 2);
+  const int cz = tounits((low[2] + high[2]) / 2);
+  float radius = 0;
+  record.atoms.reserve(molecule.atoms.size());
+  for (const chemicalatom& atom : molecule.atoms) {
+    const elementrow& element = findsceneelement(atom.atomicnumber);
+    // Rounded before centring, so that coordinates written from the catalogue come back whole.
+    const sceneatom placed = {element.colorcode, tounits(atom.x) - cx, tounits(atom.y) - cy,
+                              tounits(atom.z) - cz};
+    record.atoms.push_back(placed);
+    const float reach = std::max(0.9f * element.spherescale, CUBEHALFDIAGONAL * element.cubesize);
+    const float distance = std::sqrt(float(placed.x) * placed.x + float(placed.y) * placed.y +
+                                     float(placed.z) * placed.z);
+    radius = std::max(radius, distance + reach);
+  }
+  record.bonds.reserve(molecule.bonds.size());
+  for (const chemicalbond& bond : molecule.bonds)
+    record.bonds.push_back({bond.atom1, bond.atom2, std::clamp(bond.order, 1, 3)});
+  record.zfixfactor = fitcamera(radius);
+  return record;
+}
+
+void buildscene(const scenerecord& record, molecule3D& molecule) {
+  ZFIXFACTOR = record.zfixfactor;
+  molecule.init(static_cast<int>(record.atoms.size()), static_cast<int>(record.bonds.size()));
+  for (int i = 0; i < molecule.nbatoms; i++) {
+    const sceneatom& row = record.atoms[i];
+    shape3D& atom = molecule.atoms[i];
+    setaspseudosphere(atom, findelementrow(row.colorcode)->spherescale);
+    atom.setoriginworldcoords(row.x, row.y, row.z);
+    atom.colorcode = row.colorcode;
+  }
+  for (int i = 0; i < molecule.nblinks; i++) {
+    const scenebond& bond = record.bonds[i];
+    molecule.links[i].setlink(bond.atom1, bond.atom2, bond.linktype);
+  }
+}

@@ -1,0 +1,47 @@
+// A molecule read from a file, kept in scene units until its scene is built.
+#ifndef MOLSPIN_OPEN_SCENERECORD_H
+#define MOLSPIN_OPEN_SCENERECORD_H
+
+#include <string>
+#include <vector>
+
+#include "chemistry/chemicalmolecule.h"
+#include "molecule/molecule3D.h"
+
+// Scene units per ångström. The catalogue's benzene ring has a radius (the C-C bond) of 366
+// units for 1.39-1.40 Å, 262 units/Å, and its C-H bonds are about 301 units for 1.09 Å, 276
+// units/Å; the least-squares fit of both bonds, (1.395 * 366 + 1.09 * 301) / (1.395² + 1.09²),
+// is 267.6.
+constexpr float UNITSPERANGSTROM = 268.0f;
+
+struct sceneatom {
+  int colorcode;  // the atomic number, 0 for an unknown element
+  int x, y, z;    // scene units, centred on the molecule's centre
+};
+
+struct scenebond {
+  int atom1, atom2, linktype;
+};
+
+// Small enough to keep every molecule of a 10,000-record file: four ints an atom.
+class scenerecord {
+ public:
+  std::string name;  // the molecule's title, or its file's name without folders
+  std::vector<sceneatom> atoms;
+  std::vector<scenebond> bonds;
+  int zfixfactor = 0;  // camera distance that fits the whole molecule however it is turned
+};
+
+// Converts positions to scene units centred on the middle of the molecule's bounding box, keeps
+// bond orders as link types, adds element rows for elements the catalogue lacks, and fits the
+// camera. fallbackname names a molecule without a title.
+scenerecord convertmolecule(const chemicalmolecule& molecule, const std::string& fallbackname);
+
+// Builds the record into an empty molecule and sets ZFIXFACTOR.
+void buildscene(const scenerecord& record, molecule3D& molecule);
+
+// The camera distance at which a sphere of this radius (scene units) about the origin shows
+// whole with a margin, from any side.
+int fitcamera(float radius);
+
+#endif

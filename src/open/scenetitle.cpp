@@ -1,0 +1,7 @@
+// The title names the molecule and where it stands among the molecules read.
+#include "open/scenetitle.h"
+
+std::string formatscenetitle(const std::string& name, int k, int nbknown, bool countknown) {
+  return "molspin-open - " + name + " (" + std::to_string(k) + "/" +
+         (countknown ? std::to_string(nbknown) : std::string("?")) + ")";
+}

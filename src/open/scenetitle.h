@@ -1,0 +1,10 @@
+// The window's title while a molecule from a file shows.
+#ifndef MOLSPIN_OPEN_SCENETITLE_H
+#define MOLSPIN_OPEN_SCENETITLE_H
+
+#include <string>
+
+// "molspin-open - NAME (k/N)", k counted from 1; N is "?" while more molecules may follow.
+std::string formatscenetitle(const std::string& name, int k, int nbknown, bool countknown);
+
+#endif

@@ -1,0 +1,105 @@
+// The command line: every option read into the record, every mistake refused (exit code 2).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "open/openoptions.h"
+
+namespace {
+
+struct optionscase {
+  std::vector<std::string> arguments;
+  bool accepted;
+  const char* what;  // a field the case sets, or a word of the error
+};
+
+// clang-format off
+const optionscase OptionsCases[] = {
+    {{"a.sdf"},                           true,  "inputs"},
+    {{"-i", "sdf", "-"},                  true,  "format"},
+    {{"--smiles", "CCO"},                 true,  "smiles"},
+    {{"--smiles=CCO", "b.pdb"},           true,  "smiles"},
+    {{"--info", "a.sdf"},                 true,  "info"},
+    {{"--fullscreen", "a.sdf"},           true,  "fullscreen"},
+    {{"--timeout", "2.5", "a.sdf"},       true,  "timeout"},
+    {{"--timeout=7", "a.sdf"},            true,  "timeout"},
+    {{"--snapshot", "o.png", "a.sdf"},    true,  "snapshot"},
+    {{"--help"},                          true,  "help"},
+    {{"--version"},                       true,  "version"},
+    {{"--", "--info"},                    true,  "inputs"},
+    {{},                                  false, "no molecule"},
+    {{"--info"},                          false, "no molecule"},
+    {{"--frobnicate", "a.sdf"},           false, "unknown option"},
+    {{"-x", "a.sdf"},                     false, "unknown option"},
+    {{"-i"},                              false, "needs a value"},
+    {{"--smiles"},                        false, "needs a value"},
+    {{"--smiles="},                       false, "SMILES"},
+    {{"--timeout", "0", "a.sdf"},         false, "positive"},
+    {{"--timeout", "-3", "a.sdf"},        false, "positive"},
+    {{"--timeout", "soon", "a.sdf"},      false, "positive"},
+    {{"--timeout", "nan", "a.sdf"},       false, "positive"},
+    {{"--info=yes", "a.sdf"},             false, "takes no value"},
+    {{"--info", "--snapshot", "o.png", "a.sdf"}, false, "together"},
+};
+// clang-format on
+
+TEST(OpenOptions, EachOptionIsReadAndEachMistakeRefused) {
+  for (const optionscase& c : OptionsCases) {
+    openoptions options;
+    const bool accepted = parseoptions(c.arguments, options);
+    std::string line;
+    for (const std::string& a : c.arguments) line += a + " ";
+    SCOPED_TRACE(line);
+    ASSERT_EQ(accepted, c.accepted) << options.error;
+    const std::string what = c.what;
+    if (!c.accepted) {
+      EXPECT_NE(options.error.find(what), std::string::npos) << options.error;
+      continue;
+    }
+    EXPECT_TRUE(options.error.empty());
+    if (what == "format") {
+      EXPECT_EQ(options.format, "sdf");
+      ASSERT_EQ(options.inputs.size(), 1u);
+      EXPECT_EQ(options.inputs[0].text, "-");
+    }
+    if (what == "smiles") {
+      ASSERT_GE(options.inputs.size(), 1u);
+      EXPECT_TRUE(options.inputs[0].smiles);
+      EXPECT_EQ(options.inputs[0].text, "CCO");
+    }
+    if (what == "inputs") {
+      ASSERT_EQ(options.inputs.size(), 1u);
+      EXPECT_FALSE(options.inputs[0].smiles);
+    }
+    EXPECT_EQ(options.info, what == "info");
+    EXPECT_EQ(options.fullscreen, what == "fullscreen");
+    EXPECT_EQ(options.help, what == "help");
+    EXPECT_EQ(options.version, what == "version");
+    EXPECT_EQ(options.snapshot, what == "snapshot" ? "o.png" : "");
+    if (what == "timeout")
+      EXPECT_TRUE(options.timeout == 2.5 || options.timeout == 7);
+    else
+      EXPECT_EQ(options.timeout, DEFAULTTIMEOUT);
+  }
+}
+
+TEST(OpenOptions, InputsKeepTheirOrder) {
+  openoptions options;
+  ASSERT_TRUE(parseoptions({"a.sdf", "--smiles", "O", "b.pdb", "--smiles", "N"}, options));
+  ASSERT_EQ(options.inputs.size(), 4u);
+  const char* texts[] = {"a.sdf", "O", "b.pdb", "N"};
+  for (int i = 0; i < 4; i++) {
+    EXPECT_EQ(options.inputs[i].text, texts[i]);
+    EXPECT_EQ(options.inputs[i].smiles, i % 2 == 1);
+  }
+}
+
+TEST(OpenOptions, UsageNamesEveryOptionAndTheKeyCard) {
+  const std::string usage = formatusage();
+  for (const char* word : {"-i FORMAT", "--smiles", "--info", "--fullscreen", "--timeout",
+                           "--snapshot", "--help", "--version", "Tab", "h, F1", "space"})
+    EXPECT_NE(usage.find(word), std::string::npos) << word;
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+// Records to scenes: units, centre, link types, element rows, the camera fit, and the catalogue's
+// benzene read back from a file drawn as the catalogue draws it.
+#include "open/scenerecord.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/shapetoggle.h"
+#include "chemistry/moleculereader.h"
+#include "geometry/camera.h"
+#include "molecule/catalogue.h"
+#include "molecule/elements.h"
+#include "open/sceneelements.h"
+#include "render/colortable.h"
+#include "render/drawframe.h"
+#include "support/headless.h"
+
+namespace {
+
+chemicalatom makeatom(int z, double x, double y, double zc) {
+  chemicalatom atom;
+  atom.atomicnumber = z;
+  atom.x = x;
+  atom.y = y;
+  atom.z = zc;
+  return atom;
+}
+
+chemicalmolecule makewater() {
+  chemicalmolecule water;
+  water.title = "water";
+  water.atoms = {makeatom(8, 0, 0, 0), makeatom(1, 0.757, 0.586, 0), makeatom(1, -0.757, 0.586, 0)};
+  water.bonds = {{0, 1, 1}, {0, 2, 1}};
+  return water;
+}
+
+// A ball of carbons 1.5 Å apart, 30 Å across: a protein's size.
+chemicalmolecule makeball() {
+  chemicalmolecule ball;
+  for (int i = -10; i <= 10; i++)
+    for (int j = -10; j <= 10; j++)
+      for (int k = -10; k <= 10; k++)
+        if (i * i + j * j + k * k <= 100)
+          ball.atoms.push_back(makeatom(6, 1.5 * i + 40, 1.5 * j - 7, 1.5 * k + 3));
+  return ball;
+}
+
+TEST(SceneRecord, PositionsTurnIntoUnitsAboutTheBoxCentre) {
+  chemicalmolecule m;
+  m.atoms = {makeatom(6, 1, 2, 3), makeatom(6, 3, 2, 3), makeatom(1, 2, 4, 3)};
+  const scenerecord r = convertmolecule(m, "two.xyz");
+  EXPECT_EQ(r.name, "two.xyz");
+  ASSERT_EQ(r.atoms.size(), 3u);
+  const int u = static_cast<int>(UNITSPERANGSTROM);
+  EXPECT_EQ(r.atoms[0].x, -u);
+  EXPECT_EQ(r.atoms[1].x, u);
+  EXPECT_EQ(r.atoms[0].y, -u);
+  EXPECT_EQ(r.atoms[2].y, u);
+  EXPECT_EQ(r.atoms[2].x, 0);
+  for (const sceneatom& a : r.atoms) EXPECT_EQ(a.z, 0);
+}
+
+TEST(SceneRecord, BondOrdersBecomeLinkTypes) {
+  chemicalmolecule m;
+  m.atoms = {makeatom(6, 0, 0, 0), makeatom(6, 1.2, 0, 0), makeatom(6, 2.5, 0, 0),
+             makeatom(8, 3.7, 0, 0)};
+  m.bonds = {{0, 1, 3}, {1, 2, 1}, {2, 3, 2}};
+  const scenerecord r = convertmolecule(m, "x");
+  molecule3D scene(-1);
+  buildscene(r, scene);
+  ASSERT_EQ(scene.nblinks, 3);
+  const int types[] = {3, 1, 2};
+  for (int i = 0; i < 3; i++) {
+    EXPECT_EQ(scene.links[i].atom1, m.bonds[i].atom1);
+    EXPECT_EQ(scene.links[i].atom2, m.bonds[i].atom2);
+    EXPECT_EQ(scene.links[i].linktype, types[i]);
+  }
+}
+
+struct elementcase {
+  int atomicnumber;
+  int spherescale, cubesize;
+  rgbcolor color;
+};
+
+// clang-format off
+const elementcase ElementCases[] = {
+    // Z   sphere  cube   colour: the catalogue's five, then radius against carbon's 0.76 Å
+    { 1,     46,    67,  {255, 255,  51}},
+    { 6,    118,   172,  { 51, 204, 255}},
+    { 7,     97,   141,  { 51, 255,  51}},
+    { 8,     91,   132,  { 51,  51, 255}},
+    {16,    144,   209,  {204,  51, 255}},
+    {26,    205,   299,  {224, 102,  51}},  // iron, 1.32 Å
+    {17,    158,   231,  { 31, 240,  31}},  // chlorine, 1.02 Å
+    { 0,     40,    58,  {128, 128, 128}},  // unknown: small and grey
+};
+// clang-format on
+
+TEST(SceneRecord, ElementsKeepTheCatalogueSizesAndScaleTheRestByRadius) {
+  for (const elementcase& c : ElementCases) {
+    SCOPED_TRACE(c.atomicnumber);
+    chemicalmolecule m;
+    m.atoms = {makeatom(c.atomicnumber, 0, 0, 0)};
+    molecule3D scene(-1);
+    buildscene(convertmolecule(m, "x"), scene);
+    ASSERT_EQ(scene.nbatoms, 1);
+    shape3D& atom = scene.atoms[0];
+    EXPECT_EQ(atom.colorcode, c.atomicnumber);
+    EXPECT_EQ(atom.shapetype, SHAPE_SPHERE);
+    EXPECT_EQ(atom.scale, c.spherescale);
+    const rgbcolor shown = lookupcolor(atom.colorcode);
+    EXPECT_EQ(shown.r, c.color.r);
+    EXPECT_EQ(shown.g, c.color.g);
+    EXPECT_EQ(shown.b, c.color.b);
+    // Tab both ways, and the highlight still red.
+    toggleshapes(scene);
+    EXPECT_EQ(atom.shapetype, SHAPE_CUBE);
+    ASSERT_GT(atom.nbpoints, 0);
+    EXPECT_EQ(atom.locallist[6].x, c.cubesize / 2);  // the cube's far corner, its size built in
+    toggleshapes(scene);
+    EXPECT_EQ(atom.shapetype, SHAPE_SPHERE);
+    EXPECT_EQ(atom.scale, c.spherescale);
+    EXPECT_EQ(lookupcolor(c.atomicnumber + 1000).r, 255);
+    EXPECT_EQ(lookupcolor(c.atomicnumber + 1000).g, 51);
+  }
+  // The catalogue's own rows were reused, not added again.
+  for (int z : {1, 6, 7, 8, 16}) {
+    const elementrow* row = findelementrow(z);
+    EXPECT_GE(row, &Elements[0]);
+    EXPECT_LT(row, &Elements[NBELEMENTROWS]);
+  }
+  EXPECT_EQ(&findsceneelement(26), &findsceneelement(26));
+}
+
+// Every point of every atom on the screen, with the margin, for turns on all axes.
+void expectfits(const chemicalmolecule& m, float spanatleast) {
+  molecule3D scene(-1);
+  resetcamera();
+  buildscene(convertmolecule(m, "x"), scene);
+  float widest = 0;
+  for (int turn = 0; turn < 12; turn++) {
+    scene.rotateall(0.7f, 1.1f, 0.3f);
+    scene.generateall();
+    float top = 1e9f, bottom = -1e9f;
+    for (int i = 0; i < scene.nbatoms; i++)
+      for (int p = 0; p < scene.atoms[i].nbpoints; p++) {
+        const point_2D& s = scene.atoms[i].screenlist[p];
+        ASSERT_GE(s.x, 0);
+        ASSERT_LT(s.x, FRAMEWIDTH);
+        ASSERT_GE(s.y, 0.05f * FRAMEHEIGHT);
+        ASSERT_LT(s.y, 0.95f * FRAMEHEIGHT);
+        top = std::min(top, s.y);
+        bottom = std::max(bottom, s.y);
+      }
+    widest = std::max(widest, bottom - top);
+  }
+  // Fitting is not shrinking to a dot: the molecule fills a good part of the height.
+  EXPECT_GT(widest, spanatleast * FRAMEHEIGHT);
+}
+
+TEST(SceneRecord, CameraFitsWaterAndAProteinSizedBallHoweverTurned) {
+  expectfits(makewater(), 0.4f);
+  chemicalmolecule ball = makeball();
+  ASSERT_GT(ball.atoms.size(), 4000u);
+  expectfits(ball, 0.6f);
+  // Tab's cubes reach farther than spheres: they fit too.
+  chemicalmolecule water = makewater();
+  molecule3D scene(-1);
+  buildscene(convertmolecule(water, "x"), scene);
+  toggleshapes(scene);
+  scene.rotateall(0.5f, 0.5f, 0.5f);
+  scene.generateall();
+  for (int i = 0; i < scene.nbatoms; i++)
+    for (int p = 0; p < scene.atoms[i].nbpoints; p++) {
+      EXPECT_GE(scene.atoms[i].screenlist[p].y, 0);
+      EXPECT_LT(scene.atoms[i].screenlist[p].y, FRAMEHEIGHT);
+    }
+}
+
+TEST(SceneRecord, CatalogueBenzeneFromAFileIsDrawnAsTheCatalogueDrawsIt) {
+  moleculereader reader;
+  ASSERT_TRUE(reader.open(std::string(FIXTURES) + "/catalogue-benzene.sdf")) << reader.reason;
+  chemicalmolecule read;
+  ASSERT_EQ(reader.readnext(read), READ_MOLECULE) << reader.reason;
+  const scenerecord record = convertmolecule(read, "catalogue-benzene.sdf");
+  EXPECT_EQ(record.name, "benzene");
+
+  const catalogueentry& benzene = Catalogue[3];
+  ASSERT_EQ(static_cast<int>(record.atoms.size()), benzene.nbatoms);
+  for (int i = 0; i < benzene.nbatoms; i++) {
+    EXPECT_EQ(record.atoms[i].colorcode, Elements[benzene.atoms[i].kind].colorcode) << i;
+    EXPECT_EQ(record.atoms[i].x, benzene.atoms[i].x) << i;
+    EXPECT_EQ(record.atoms[i].y, benzene.atoms[i].y) << i;
+    EXPECT_EQ(record.atoms[i].z, benzene.atoms[i].z) << i;
+  }
+  ASSERT_EQ(static_cast<int>(record.bonds.size()), benzene.nblinks);
+  for (int i = 0; i < benzene.nblinks; i++) {
+    EXPECT_EQ(record.bonds[i].atom1, benzene.links[i].atom1) << i;
+    EXPECT_EQ(record.bonds[i].atom2, benzene.links[i].atom2) << i;
+    EXPECT_EQ(record.bonds[i].linktype, benzene.links[i].linktype) << i;
+  }
+
+  // Up to the camera's distance, the same pixels; at the fitted distance, a smaller picture
+  // of the same colours.
+  scopedbitmap fromfile(16), fromcatalogue(16);
+  molecule3D scene(-1);
+  resetcamera();
+  buildscene(record, scene);
+  const int fitted = ZFIXFACTOR;
+  EXPECT_GT(fitted, 700);
+  EXPECT_LT(fitted, 1300);
+  ZFIXFACTOR = benzene.zfixfactor;
+  drawframe(scene, fromfile.bmp);
+  molecule3D catalogue(3);
+  drawframe(catalogue, fromcatalogue.bmp);
+  int differing = 0;
+  for (int y = 0; y < FRAMEHEIGHT; y++)
+    for (int x = 0; x < FRAMEWIDTH; x++)
+      if (getpixel(fromfile.bmp, x, y) != getpixel(fromcatalogue.bmp, x, y)) differing++;
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(litpixels(fromfile.bmp), 10000);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+# molspin-open in a window: the first molecule at once, space steps and wraps, the title names
+# each molecule, bad files are said and skipped, --smiles, h shows the key card, Tab, and q, Esc
+# and the close button quit with 0.
+source "$(dirname "$0")/lib.sh"
+OPEN=$(dirname "$MOLSPIN")/molspin-open
+FIXTURES=$(cd "$(dirname "$0")/../fixtures/molecules" && pwd)
+CLOSEWINDOW=$(dirname "$MOLSPIN")/tests/closewindow
+startx
+
+startopen() {
+  (cd "$WORK" && exec "$OPEN" "$@" >"$WORK/stdout" 2>"$WORK/stderr") &
+  VIEWERPID=$!
+}
+
+title() { xdotool search --name "^molspin-open - " getwindowname 2>/dev/null | head -n1; }
+
+# Waits until the window's title is the one given.
+waittitle() {
+  for _ in $(seq 60); do
+    [ "$(title)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "title is '$(title)', not '$1'"
+}
+
+# The number of pixels of the last capture that are not black.
+litpixels() {
+  convert "$WORK/shot.png" -fill white +opaque black -fill black -opaque black -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+
+startopen "$FIXTURES/water.xyz" "$FIXTURES/missing.sdf" "$FIXTURES/four.sdf" "$FIXTURES/notes.txt"
+waittitle "molspin-open - water (1/5)"
+waitpixel 400 300 true  # a capture
+for _ in $(seq 30); do shoot; [ "$(litpixels)" -gt 2000 ] && break; sleep 0.1; done
+[ "$(litpixels)" -gt 2000 ] || fail "no molecule on the screen before any key"
+cp "$WORK/shot.png" "$WORK/water.png"
+for expected in "water (2/5)" "ammonium (3/5)" "acetate (4/5)" "benzene (5/5)" "water (1/5)"; do
+  key space
+  waittitle "molspin-open - $expected"
+done
+grep -qx "molspin-open: $FIXTURES/missing.sdf: no such file" "$WORK/stderr" || fail "no line for the missing file: $(cat "$WORK/stderr")"
+grep -qx "molspin-open: $FIXTURES/notes.txt: not a molecule format" "$WORK/stderr" || fail "no line for notes.txt"
+[ "$(wc -l <"$WORK/stderr")" = 2 ] || fail "other lines: $(cat "$WORK/stderr")"
+
+# h shows the key card until the next key, which does nothing else (space would step on).
+key h
+waitpicture "$(dirname "$MOLSPIN")/keyb.bmp"
+key space
+for _ in $(seq 30); do shoot; showspicture "$WORK/water.png" && break; sleep 0.1; done
+showspicture "$WORK/water.png" || fail "the key after the card did not bring back water"
+[ "$(title)" = "molspin-open - water (1/5)" ] || fail "the key after the card stepped on: $(title)"
+
+# Tab makes cubes (more of the screen lit by the square faces), a second Tab spheres again.
+spherelit=$(litpixels)
+key Tab
+sleep 0.3; shoot
+cubelit=$(litpixels)
+[ "$cubelit" -gt "$spherelit" ] || fail "Tab: $cubelit lit pixels against $spherelit for spheres"
+key Tab
+for _ in $(seq 30); do shoot; showspicture "$WORK/water.png" && break; sleep 0.1; done
+showspicture "$WORK/water.png" || fail "second Tab did not bring the spheres back"
+key q
+waitviewer
+[ "$RC" = 0 ] || fail "q: exit code $RC"
+passed=5
+
+# --smiles: a molecule built from the string, titled with it; Esc quits.
+startopen --smiles "C#N"
+waittitle "molspin-open - C#N (1/1)"
+key Escape
+waitviewer
+[ "$RC" = 0 ] || fail "Esc: exit code $RC"
+passed=$((passed + 1))
+
+# h as the very first key, then the close button while the card shows.
+startopen "$FIXTURES/ethanol.sdf"
+waittitle "molspin-open - ethanol (1/1)"
+key F1
+waitpicture "$(dirname "$MOLSPIN")/keyb.bmp"
+"$CLOSEWINDOW" "molspin-open" || fail "no window to close"
+waitviewer
+[ "$RC" = 0 ] || fail "close button: exit code $RC"
+passed=$((passed + 1))
+echo "openscenes: $passed passed, 0 failed"
