@@ -44,6 +44,18 @@ void runtesthook() {
 }
 
 // The child's whole life; it never returns into the parent's code.
+// The parent's handlers (a graphics library shuts its window down on a crash signal, through a
+// connection the child shares) must not run in the child: a crash there ends only the child.
+// An ignored signal stays ignored.
+void plainsignals() {
+  const int signals[] = {SIGABRT, SIGFPE, SIGILL, SIGSEGV, SIGBUS, SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+  for (int number : signals) {
+    struct sigaction current;
+    if (sigaction(number, nullptr, &current) == 0 && current.sa_handler != SIG_IGN)
+      signal(number, SIG_DFL);
+  }
+}
+
 [[noreturn]] void readinchild(int fd, const std::string& path, const std::string& format) {
   runtesthook();
   moleculereader reader;
@@ -92,6 +104,7 @@ bool childreader::open(const std::string& filepath, const std::string& formatnam
   }
   if (pid == 0) {
     close(ends[0]);
+    plainsignals();
     readinchild(ends[1], path, formatname);
   }
   close(ends[1]);

@@ -2,18 +2,12 @@
 #ifndef MOLSPIN_OPEN_KEYCARD_H
 #define MOLSPIN_OPEN_KEYCARD_H
 
-#include <string>
-
 #include "platform/screencopy.h"
 
 struct BITMAP;
 
 // The key codes that call the card up: h (lower case only, as every letter command) and F1.
 bool iskeycardkey(int keycode);
-
-// Where the card is: beside the program (the build folder), in ../lib/molspin beside an
-// installed bin/molspin-open, else keyb.bmp in the working folder as the viewer looks for it.
-std::string findkeycard();
 
 // Shows the card and waits for a key, which it takes so that it does nothing else; the close
 // button ends the wait too and is left for the loop to answer.

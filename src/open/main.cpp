@@ -1,10 +1,9 @@
 // molspin-open: the molecules of the user's files, one scene each, in the viewer's frame loop.
 #include <allegro.h>
-#include <pthread.h>
-#include <signal.h>
 
 #include <cstdio>
 
+#include "app/commands.h"
 #include "app/frameloop.h"
 #include "app/loopstate.h"
 #include "chemistry/infoline.h"
@@ -16,12 +15,11 @@
 #include "open/keycard.h"
 #include "open/openoptions.h"
 #include "open/snapshot.h"
-#include "platform/fullscreenmode.h"
 #include "platform/joystick.h"
-#include "platform/keyqueue.h"
 #include "platform/screencopy.h"
 #include "platform/screenmode.h"
 #include "platform/startpicture.h"
+#include "platform/startup.h"
 #include "platform/window.h"
 #include "render/drawframe.h"
 
@@ -30,13 +28,6 @@ namespace {
 const int EXITUSAGE = 2;
 const int EXITNOMOLECULE = 2;
 const int EXITNOGRAPHICS = 1;
-
-// A reader's child inherits the library's handlers, which would shut the parent's window down
-// through the shared X connection when the child crashes: the child dies the plain way instead.
-void plainsignalsinchild() {
-  const int signals[] = {SIGABRT, SIGFPE, SIGILL, SIGSEGV, SIGBUS, SIGTERM, SIGINT, SIGQUIT};
-  for (int number : signals) signal(number, SIG_DFL);
-}
 
 int printinfo(const openoptions& options) {
   moleculefeed feed(options);
@@ -51,24 +42,15 @@ int printinfo(const openoptions& options) {
 }
 
 void reportnographics() {
-  std::fprintf(stderr, "molspin-open: Error setting graphics mode\n%s\n", allegro_error);
+  std::fprintf(stderr, "molspin-open: Error setting graphics mode: %s\n", screenmodeerror());
 }
 
 int showscenes(const openoptions& options, filescenes& scenes) {
-  if (allegro_init() != 0) {
-    reportnographics();
-    return EXITNOGRAPHICS;
-  }
-  install_keyboard();
-  installkeyqueue();
   init_trigo();
-  if (!(options.fullscreen ? setfullscreenmode() : setscreenmode())) {
-    allegro_exit();
+  if (!startlibrary(options.fullscreen, isquitkey)) {
     reportnographics();
     return EXITNOGRAPHICS;
   }
-  set_color_conversion(COLORCONV_TOTAL);
-  installclosebutton();
 
   const bool joystickpresent = setupjoystick();
   molecule3D molecule(-1);
@@ -89,7 +71,7 @@ int showscenes(const openoptions& options, filescenes& scenes) {
   BITMAP* card = nullptr;
   scenes.source.takekey = [&](int keycode) {
     if (!iskeycardkey(keycode)) return false;
-    if (card == nullptr) card = loadbackbuffer(findkeycard().c_str());
+    if (card == nullptr) card = loadbackbuffer(findstartpicture().c_str());
     showkeycard(card, copy);
     return true;
   };
@@ -122,7 +104,6 @@ int main(int argc, char** argv) {
     std::printf("molspin-open %s\n", MOLSPIN_VERSION);
     return 0;
   }
-  pthread_atfork(nullptr, nullptr, plainsignalsinchild);
   if (options.info) return printinfo(options);
 
   filescenes scenes(options);

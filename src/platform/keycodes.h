@@ -7,6 +7,7 @@ const int KEYNUMBERLEFT = 82;
 const int KEYNUMBERRIGHT = 83;
 const int KEYNUMBERUP = 84;
 const int KEYNUMBERDOWN = 85;
+const int KEYNUMBERF1 = 47;  // calls up the key card in molspin-open
 
 // The numeric pad's digits and point; with Num Lock off they come with character 0.
 const int KEYNUMBER0PAD = 37;

@@ -33,7 +33,7 @@ bool trydepths(int card, bool desktop15) {
 
 }  // namespace
 
-bool setscreenmode() {
+bool setscreenmode(bool fullscreen) {
   const int desktop = desktop_color_depth();  // 0 when the library cannot tell
   if (desktop != 0 && desktop < MINDESKTOPDEPTH) {
     ownreason = FEWCOLOURS;
@@ -42,8 +42,12 @@ bool setscreenmode() {
   const bool desktop15 = desktop == 15;
   // The autodetected driver prefers the X11 full-screen one: an unmanaged window over the whole
   // display that grabs keyboard and pointer.
-  if (!trydepths(GFX_AUTODETECT_WINDOWED, desktop15) && !trydepths(GFX_AUTODETECT, desktop15))
+  if (fullscreen) {
+    if (!trydepths(GFX_AUTODETECT_FULLSCREEN, desktop15)) return false;
+  } else if (!trydepths(GFX_AUTODETECT_WINDOWED, desktop15) &&
+             !trydepths(GFX_AUTODETECT, desktop15)) {
     return false;
+  }
   set_color_depth(FRAMEDEPTH);
   return true;
 }

@@ -10,13 +10,11 @@
 #include "geometry/trigo.h"
 #include "molecule/molecule3D.h"
 #include "platform/joystick.h"
-#include "platform/keyqueue.h"
 #include "platform/screencopy.h"
 #include "platform/screenmode.h"
 #include "platform/startpicture.h"
-#include "platform/startsignals.h"
+#include "platform/startup.h"
 #include "platform/window.h"
-#include "platform/xfaults.h"
 
 namespace {
 
@@ -25,24 +23,11 @@ void reportnographics() { printf("Error setting graphics mode\n%s\n\n", screenmo
 }  // namespace
 
 int main() {
-  notestartsignals();
-  // Without a system driver (no display) nothing else can work, and the keyboard would crash.
-  if (allegro_init() != 0) {
-    reportnographics();
-    return 1;
-  }
-  restorestartsignals();  // TERM, INT and HUP end it at once; ignored ones stay ignored
-  installxfaulthandlers();
-  install_keyboard();  // characters follow the X server's keymap, US on a default server
-  installkeyqueue(isquitkey);
   init_trigo();
-  if (!setscreenmode()) {
-    allegro_exit();
+  if (!startlibrary(false, isquitkey)) {
     reportnographics();
     return 1;
   }
-  set_color_conversion(COLORCONV_TOTAL);
-  installclosebutton();
 
   const bool joystickpresent = setupjoystick();
   const scenesource& scenes = cataloguescenes();

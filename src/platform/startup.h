@@ -1,0 +1,12 @@
+// Bringing the graphics library up for a program: signals, X faults, keyboard, screen, close button.
+#ifndef MOLSPIN_PLATFORM_STARTUP_H
+#define MOLSPIN_PLATFORM_STARTUP_H
+
+// Starts the library, keeps the signal settings the program started with, replaces Xlib's fault
+// handlers, routes keys into the key queue (noting a quit key by isquitkey), sets the screen (a
+// window, or a full-screen mode when asked), converts loaded pictures to its depth and lets the
+// close button ask for a quit. False when the library or a screen could not be had, with the
+// library shut down again; screenmodeerror() then says why.
+bool startlibrary(bool fullscreen, bool (*isquitkey)(int keycode));
+
+#endif
