@@ -84,7 +84,7 @@ int showscenes(const openoptions& options, filescenes& scenes) {
   copy.release();
   destroy_bitmap(buffer);
   if (card != nullptr) destroy_bitmap(card);
-  allegro_exit();
+  stoplibrary();
   return 0;
 }
 

@@ -1,6 +1,8 @@
 // Stands in for a retrace the X11 back end cannot wait for, without keeping a core busy.
 #include "platform/retrace.h"
 
+#include "platform/inputpump.h"
+
 #include <allegro.h>
 
 #include <cerrno>
@@ -27,11 +29,9 @@ void sleepuntil(long long deadline) {
 
 long long nexttick = 0;
 
-}  // namespace
-
-// The retraces keep their rate whether or not a frame was shown at the last one.
-void waittick() {
-  const long long after = now();
+// The next tick of the clock: a tick already passed (the first call, or a frame that fell
+// behind) is the tick itself, and later ones follow it.
+void sleeptonexttick(long long after) {
   nexttick += PERIOD;
   if (nexttick < after) {
     nexttick = after;
@@ -40,18 +40,21 @@ void waittick() {
   sleepuntil(nexttick);
 }
 
+}  // namespace
+
 void waitretrace() {
   const long long before = now();
   vsync();  // flushes the X connection; waits only where the driver knows a real retrace
   const long long after = now();
-  if (after - before >= PERIOD / 2) {  // a real wait happened: the display sets the pace
+  if (after - before >= PERIOD / 2)  // a real wait happened: the display sets the pace
     nexttick = after + PERIOD;
-    return;
-  }
-  nexttick += PERIOD;
-  if (nexttick < after) {  // first call, or fell behind: this is the tick, later ones follow it
-    nexttick = after;
-    return;
-  }
-  sleepuntil(nexttick);
+  else
+    sleeptonexttick(after);
+  pumpinput();
+}
+
+// The retraces keep their rate whether or not a frame was shown at the last one.
+void waittick() {
+  sleeptonexttick(now());
+  pumpinput();
 }

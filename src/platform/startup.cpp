@@ -3,6 +3,7 @@
 
 #include <allegro.h>
 
+#include "platform/inputpump.h"
 #include "platform/keyqueue.h"
 #include "platform/screenmode.h"
 #include "platform/startsignals.h"
@@ -23,5 +24,11 @@ bool startlibrary(bool fullscreen, bool (*isquitkey)(int keycode)) {
   }
   set_color_conversion(COLORCONV_TOTAL);
   installclosebutton();
+  takeoverinput();
   return true;
+}
+
+void stoplibrary() {
+  releaseinput();
+  allegro_exit();
 }

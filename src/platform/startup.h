@@ -7,6 +7,10 @@
 // window, or a full-screen mode when asked), converts loaded pictures to its depth and lets the
 // close button ask for a quit. False when the library or a screen could not be had, with the
 // library shut down again; screenmodeerror() then says why.
+// From then on the window's input is read at every retrace (platform/inputpump.h).
 bool startlibrary(bool fullscreen, bool (*isquitkey)(int keycode));
+
+// Shuts the library down after startlibrary.
+void stoplibrary();
 
 #endif

@@ -47,7 +47,7 @@ int main() {
   molecule.destroymolecule();
   copy.release();
   destroy_bitmap(buffer);
-  allegro_exit();
+  stoplibrary();
   return 0;
 }
 END_OF_MAIN()
