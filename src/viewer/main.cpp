@@ -14,6 +14,7 @@
 #include "platform/screenmode.h"
 #include "platform/startpicture.h"
 #include "platform/window.h"
+#include "platform/windowicon.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ void reportnographics() { printf("Error setting graphics mode\n%s\n\n", allegro_
 }  // namespace
 
 int main() {
+  setwindowidentity("molspin");  // before allegro_init, which creates the window
   // Without a system driver (no display) nothing else can work, and the keyboard would crash.
   if (allegro_init() != 0) {
     reportnographics();
