@@ -12,7 +12,7 @@ for _ in $(seq 60); do
   [ "$rc" = 3 ] || break
   sleep 0.1
 done
-[ "$rc" = 3 ] && fail "no viewer window"
+[ "$rc" = 3 ] && fail "no viewer window with its hints: $(cat "$WORK/identity")"
 [ "$rc" = 0 ] || fail "window identity: $(cat "$WORK/identity")"
 
 key q

@@ -1,6 +1,7 @@
 // Checks what a window manager learns about the viewer's window: its WM_CLASS name and class,
 // and its WM_HINTS icon, which must show the committed XPM pixel for pixel with its mask.
-// usage: windowidentity TITLE CLASS; exit 0 when all holds, 1 when not, 3 when no window yet.
+// usage: windowidentity TITLE CLASS; exit 0 when all holds, 1 when not, 3 when no window yet or
+// one whose hints are not all set yet (the library sets WM_CLASS first, then WM_HINTS).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -44,12 +45,8 @@ int xpmpixel(int x, int y, const std::map<std::string, int>& colours) {
   return colours.at(code);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 3) return 2;
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) return 2;
+// Every check on the window titled TITLE; the caller closes the display on every outcome.
+int checkwindow(Display* display, char** argv) {
   const Window window = findwindow(display, DefaultRootWindow(display), argv[1]);
   if (window == 0) return 3;
 
@@ -63,12 +60,18 @@ int main(int argc, char** argv) {
   if (!classok) return failed("WM_CLASS is not the program's own");
 
   XWMHints* hints = XGetWMHints(display, window);
-  if (hints == nullptr || !(hints->flags & IconPixmapHint) || !(hints->flags & IconMaskHint))
+  if (hints == nullptr) {
+    std::fprintf(stderr, "no WM_HINTS\n");
+    return 3;
+  }
+  const XWMHints icon = *hints;
+  XFree(hints);
+  if (!(icon.flags & IconPixmapHint) || !(icon.flags & IconMaskHint))
     return failed("no icon pixmap with a mask in WM_HINTS");
   Window root;
   int x0, y0;
   unsigned int width, height, border, depth;
-  XGetGeometry(display, hints->icon_pixmap, &root, &x0, &y0, &width, &height, &border, &depth);
+  XGetGeometry(display, icon.icon_pixmap, &root, &x0, &y0, &width, &height, &border, &depth);
   int xpmwidth, xpmheight, nbcolours, cpp;
   std::sscanf(molspin_xpm[0], "%d %d %d %d", &xpmwidth, &xpmheight, &nbcolours, &cpp);
   std::printf("icon %ux%u, depth %u\n", width, height, depth);
@@ -82,9 +85,13 @@ int main(int argc, char** argv) {
     colours[line.substr(0, cpp)] =
         value == "None" ? -1 : std::strtol(value.c_str() + 1, nullptr, 16);
   }
-  XImage* image = XGetImage(display, hints->icon_pixmap, 0, 0, width, height, AllPlanes, ZPixmap);
-  XImage* mask = XGetImage(display, hints->icon_mask, 0, 0, width, height, 1, XYPixmap);
-  if (image == nullptr || mask == nullptr) return failed("cannot read the icon");
+  XImage* image = XGetImage(display, icon.icon_pixmap, 0, 0, width, height, AllPlanes, ZPixmap);
+  XImage* mask = XGetImage(display, icon.icon_mask, 0, 0, width, height, 1, XYPixmap);
+  if (image == nullptr || mask == nullptr) {
+    if (image != nullptr) XDestroyImage(image);
+    if (mask != nullptr) XDestroyImage(mask);
+    return failed("cannot read the icon");
+  }
   int nbdiffering = 0;
   for (int y = 0; y < xpmheight; y++)
     for (int x = 0; x < xpmwidth; x++) {
@@ -97,7 +104,16 @@ int main(int argc, char** argv) {
               xpmwidth * xpmheight);
   XDestroyImage(image);
   XDestroyImage(mask);
-  XFree(hints);
-  XCloseDisplay(display);
   return nbdiffering == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) return 2;
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return 2;
+  const int result = checkwindow(display, argv);
+  XCloseDisplay(display);
+  return result;
 }
