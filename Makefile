@@ -1,5 +1,6 @@
-# Front door: `make run` starts the viewer, `make test` runs every test. Each first installs what
-# it needs that is missing, then configures and builds with CMake.
+# Front door: `make run` starts the viewer, `make test` runs every test, `make deb` builds the
+# Debian package, `make help` lists every target. Each first installs what it needs that is
+# missing, then configures and builds with CMake.
 
 BUILD      ?= build
 ASANBUILD  ?= build-asan
@@ -7,7 +8,11 @@ FUZZBUILD  ?= build-fuzz
 MEMCHECKBUILD ?= build-memcheck
 TSANBUILD  ?= build-tsan
 FUZZTIME   ?= 60
+DEBBUILD   ?= build-deb
 PREFIX     ?= /usr/local
+# The one version, as CMake's project() sets it.
+VERSION    := $(shell awk '/^project/ { for (i = 1; i < NF; i++) if ($$i == "VERSION") print $$(i + 1) }' CMakeLists.txt)
+DEB        := molspin_$(VERSION)_$(shell dpkg --print-architecture 2>/dev/null || echo amd64).deb
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -18,6 +23,10 @@ CHECK_PACKAGES  := clang-format clang-tidy
 BENCH_PACKAGES  := libbenchmark-dev valgrind openbabel time
 MEMCHECK_PACKAGES := valgrind
 FUZZ_PACKAGES   := clang cmake make pkg-config liballegro4-dev
+# The checks of the man pages, desktop entries and metainfo, and the package build's own needs.
+PACKAGING_PACKAGES := groff-base man-db desktop-file-utils appstream chemical-mime-data
+DEB_PACKAGES    := debhelper dpkg-dev fakeroot lintian cmake pkgconf liballegro4-dev \
+                   libloadpng4-dev libopenbabel-dev gemmi-dev tao-pegtl-dev zlib1g-dev
 
 # Installs the named Debian packages that are not installed yet; lists are refreshed only then.
 define install_missing
@@ -31,70 +40,107 @@ define install_missing
 	fi
 endef
 
-.PHONY: all deps build run install keycard gallery test test-plain test-asan test-tsan fuzz test-fuzz memcheck bench lint format clean
+.PHONY: all help deps build run install uninstall keycard gallery icons deb test test-plain \
+	test-asan test-tsan test-deb fuzz test-fuzz memcheck bench lint format clean
 
-all: build
+# The installed programs look for their data under the prefix they were configured for, so the
+# build is configured for the PREFIX it will be installed under.
+CONFIGURE := cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 
-deps:
+all: build ## the same as build
+
+help: ## this list of targets
+	@sed -nE 's/^([a-z-]+):.*## (.*)/\1\t\2/p' $(MAKEFILE_LIST) | awk -F'\t' '{ printf "  %-11s %s\n", $$1, $$2 }'
+
+deps: ## install the packages the build needs that are missing
 	$(call install_missing,$(BUILD_PACKAGES))
 
-build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+build: deps ## configure and build everything in ./build
+	$(CONFIGURE) >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	cd $(BUILD) && ./molspin
+# Only the viewer's own output: the build's is kept in a log and shown only when it fails.
+run: deps ## build quietly and start the viewer
+	@{ $(CONFIGURE) && cmake --build $(BUILD) -j $(JOBS); } >$(BUILD).log 2>&1 || { cat $(BUILD).log; exit 1; }
+	@cd $(BUILD) && ./molspin
 
-# The viewer, its start-up picture, a launcher and a desktop entry under PREFIX; a DESTDIR given
-# on the command line stages them under that root, as packagers do. The build stays the user's:
-# only the copy goes through sudo, and only when the target folder is not writable.
-install: build
+# The programs, the start-up picture, man pages, desktop entries, icons and the metainfo under
+# PREFIX; a DESTDIR given on the command line stages them under that root, as packagers do. The
+# build stays the user's: only the copy goes through sudo, and only when the target is not
+# writable.
+install: build ## install under PREFIX (default /usr/local), staged under DESTDIR if given
 	@target="$(DESTDIR)$(PREFIX)"; while [ ! -e "$$target" ]; do target=$$(dirname "$$target"); done; \
 	if [ -w "$$target" ]; then asroot=""; else asroot="$(SUDO)"; fi; \
-	$$asroot env DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	$$asroot env DESTDIR="$(DESTDIR)" cmake --install $(BUILD)
+
+# Exactly the files the last `make install` wrote, from CMake's install_manifest.txt.
+uninstall: ## remove what the last make install put (same PREFIX and DESTDIR)
+	@target="$(DESTDIR)$(PREFIX)"; while [ ! -e "$$target" ]; do target=$$(dirname "$$target"); done; \
+	if [ -w "$$target" ]; then asroot=""; else asroot="$(SUDO)"; fi; \
+	cd $(BUILD) && $$asroot env DESTDIR="$(DESTDIR)" cmake -P $(CURDIR)/packaging/uninstall.cmake
 
 # Redraw the committed pictures after a change to what they show: the key card that is the
-# start-up picture, and the README's gallery (the list is tools/gallery.list).
-keycard: build
+# start-up picture, the README's gallery (the list is tools/gallery.list), and the icons.
+keycard: build ## redraw data/keyb.bmp and docs/keycard.png
 	$(BUILD)/tools/keycard data/keyb.bmp
 	$(BUILD)/tools/keycard docs/keycard.png
 
-gallery: build
+gallery: build ## redraw the README's pictures in docs/gallery
 	bash tools/drawgallery.sh $(BUILD)/tools/snapshot docs/gallery
 
-test: test-plain test-asan test-tsan test-fuzz memcheck
+icons: build ## redraw the icons in data/icons and the window's src/platform/windowicon.xpm
+	bash tools/drawicons.sh $(BUILD)/tools/icon .
 
-test-plain: build
-	$(call install_missing,$(WINDOW_PACKAGES) $(CHECK_PACKAGES))
+# The binary package, built by dpkg-buildpackage from a copy of the tree in $(DEBBUILD) (it
+# writes its results beside the tree it builds); the .deb is copied back here.
+deb: ## build the Debian package ./molspin_VERSION_ARCH.deb (results in build-deb)
+	$(call install_missing,$(DEB_PACKAGES))
+	@rm -rf $(DEBBUILD) && mkdir -p $(DEBBUILD)/molspin-$(VERSION)
+	@tar -cf - --exclude=./.git --exclude='./build*' --exclude='./*.deb' . | tar -xf - -C $(DEBBUILD)/molspin-$(VERSION)
+	cd $(DEBBUILD)/molspin-$(VERSION) && DEB_BUILD_OPTIONS="parallel=$(JOBS)" \
+	  dpkg-buildpackage -us -uc -b >../dpkg-buildpackage.log 2>&1 || { tail -n 40 ../dpkg-buildpackage.log; exit 1; }
+	cp $(DEBBUILD)/$(DEB) .
+	@echo "built $(DEB)"
+
+test: test-plain test-asan test-tsan test-fuzz memcheck test-deb ## every test (about six minutes)
+
+test-plain: build ## the suite in ./build, window tests under Xvfb
+	$(call install_missing,$(WINDOW_PACKAGES) $(CHECK_PACKAGES) $(PACKAGING_PACKAGES))
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The package: lintian finds no error or warning, and the unpacked .deb holds the expected files
+# and its programs start from another folder. About two minutes.
+test-deb: deb ## build the package, run lintian and try the unpacked programs
+	$(call install_missing,$(WINDOW_PACKAGES))
+	bash tests/deb/checkdeb.sh $(DEB)
+
 # The same suite with AddressSanitizer and UndefinedBehaviorSanitizer: a report fails it.
-test-asan: deps
+test-asan: deps ## the suite under AddressSanitizer and UBSan in ./build-asan
 	$(call install_missing,$(WINDOW_PACKAGES))
 	cmake -S . -B $(ASANBUILD) -DCMAKE_BUILD_TYPE=Debug -DMOLSPIN_SANITIZE=ON >/dev/null
 	cmake --build $(ASANBUILD) -j $(JOBS)
 	cd $(ASANBUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The key queue's writer and reader threads under ThreadSanitizer: a data race fails it.
-test-tsan: deps
+test-tsan: deps ## the key queue's test under ThreadSanitizer
 	cmake -S . -B $(TSANBUILD) -DCMAKE_BUILD_TYPE=Debug -DMOLSPIN_SANITIZE_THREAD=ON >/dev/null
 	cmake --build $(TSANBUILD) -j $(JOBS) --target keyqueue_test
 	TSAN_OPTIONS=halt_on_error=1 $(TSANBUILD)/tests/keyqueue_test
 
 # clang-tidy with the checks chosen in .clang-tidy, over the project's own sources.
-lint: build
+lint: build ## clang-tidy over the sources
 	$(call install_missing,$(CHECK_PACKAGES))
 	bash tools/lint.sh $(BUILD)
 
 # Lays the sources out as .clang-format says; make test fails when this would change a file.
-format:
+format: ## lay the sources out as .clang-format says
 	$(call install_missing,$(CHECK_PACKAGES))
 	bash tools/sources.sh | xargs clang-format -i
 
 # Key sequences from libFuzzer for FUZZTIME seconds, under ASan and UBSan; a crash, a sanitizer
 # report or a broken invariant fails it and leaves the input in $(FUZZBUILD)/artifacts.
 # libFuzzer's runtime comes in a package named after the installed clang's major version.
-fuzz:
+fuzz: ## the key-sequence fuzzer for FUZZTIME seconds (default 60)
 	$(call install_missing,$(FUZZ_PACKAGES))
 	$(call install_missing,libclang-rt-$$(clang -dumpversion | cut -d. -f1)-dev)
 	cmake -S fuzz -B $(FUZZBUILD) -DCMAKE_CXX_COMPILER=clang++ >/dev/null
@@ -107,13 +153,13 @@ fuzz:
 	  sed -nE 's/^Done ([0-9]+) runs in ([0-9]+) second.*/keyfuzz: \1 executions in \2 s, no failures/p' fuzz.log
 
 # A shorter run for the test suite.
-test-fuzz:
+test-fuzz: ## the fuzzer for 30 seconds, as make test runs it
 	@$(MAKE) --no-print-directory fuzz FUZZTIME=30
 
 # The real viewer under valgrind's memcheck: a tour of all ten entries, then every picture of the
 # bad-picture test. An invalid read or write or a lost block fails it; logs stay in
 # $(MEMCHECKBUILD)/logs. Under two minutes.
-memcheck: deps
+memcheck: deps ## the viewer under valgrind memcheck
 	$(call install_missing,$(MEMCHECK_PACKAGES) $(WINDOW_PACKAGES))
 	cmake -S . -B $(MEMCHECKBUILD) -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=OFF >/dev/null
 	cmake --build $(MEMCHECKBUILD) -j $(JOBS) --target molspin
@@ -121,7 +167,7 @@ memcheck: deps
 
 # The frame benchmark's table (docs/performance.md explains it), then the running viewer under
 # an X server of its own: start-up, share of a core, memory and frame rate. About two minutes.
-bench: deps
+bench: deps ## the frame benchmark and the running viewer measured
 	$(call install_missing,$(BENCH_PACKAGES) $(WINDOW_PACKAGES))
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target molspin molspin-open framebench pacebench startlatency
@@ -129,5 +175,5 @@ bench: deps
 	bash bench/viewer.sh $(BUILD)/molspin $(BUILD)/bench/startlatency $(BUILD)/bench/pacebench
 	bash bench/open.sh $(BUILD)/molspin $(BUILD)/bench/startlatency
 
-clean:
-	rm -rf $(BUILD) $(ASANBUILD) $(TSANBUILD) $(FUZZBUILD) $(MEMCHECKBUILD)
+clean: ## remove the build folders and built packages
+	rm -rf $(BUILD) $(BUILD).log $(ASANBUILD) $(TSANBUILD) $(FUZZBUILD) $(MEMCHECKBUILD) $(DEBBUILD) molspin_*.deb

@@ -47,7 +47,7 @@ void reportnographics() {
 
 int showscenes(const openoptions& options, filescenes& scenes) {
   init_trigo();
-  if (!startlibrary(options.fullscreen, isquitkey)) {
+  if (!startlibrary("molspin-open", options.fullscreen, isquitkey)) {
     reportnographics();
     return EXITNOGRAPHICS;
   }

@@ -52,6 +52,8 @@ std::string findstartpicture() {
   const std::string candidates[] = {
       STARTPICTURE,
       executable.empty() ? std::string() : executable + STARTPICTURE,
+      // bin/../share/molspin: an install staged under another root, or moved, still finds it
+      executable.empty() ? std::string() : executable + "../share/molspin/" + STARTPICTURE,
       std::string(DATADIR) + "/" + STARTPICTURE,
   };
   for (const std::string& candidate : candidates)

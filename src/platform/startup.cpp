@@ -8,10 +8,12 @@
 #include "platform/screenmode.h"
 #include "platform/startsignals.h"
 #include "platform/window.h"
+#include "platform/windowicon.h"
 #include "platform/xfaults.h"
 
-bool startlibrary(bool fullscreen, bool (*isquitkey)(int keycode)) {
+bool startlibrary(const char* program, bool fullscreen, bool (*isquitkey)(int keycode)) {
   notestartsignals();
+  setwindowidentity(program);  // before allegro_init, which creates the window
   // Without a system driver (no display) nothing else can work, and the keyboard would crash.
   if (allegro_init() != 0) return false;
   restorestartsignals();  // TERM, INT and HUP end it at once; ignored ones stay ignored

@@ -8,7 +8,8 @@
 // close button ask for a quit. False when the library or a screen could not be had, with the
 // library shut down again; screenmodeerror() then says why.
 // From then on the window's input is read at every retrace (platform/inputpump.h).
-bool startlibrary(bool fullscreen, bool (*isquitkey)(int keycode));
+// The window carries the program's name as its class, and molspin's icon.
+bool startlibrary(const char* program, bool fullscreen, bool (*isquitkey)(int keycode));
 
 // Shuts the library down after startlibrary.
 void stoplibrary();

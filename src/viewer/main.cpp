@@ -24,7 +24,7 @@ void reportnographics() { printf("Error setting graphics mode\n%s\n\n", screenmo
 
 int main() {
   init_trigo();
-  if (!startlibrary(false, isquitkey)) {
+  if (!startlibrary("molspin", false, isquitkey)) {
     reportnographics();
     return 1;
   }
