@@ -2,7 +2,8 @@
 #ifndef MOLSPIN_PLATFORM_STARTSIGNALS_H
 #define MOLSPIN_PLATFORM_STARTSIGNALS_H
 
-// Notes them; before the library starts.
+// Notes them, and holds back TERM, INT, HUP and QUIT until restorestartsignals; before the
+// library starts.
 void notestartsignals();
 
 // Puts them back once the library has started. Its own handlers shut the library down and raise

@@ -15,7 +15,10 @@ bool startlibrary(const char* program, bool fullscreen, bool (*isquitkey)(int ke
   notestartsignals();
   setwindowidentity(program);  // before allegro_init, which creates the window
   // Without a system driver (no display) nothing else can work, and the keyboard would crash.
-  if (allegro_init() != 0) return false;
+  if (allegro_init() != 0) {
+    restorestartsignals();
+    return false;
+  }
   restorestartsignals();  // TERM, INT and HUP end it at once; ignored ones stay ignored
   installxfaulthandlers();
   install_keyboard();  // characters follow the X server's keymap, US on a default server
