@@ -26,8 +26,10 @@ const float SCREENCENTREY = FRAMEHEIGHT / 2.0f;
 // An atom whose silhouette reaches less than this many pixels from its centre is a disc.
 const float LODPIXELS = 4.0f;
 
-// Under this, a disc is a filled circle of the rounded radius: an octagon would collapse.
+// Under this, a disc is a filled square, its half side this part of the radius: the outlines of
+// a mesh that small fill a square of about that size.
 const float CIRCLEPIXELS = 2.0f;
+const float SQUAREPART = 0.8f;
 
 // Atoms reaching nearer than this are always drawn with their mesh and take no part in hiding:
 // the shape renderer passes over their faces with a point nearer than its limit of 11.
@@ -80,8 +82,9 @@ void drawdisc(const shape3D& atom, float r, float radius, BITMAP* bmp) {
   const int color = basecolor(atom.colorcode);
   const point_3D& c = atom.alignedorigin;
   if (radius < CIRCLEPIXELS) {
-    circlefill(bmp, static_cast<int>(atom.screenorigin.x), static_cast<int>(atom.screenorigin.y),
-               static_cast<int>(FOCALFACTOR * r / c.z + 0.5f), color);
+    const float x = atom.screenorigin.x, y = atom.screenorigin.y, half = SQUAREPART * radius;
+    rectfill(bmp, static_cast<int>(x - half), static_cast<int>(y - half),
+             static_cast<int>(x + half), static_cast<int>(y + half), color);
     return;
   }
   const float length = std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z);
