@@ -91,10 +91,12 @@ int main(int argc, char** argv) {
       picture = argv[a];
   }
 
+  const double generation = now();
+  const proteinchain::scene* made = new proteinchain::scene(proteinchain::makeprotein(nbatoms));
   const double start = now();
   molecule3D molecule(NOENTRY);
   {
-    const proteinchain::scene s = proteinchain::makeprotein(nbatoms);
+    const proteinchain::scene& s = *made;
     resetcamera();
     ZFIXFACTOR = static_cast<int>(s.zfixfactor * distance);
     if (permesh)
@@ -108,6 +110,7 @@ int main(int argc, char** argv) {
   drawframe(molecule, buffer);
   blit(buffer, target, 0, 0, 0, 0, FRAMEWIDTH, FRAMEHEIGHT);
   const double firstframe = now() - start;
+  delete made;  // what a reader keeps of the file is its own business
 
   std::vector<double> times;
   for (int f = 0; f < NBFRAMES; f++) {
@@ -122,10 +125,10 @@ int main(int argc, char** argv) {
     for (unsigned char look : lastatomlooks()) counts[look]++;
   const double peak = peakmegabytes();
   printf(
-      "%d atoms, %d bonds%s: scene and first frame %.0f ms, median frame %.2f ms, peak memory %.1f "
-      "MB (%s)",
-      molecule.nbatoms, molecule.nblinks, permesh ? ", a mesh each" : "", 1000 * firstframe,
-      1000 * times[times.size() / 2], peak,
+      "%d atoms, %d bonds%s: generated in %.0f ms, then scene built and first frame drawn in %.0f "
+      "ms; median frame %.2f ms; peak memory %.1f MB (%s)",
+      molecule.nbatoms, molecule.nblinks, permesh ? ", a mesh each" : "",
+      1000 * (start - generation), 1000 * firstframe, 1000 * times[times.size() / 2], peak,
       peak <= MEMORYBUDGETMB ? "within 200 MB" : "OVER 200 MB");
   if (!permesh)
     printf("; atoms drawn as meshes %d, discs %d, hidden %d", counts[LOOKMESH], counts[LOOKDISC],
