@@ -264,9 +264,9 @@ TEST_F(SharedScene, HighlightDrawsTheAtomRed) {
     buildfromcatalogue(m, 0);  // methane: atom 1 is its carbon
     ZFIXFACTOR = distance;
     loopstate state(m);
-    const int red = makecol(255, 51, 51);
     auto nbred = [&]() {
       scopedbitmap canvas(16);
+      const int red = makecol(255, 51, 51);  // once the depth is set
       drawframe(m, canvas.bmp);
       int n = 0;
       for (int y = 0; y < 600; y++)
