@@ -165,13 +165,16 @@ memcheck: deps ## the viewer under valgrind memcheck
 	cmake --build $(MEMCHECKBUILD) -j $(JOBS) --target molspin
 	bash tests/valgrind/memcheck.sh $(MEMCHECKBUILD)/molspin $(MEMCHECKBUILD)/logs
 
-# The frame benchmark's table (docs/performance.md explains it), then the running viewer under
+# The frame benchmark's table (docs/performance.md explains it), a 100,000-atom scene's build,
+# first frame and memory, then the running viewer under
 # an X server of its own: start-up, share of a core, memory and frame rate. About two minutes.
 bench: deps ## the frame benchmark and the running viewer measured
 	$(call install_missing,$(BENCH_PACKAGES) $(WINDOW_PACKAGES))
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	cmake --build $(BUILD) -j $(JOBS) --target molspin molspin-open framebench pacebench startlatency
+	cmake --build $(BUILD) -j $(JOBS) --target molspin molspin-open framebench pacebench startlatency bigscene
 	$(BUILD)/bench/framebench
+	$(BUILD)/bench/bigscene 100000
+	$(BUILD)/bench/bigscene 100000 turned cubes
 	bash bench/viewer.sh $(BUILD)/molspin $(BUILD)/bench/startlatency $(BUILD)/bench/pacebench
 	bash bench/open.sh $(BUILD)/molspin $(BUILD)/bench/startlatency
 

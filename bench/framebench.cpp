@@ -2,25 +2,27 @@
 // floor (clear plus copy) that any full redraw costs, with the budgets checked in one table.
 #include <allegro.h>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/commands.h"
-#include "platform/screencopy.h"
-#include "render/drawframe.h"
 #include "app/loopstate.h"
-#include "platform/startpicture.h"
 #include "geometry/camera.h"
 #include "geometry/trigo.h"
 #include "molecule/catalogue.h"
 #include "molecule/molecule3D.h"
+#include "molecule/sharedscene.h"
+#include "platform/screencopy.h"
+#include "platform/startpicture.h"
+#include "proteinchain.h"
 #include "render/displayall.h"
+#include "render/drawframe.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ const int COLORDEPTH = 16;  // the viewer's first choice
 const int KEYTAB = 9;
 
 // Budgets, in microseconds of one frame and as a part of it.
-const double FRAMEBUDGET = 600;    // under 5% of a 70 Hz retrace
+const double FRAMEBUDGET = 600;  // under 5% of a 70 Hz retrace
 const double CLOSEUPBUDGET = 2000;
 const double OWNSHAREBUDGET = 0.15;
 
@@ -45,27 +47,55 @@ struct closeuprow {
   int nbnearer;
 };
 
+// clang-format off
 const closeuprow CloseUps[] = {
     // entry  presses of -
     {3,       14},  // benzene: the ring's carbons at the screen's edges, each a third of it high
     {8,       35},  // benzocaine: atoms over nine tenths of the screen, six behind the eye
 };
+// clang-format on
 
-// A scene as the user reaches it: a catalogue entry as first shown, then keys typed.
+// Protein-like molecules of shared meshes, as a file would give them, each fitted to the window.
+struct proteinrow {
+  int nbatoms;
+  double budget;  // microseconds of one frame
+};
+
+// clang-format off
+const proteinrow Proteins[] = {
+    // atoms   budget
+    {400,      4000},   // a peptide
+    {5000,     15000},  // a protein
+    {20000,    40000},  // a large one
+};
+// clang-format on
+
+// A scene as the user reaches it: a catalogue entry as first shown, or a protein-like molecule
+// (nbatoms > 0), then keys typed.
 struct benchcase {
   std::string name;
   int entry;
   std::string keys;
   bool closeup;
+  int nbatoms = 0;
+  double budget = 0;  // a protein's; the catalogue's follow from closeup
 };
+
+// Each protein is generated once for all its measures.
+const proteinchain::scene& proteinof(int nbatoms) {
+  static std::map<int, proteinchain::scene> made;
+  auto found = made.find(nbatoms);
+  if (found == made.end()) found = made.emplace(nbatoms, proteinchain::makeprotein(nbatoms)).first;
+  return found->second;
+}
 
 enum measure { GENERATE, DISPLAY, FRAME, FLOOR, OWN, NBMEASURES };
 
 const char* const MeasureNames[NBMEASURES] = {"generateall", "displayall", "frame", "floor", "own"};
 
 // The bitmaps every case draws into: the back buffer, the screen's stand-in, and a frame whose
-// line, triangle and polygon calls return at once, so that what a frame drawn into it costs is
-// this program's own work. (A 1 x 1 bitmap would not do: the library's polygon walks every
+// line, triangle, polygon and rectfill calls return at once, so that what a frame drawn into it
+// costs is this program's own work. (A 1 x 1 bitmap would not do: the library's polygon walks every
 // scanline from its top vertex on, however far above the bitmap that vertex lies.)
 BITMAP* buffer = nullptr;
 BITMAP* target = nullptr;
@@ -76,6 +106,7 @@ GFX_VTABLE nodrawvtable;
 void noline(BITMAP*, int, int, int, int, int) {}
 void notriangle(BITMAP*, int, int, int, int, int, int, int) {}
 void nopolygon(BITMAP*, int, const int*, int) {}
+void norectfill(BITMAP*, int, int, int, int, int) {}
 
 BITMAP* createnodrawbitmap() {
   BITMAP* bmp = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
@@ -83,6 +114,7 @@ BITMAP* createnodrawbitmap() {
   nodrawvtable.line = noline;
   nodrawvtable.triangle = notriangle;
   nodrawvtable.polygon = nopolygon;
+  nodrawvtable.rectfill = norectfill;  // a large scene's smallest atoms
   bmp->vtable = &nodrawvtable;
   return bmp;
 }
@@ -94,9 +126,14 @@ std::vector<benchcase> makecases() {
     cases.push_back({std::string(cataloguename(n)) + ", cubes", n, std::string(1, KEYTAB), false});
   }
   for (const closeuprow& row : CloseUps)
-    cases.push_back({std::string(cataloguename(row.entry)) + ", " + std::to_string(row.nbnearer) +
-                         " x -",
-                     row.entry, std::string(row.nbnearer, '-'), true});
+    cases.push_back(
+        {std::string(cataloguename(row.entry)) + ", " + std::to_string(row.nbnearer) + " x -",
+         row.entry, std::string(row.nbnearer, '-'), true});
+  for (const proteinrow& row : Proteins) {
+    const std::string name = "protein, " + std::to_string(row.nbatoms) + " atoms";
+    cases.push_back({name, -1, "", false, row.nbatoms, row.budget});
+    cases.push_back({name + ", cubes", -1, std::string(1, KEYTAB), false, row.nbatoms, row.budget});
+  }
   return cases;
 }
 
@@ -108,6 +145,11 @@ class scene {
 
   explicit scene(const benchcase& c) : molecule((resetcamera(), c.entry)), state(molecule) {
     state.currentmolecule = c.entry;
+    if (c.nbatoms > 0) {
+      const proteinchain::scene& protein = proteinof(c.nbatoms);
+      buildsharedscene(molecule, protein.atoms, protein.bonds);
+      ZFIXFACTOR = protein.zfixfactor;
+    }
     for (char key : c.keys) executecommand(state, static_cast<unsigned char>(key));
   }
 };
@@ -191,11 +233,14 @@ bool ranallmeasures(const benchcase& c, const std::map<std::string, double>& med
 bool printrow(const benchcase& c, const std::map<std::string, double>& medians) {
   double t[NBMEASURES];
   for (int m = 0; m < NBMEASURES; m++) t[m] = medians.at(benchname(c, static_cast<measure>(m)));
-  const double budget = c.closeup ? CLOSEUPBUDGET : FRAMEBUDGET;
+  const double budget = c.nbatoms > 0 ? c.budget : c.closeup ? CLOSEUPBUDGET : FRAMEBUDGET;
   const double share = t[OWN] / t[FRAME];
   std::string verdict;
-  if (t[FRAME] > budget) verdict += "frame over " + std::to_string(static_cast<int>(budget)) + " us";
-  if (share > OWNSHAREBUDGET) verdict += std::string(verdict.empty() ? "" : ", ") + "own share over 15%";
+  if (t[FRAME] > budget)
+    verdict += "frame over " + std::to_string(static_cast<int>(budget)) + " us";
+  // Sorting and choosing what to draw are the point of a large scene: no share budget there.
+  if (share > OWNSHAREBUDGET && c.nbatoms == 0)
+    verdict += std::string(verdict.empty() ? "" : ", ") + "own share over 15%";
   printf("| %-30s | %8.1f | %8.1f | %8.1f | %8.1f | %6.2f | %8.1f | %5.1f%% | %s |\n",
          c.name.c_str(), t[GENERATE], t[DISPLAY], t[FRAME], t[FLOOR], t[FRAME] / t[FLOOR], t[OWN],
          100 * share, verdict.empty() ? "met" : verdict.c_str());
@@ -220,8 +265,11 @@ void printtable(const std::vector<benchcase>& cases, const tablereporter& report
   for (const benchcase* c : complete)
     if (!printrow(*c, reporter.medians)) nbmissed++;
   const int nbrows = static_cast<int>(complete.size());
-  printf("\n%d of %d cases within budget (frame %.0f us, close-up %.0f us, own share %.0f%%)\n",
-         nbrows - nbmissed, nbrows, FRAMEBUDGET, CLOSEUPBUDGET, 100 * OWNSHAREBUDGET);
+  printf(
+      "\n%d of %d cases within budget (frame %.0f us, close-up %.0f us, own share %.0f%%; proteins",
+      nbrows - nbmissed, nbrows, FRAMEBUDGET, CLOSEUPBUDGET, 100 * OWNSHAREBUDGET);
+  for (const proteinrow& row : Proteins) printf(" %d atoms %.0f us", row.nbatoms, row.budget);
+  printf(")\n");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Atoms are emptied in place and rebuilt, keeping position, angles, type and colour.
+// Atoms are emptied in place and rebuilt, keeping position, angles, type and colour; atoms drawn
+// from shared meshes only change kind.
 #include "app/shapetoggle.h"
 
 #include "app/selection.h"
@@ -14,9 +15,21 @@ const elementrow* findelementrowofatom(int colorcode) {
   return element != nullptr ? element : findelementrow(colorcode - HIGHLIGHT);
 }
 
+// Shared meshes hold both kinds already: only which one each atom shows changes.
+void toggleshapekinds(molecule3D& molecule) {
+  for (int i = 0; i < molecule.nbatoms; i++) {
+    shape3D& atom = molecule.atoms[i];
+    atom.shapetype = atom.shapetype == SHAPE_CUBE ? SHAPE_SPHERE : SHAPE_CUBE;
+  }
+}
+
 }  // namespace
 
 void toggleshapes(molecule3D& molecule) {
+  if (molecule.sharedmeshes != nullptr) {
+    toggleshapekinds(molecule);
+    return;
+  }
   molecule.destroyatoms();
   for (int i = 0; i < molecule.nbatoms; i++) {
     shape3D& atom = molecule.atoms[i];

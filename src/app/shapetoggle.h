@@ -4,6 +4,7 @@
 
 #include "molecule/molecule3D.h"
 
+// A molecule with sharedmeshes builds no mesh: its atoms only change shapetype.
 void toggleshapes(molecule3D& molecule);
 
 #endif

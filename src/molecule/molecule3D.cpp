@@ -1,8 +1,11 @@
 // Lifetime of a molecule and the operations that act on all its atoms at once.
 #include "molecule/molecule3D.h"
 
+#include "molecule/meshcache.h"
+
 // Empty first, so a number outside the catalogue leaves a well-defined record.
-molecule3D::molecule3D(int n) : nbatoms(0), nblinks(0), atoms(nullptr), links(nullptr), number(0) {
+molecule3D::molecule3D(int n)
+    : nbatoms(0), nblinks(0), atoms(nullptr), links(nullptr), number(0), sharedmeshes(nullptr) {
   setas(n);
 }
 
@@ -27,6 +30,8 @@ void molecule3D::destroymolecule() {
   atoms = nullptr;
   if (links != nullptr) delete[] links;
   links = nullptr;
+  delete sharedmeshes;
+  sharedmeshes = nullptr;
   nbatoms = 0;
   nblinks = 0;
   number = 0;

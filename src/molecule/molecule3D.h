@@ -5,14 +5,18 @@
 #include "geometry/shape3D.h"
 #include "molecule/moleculelink.h"
 
-// Empty (counts 0, arrays null), built by setas, or stripped (atoms without meshes).
+class meshcache;
+
+// Empty (counts 0, arrays null), built by setas, or stripped (atoms without meshes). A scene of
+// buildsharedscene is stripped for good: its atoms are drawn from sharedmeshes.
 class molecule3D {
  public:
   int nbatoms;
   int nblinks;
-  shape3D* atoms;       // owned, nbatoms shapes, or null
-  moleculelink* links;  // owned, nblinks bonds, or null
-  int number;           // catalogue entry last passed to setas
+  shape3D* atoms;           // owned, nbatoms shapes, or null
+  moleculelink* links;      // owned, nblinks bonds, or null
+  int number;               // catalogue entry last passed to setas
+  meshcache* sharedmeshes;  // owned; null: each atom owns its mesh, else atoms are stripped
 
   explicit molecule3D(int n);  // starts empty, then builds catalogue entry n
   ~molecule3D();               // destroyatoms, then destroymolecule

@@ -8,6 +8,7 @@ struct BITMAP;
 
 // Not read-only: a bond end behind the near plane is moved onto it (alignedorigin and screen
 // coordinates of that atom), until the next frame's coordinate stages overwrite it.
+// A molecule with sharedmeshes goes to displayshared; every other is drawn as here.
 void displayall(molecule3D& molecule, BITMAP* bmp);
 
 #endif

@@ -1,0 +1,38 @@
+// Meshes shared by the atoms of a large scene: one built shape per kind and size, and each atom's
+// pick.
+#ifndef MOLSPIN_MOLECULE_MESHCACHE_H
+#define MOLSPIN_MOLECULE_MESHCACHE_H
+
+#include <deque>
+#include <vector>
+
+#include "geometry/shape3D.h"
+
+// A built sphere or cube that stands in for every atom of its kind and size: the renderer copies
+// an atom's origin, angles and colour into it and runs its coordinate stages.
+class cachedmesh {
+ public:
+  int shapetype = SHAPE_NONE;
+  int size = 0;           // the sphere's scale or the cube's edge length
+  float outerradius = 0;  // farthest model point from the centre, scale applied
+  float innerradius = 0;  // nearest face plane to the centre, scale applied: a ball it holds
+  shape3D shape;
+};
+
+// Atoms of a molecule drawn from a cache hold no mesh of their own (every array null); their
+// shapetype says which of their two picks they show.
+class meshcache {
+ public:
+  std::deque<cachedmesh> meshes;  // a deque, so a mesh stays where it is as others are added
+  std::vector<int> spherepick;    // per atom, the index in meshes of its sphere
+  std::vector<int> cubepick;      // per atom, the index in meshes of its cube
+  bool skiphidden = true;         // the renderer may pass over atoms wholly behind nearer ones
+
+  // The index of the mesh of this kind (SHAPE_SPHERE or SHAPE_CUBE) and size, built on first use.
+  int findorbuild(int shapetype, int size);
+  // The mesh atom number index shows now: its cube when its shapetype is SHAPE_CUBE, else its
+  // sphere.
+  cachedmesh& meshof(const shape3D& atom, int index);
+};
+
+#endif

@@ -1,0 +1,198 @@
+// Shared-mesh molecules: depth by sort, a coverage pass nearest first, then the picture farthest
+// first.
+#include "render/displayshared.h"
+
+#include <allegro.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "geometry/frame.h"
+#include "molecule/meshcache.h"
+#include "render/bonds.h"
+#include "render/colortable.h"
+#include "render/coveragemask.h"
+#include "render/depthorder.h"
+#include "render/displayshape.h"
+
+namespace {
+
+// The projection's, as in the coordinate stages.
+const float FOCALFACTOR = 200.0f;
+const float SCREENCENTREX = FRAMEWIDTH / 2.0f;
+const float SCREENCENTREY = FRAMEHEIGHT / 2.0f;
+
+// An atom whose silhouette reaches less than this many pixels from its centre is a disc.
+const float LODPIXELS = 4.0f;
+
+// Under this, a disc is a filled square, its half side this part of the radius: the outlines of
+// a mesh that small fill a square of about that size.
+const float CIRCLEPIXELS = 2.0f;
+const float SQUAREPART = 0.8f;
+
+// Atoms reaching nearer than this are always drawn with their mesh and take no part in hiding:
+// the shape renderer passes over their faces with a point nearer than its limit of 11.
+const float NEARZ = 12.0f;
+
+// Slack for corners truncated to whole pixels and for outlines one pixel wide.
+const float INNERMARGIN = 2.0f;
+const float OUTERMARGIN = 2.0f;
+
+// A disc is an octagon: its sides lie this far in from the circle through its corners.
+const float OCTAGONINNER = 0.92f;
+const int NBDISCCORNERS = 8;
+
+struct framescratch {
+  std::vector<unsigned char> bondshown;  // per link, what the near-plane cut left
+  std::vector<depthentry> order;
+  std::vector<unsigned char> looks;  // per atom, an atomlook
+  coveragemask mask;
+};
+
+framescratch& scratch() {
+  static framescratch s;
+  return s;
+}
+
+// The atom's own place, angles and colour in the shared mesh, then the coordinate stages and the
+// shape renderer: the arithmetic a mesh of its own would go through.
+void drawmesh(cachedmesh& mesh, const shape3D& atom, BITMAP* bmp) {
+  shape3D& s = mesh.shape;
+  s.worldorigin = atom.worldorigin;
+  s.anglex = atom.anglex;
+  s.angley = atom.angley;
+  s.anglez = atom.anglez;
+  s.colorcode = atom.colorcode;
+  s.generateallcoords();
+  displayshape(s, bmp);
+}
+
+// How far off the view axis the centre lies, as a tangent: the silhouette of an atom there is
+// stretched along the line to the screen's centre.
+float offaxis(const shape3D& atom) {
+  const float dx = atom.screenorigin.x - SCREENCENTREX;
+  const float dy = atom.screenorigin.y - SCREENCENTREY;
+  return std::sqrt(dx * dx + dy * dy) / FOCALFACTOR;
+}
+
+// The ball of radius r about the centre seen from the eye: a disc across the line of sight,
+// projected, so that atoms off the axis stretch as their meshes do.
+void drawdisc(const shape3D& atom, float r, float radius, BITMAP* bmp) {
+  const int color = basecolor(atom.colorcode);
+  const point_3D& c = atom.alignedorigin;
+  if (radius < CIRCLEPIXELS) {
+    const float x = atom.screenorigin.x, y = atom.screenorigin.y, half = SQUAREPART * radius;
+    rectfill(bmp, static_cast<int>(x - half), static_cast<int>(y - half),
+             static_cast<int>(x + half), static_cast<int>(y + half), color);
+    return;
+  }
+  const float length = std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z);
+  const float vx = c.x / length, vy = c.y / length, vz = c.z / length;
+  float tx = -vy, ty = vx;  // across the line of sight, level with the screen
+  const float tlength = std::sqrt(tx * tx + ty * ty);
+  if (tlength < 1e-6f) {
+    tx = 1;
+    ty = 0;
+  } else {
+    tx /= tlength;
+    ty /= tlength;
+  }
+  const float wx = -vz * ty, wy = vz * tx, wz = vx * ty - vy * tx;  // v x t
+  int vertices[2 * NBDISCCORNERS];
+  for (int k = 0; k < NBDISCCORNERS; k++) {
+    const float a = k * (2 * 3.14159265f / NBDISCCORNERS);
+    const float ca = r * std::cos(a), sa = r * std::sin(a);
+    const float px = c.x + ca * tx + sa * wx;
+    const float py = c.y + ca * ty + sa * wy;
+    const float pz = c.z + sa * wz;
+    vertices[2 * k] = static_cast<int>(px * FOCALFACTOR / pz + SCREENCENTREX);
+    vertices[2 * k + 1] = static_cast<int>(py * -FOCALFACTOR / pz + SCREENCENTREY);
+  }
+  polygon(bmp, NBDISCCORNERS, vertices, color);
+}
+
+// Nearest first: each atom is hidden when nearer ones surely paint all it could, else it is
+// given its look and covers what it surely paints.
+void chooselooks(molecule3D& m, framescratch& f) {
+  meshcache& cache = *m.sharedmeshes;
+  f.looks.assign(m.nbatoms, LOOKMESH);
+  f.mask.clear();
+  for (int k = m.nbatoms - 1; k >= 0; k--) {
+    const int i = f.order[k].index;
+    const shape3D& atom = m.atoms[i];
+    const cachedmesh& mesh = cache.meshof(atom, i);
+    const float z = atom.alignedorigin.z;
+    if (!(z - mesh.outerradius >= NEARZ)) continue;  // NaN included
+    const float tangent = offaxis(atom);
+    const float sx = atom.screenorigin.x, sy = atom.screenorigin.y;
+    const float outer = FOCALFACTOR * mesh.outerradius / (z - mesh.outerradius) * (1 + tangent);
+    if (cache.skiphidden && f.mask.isdisccovered(sx, sy, outer + OUTERMARGIN)) {
+      f.looks[i] = LOOKHIDDEN;
+      continue;
+    }
+    const float onaxis = FOCALFACTOR * mesh.outerradius / z;
+    if (onaxis * std::sqrt(1 + tangent * tangent) < LODPIXELS) {
+      f.looks[i] = LOOKDISC;
+      f.mask.coverdisc(sx, sy, OCTAGONINNER * onaxis - INNERMARGIN);
+    } else {
+      f.mask.coverdisc(sx, sy, FOCALFACTOR * mesh.innerradius / z - INNERMARGIN);
+    }
+  }
+}
+
+// A bond is passed over when every pixel of its lines' bounding box is covered by atoms.
+bool isbondhidden(const molecule3D& m, const moleculelink& link, const coveragemask& mask) {
+  const point_2D& a = m.atoms[link.atom1].screenorigin;
+  const point_2D& b = m.atoms[link.atom2].screenorigin;
+  const float reach = 4000.0f;  // beyond this a box is not worth testing
+  if (!(std::fabs(a.x) < reach && std::fabs(a.y) < reach && std::fabs(b.x) < reach &&
+        std::fabs(b.y) < reach))
+    return false;
+  int lowest, highest;
+  bondoffsetrange(link.linktype, lowest, highest);
+  const int x1 = static_cast<int>(a.x), y1 = static_cast<int>(a.y);
+  const int x2 = static_cast<int>(b.x), y2 = static_cast<int>(b.y);
+  return mask.isboxcovered(std::min(x1, x2), std::min(y1, y2) + lowest, std::max(x1, x2),
+                           std::max(y1, y2) + highest);
+}
+
+}  // namespace
+
+const std::vector<unsigned char>& lastatomlooks() { return scratch().looks; }
+
+// The near-plane cut runs first over every bond, in links order, as displayall's does: an end is
+// moved at most once (onto the plane, where it no longer lies behind it), so every bond drawn
+// afterwards sees the same ends, and the depth order sees the moved centres.
+void displayshared(molecule3D& m, BITMAP* bmp) {
+  framescratch& f = scratch();
+  f.bondshown.resize(m.nblinks);
+  for (int i = 0; i < m.nblinks; i++)
+    f.bondshown[i] = clipbond(m.atoms[m.links[i].atom1], m.atoms[m.links[i].atom2]);
+  sortbydepth(m, f.order);
+  chooselooks(m, f);
+
+  const bool skiphidden = m.sharedmeshes->skiphidden;
+  for (int i = 0; i < m.nblinks; i++) {
+    const moleculelink& link = m.links[i];
+    if (!f.bondshown[i] || (skiphidden && isbondhidden(m, link, f.mask))) continue;
+    drawbond(bmp, m.atoms[link.atom1], m.atoms[link.atom2], link.linktype);
+  }
+  for (const depthentry& entry : f.order) {
+    const shape3D& atom = m.atoms[entry.index];
+    cachedmesh& mesh = m.sharedmeshes->meshof(atom, entry.index);
+    switch (f.looks[entry.index]) {
+      case LOOKMESH:
+        drawmesh(mesh, atom, bmp);
+        break;
+      case LOOKDISC:
+        drawdisc(atom, mesh.outerradius,
+                 FOCALFACTOR * mesh.outerradius / atom.alignedorigin.z *
+                     std::sqrt(1 + offaxis(atom) * offaxis(atom)),
+                 bmp);
+        break;
+      default:
+        break;
+    }
+  }
+}
