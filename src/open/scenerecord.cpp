@@ -7,7 +7,8 @@
 #include "geometry/camera.h"
 #include "geometry/frame.h"
 #include "open/sceneelements.h"
-#include "shapes/pseudosphere.h"
+#include "molecule/elements.h"
+#include "molecule/sharedscene.h"
 
 namespace {
 
@@ -66,18 +67,20 @@ scenerecord convertmolecule(const chemicalmolecule& molecule, const std::string&
   return record;
 }
 
+// Every file's scene draws from shared meshes: a protein's atoms would not fit in memory with a
+// mesh each, and near atoms still draw exactly as a mesh of their own would.
 void buildscene(const scenerecord& record, molecule3D& molecule) {
   ZFIXFACTOR = record.zfixfactor;
-  molecule.init(static_cast<int>(record.atoms.size()), static_cast<int>(record.bonds.size()));
-  for (int i = 0; i < molecule.nbatoms; i++) {
-    const sceneatom& row = record.atoms[i];
-    shape3D& atom = molecule.atoms[i];
-    setaspseudosphere(atom, findelementrow(row.colorcode)->spherescale);
-    atom.setoriginworldcoords(row.x, row.y, row.z);
-    atom.colorcode = row.colorcode;
+  std::vector<sharedatom> atoms;
+  atoms.reserve(record.atoms.size());
+  for (const sceneatom& row : record.atoms) {
+    const elementrow& element = *findelementrow(row.colorcode);
+    atoms.push_back({static_cast<float>(row.x), static_cast<float>(row.y),
+                     static_cast<float>(row.z), row.colorcode, element.spherescale,
+                     element.cubesize});
   }
-  for (int i = 0; i < molecule.nblinks; i++) {
-    const scenebond& bond = record.bonds[i];
-    molecule.links[i].setlink(bond.atom1, bond.atom2, bond.linktype);
-  }
+  std::vector<sharedbond> bonds;
+  bonds.reserve(record.bonds.size());
+  for (const scenebond& bond : record.bonds) bonds.push_back({bond.atom1, bond.atom2, bond.linktype});
+  buildsharedscene(molecule, atoms, bonds);
 }

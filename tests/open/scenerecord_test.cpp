@@ -11,6 +11,7 @@
 #include "geometry/camera.h"
 #include "molecule/catalogue.h"
 #include "molecule/elements.h"
+#include "molecule/meshcache.h"
 #include "open/sceneelements.h"
 #include "render/colortable.h"
 #include "render/drawframe.h"
@@ -98,6 +99,18 @@ const elementcase ElementCases[] = {
 };
 // clang-format on
 
+// The shared mesh an atom of a file's scene shows, placed and turned as the renderer places it.
+shape3D& placedmesh(molecule3D& scene, int i) {
+  shape3D& atom = scene.atoms[i];
+  shape3D& mesh = scene.sharedmeshes->meshof(atom, i).shape;
+  mesh.worldorigin = atom.worldorigin;
+  mesh.anglex = atom.anglex;
+  mesh.angley = atom.angley;
+  mesh.anglez = atom.anglez;
+  mesh.generateallcoords();
+  return mesh;
+}
+
 TEST(SceneRecord, ElementsKeepTheCatalogueSizesAndScaleTheRestByRadius) {
   for (const elementcase& c : ElementCases) {
     SCOPED_TRACE(c.atomicnumber);
@@ -106,10 +119,11 @@ TEST(SceneRecord, ElementsKeepTheCatalogueSizesAndScaleTheRestByRadius) {
     molecule3D scene(-1);
     buildscene(convertmolecule(m, "x"), scene);
     ASSERT_EQ(scene.nbatoms, 1);
+    ASSERT_NE(scene.sharedmeshes, nullptr);
     shape3D& atom = scene.atoms[0];
     EXPECT_EQ(atom.colorcode, c.atomicnumber);
     EXPECT_EQ(atom.shapetype, SHAPE_SPHERE);
-    EXPECT_EQ(atom.scale, c.spherescale);
+    EXPECT_EQ(placedmesh(scene, 0).scale, c.spherescale);
     const rgbcolor shown = lookupcolor(atom.colorcode);
     EXPECT_EQ(shown.r, c.color.r);
     EXPECT_EQ(shown.g, c.color.g);
@@ -117,11 +131,12 @@ TEST(SceneRecord, ElementsKeepTheCatalogueSizesAndScaleTheRestByRadius) {
     // Tab both ways, and the highlight still red.
     toggleshapes(scene);
     EXPECT_EQ(atom.shapetype, SHAPE_CUBE);
-    ASSERT_GT(atom.nbpoints, 0);
-    EXPECT_EQ(atom.locallist[6].x, c.cubesize / 2);  // the cube's far corner, its size built in
+    const shape3D& cube = placedmesh(scene, 0);
+    ASSERT_GT(cube.nbpoints, 0);
+    EXPECT_EQ(cube.locallist[6].x, c.cubesize / 2);  // the cube's far corner, its size built in
     toggleshapes(scene);
     EXPECT_EQ(atom.shapetype, SHAPE_SPHERE);
-    EXPECT_EQ(atom.scale, c.spherescale);
+    EXPECT_EQ(placedmesh(scene, 0).scale, c.spherescale);
     EXPECT_EQ(lookupcolor(c.atomicnumber + 1000).r, 255);
     EXPECT_EQ(lookupcolor(c.atomicnumber + 1000).g, 51);
   }
@@ -144,9 +159,10 @@ void expectfits(const chemicalmolecule& m, float spanatleast) {
     scene.rotateall(0.7f, 1.1f, 0.3f);
     scene.generateall();
     float top = 1e9f, bottom = -1e9f;
-    for (int i = 0; i < scene.nbatoms; i++)
-      for (int p = 0; p < scene.atoms[i].nbpoints; p++) {
-        const point_2D& s = scene.atoms[i].screenlist[p];
+    for (int i = 0; i < scene.nbatoms; i++) {
+      const shape3D& mesh = placedmesh(scene, i);
+      for (int p = 0; p < mesh.nbpoints; p++) {
+        const point_2D& s = mesh.screenlist[p];
         ASSERT_GE(s.x, 0);
         ASSERT_LT(s.x, FRAMEWIDTH);
         ASSERT_GE(s.y, 0.05f * FRAMEHEIGHT);
@@ -154,6 +170,7 @@ void expectfits(const chemicalmolecule& m, float spanatleast) {
         top = std::min(top, s.y);
         bottom = std::max(bottom, s.y);
       }
+    }
     widest = std::max(widest, bottom - top);
   }
   // Fitting is not shrinking to a dot: the molecule fills a good part of the height.
