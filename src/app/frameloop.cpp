@@ -34,11 +34,13 @@ void runframes(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystick
       state.pendingkey = 0;
     if (state.framestale) {
       drawframe(state.molecule, buffer);
+      if (state.scenes.drawover) state.scenes.drawover(buffer);
       showframe(buffer, copy);
       state.framestale = false;
     } else {
       waittick();
     }
+    if (state.scenes.readpointer) state.scenes.readpointer();
     if (state.scenes.betweenframes) state.scenes.betweenframes();
     if (keywaiting() || state.pendingkey != 0 || quitwaiting()) return;
   }
@@ -48,6 +50,8 @@ void runframes(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystick
 
 void runloop(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystickpresent) {
   int shownscene = state.currentmolecule;
+  // A frame already on the screen (none stale) waits for no first key: frames run until one.
+  if (!state.framestale) runframes(state, buffer, copy, joystickpresent);
   for (;;) {
     if (quitwaiting()) return;
     if (state.pendingkey == 0) state.pendingkey = waitforkey(state);

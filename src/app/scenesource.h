@@ -7,6 +7,8 @@
 
 #include "molecule/molecule3D.h"
 
+struct BITMAP;
+
 class scenesource {
  public:
   int nbscenes = 0;  // scenes 0..nbscenes-1; the next after the last is scene 0
@@ -21,6 +23,11 @@ class scenesource {
   std::function<void()> betweenframes;
   // A key the source answers itself before any command runs; true when it took the key.
   std::function<bool(int keycode)> takekey;
+  // Input beside the keys, read once a tick after the frame (if any) is shown, so that it sees
+  // the molecule as the screen does; it sets the loop state's framestale when the picture changes.
+  std::function<void()> readpointer;
+  // Drawn over every frame of the molecule before it is shown.
+  std::function<void(BITMAP* buffer)> drawover;
 };
 
 // The ten built-in scenes, titled "molspin - <name>".

@@ -38,3 +38,9 @@ void selectnext(loopstate& state) {
     state.selectedatom++;
   highlight(state);
 }
+
+void selectatom(loopstate& state, int n) {
+  if (state.selectedatom > 0) unhighlight(state);
+  state.selectedatom = n;
+  if (n > 0) highlight(state);
+}

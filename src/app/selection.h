@@ -6,8 +6,9 @@
 
 const int HIGHLIGHT = 1000;
 
-void toggleselection(loopstate& state);   // none -> atom 1, any atom -> none
-void selectprevious(loopstate& state);    // wraps from atom 1 to the last; nothing when none
-void selectnext(loopstate& state);        // wraps from the last atom to atom 1; nothing when none
+void toggleselection(loopstate& state);    // none -> atom 1, any atom -> none
+void selectprevious(loopstate& state);     // wraps from atom 1 to the last; nothing when none
+void selectnext(loopstate& state);         // wraps from the last atom to atom 1; nothing when none
+void selectatom(loopstate& state, int n);  // atom n (1-based) highlighted alone; 0: none
 
 #endif

@@ -43,7 +43,9 @@ void convertatom(OpenBabel::OBAtom* source, chemicalatom& atom) {
   atom.y = source->GetY();
   atom.z = source->GetZ();
   atom.serial = source->GetIdx();
-  if (OpenBabel::OBResidue* residue = source->GetResidue()) {
+  // Only residues the file gave: asking for one would make the toolkit perceive chains and
+  // label every atom of an SDF "UNL 1".
+  if (OpenBabel::OBResidue* residue = source->HasResidue() ? source->GetResidue() : nullptr) {
     atom.residuename = residue->GetName();
     atom.residuenumber = residue->GetNum();
     char chain = residue->GetChain();

@@ -6,6 +6,7 @@
 #include "app/commands.h"
 #include "app/frameloop.h"
 #include "app/loopstate.h"
+#include "app/pointer.h"
 #include "chemistry/infoline.h"
 #include "geometry/camera.h"
 #include "geometry/frame.h"
@@ -14,14 +15,18 @@
 #include "open/filescenes.h"
 #include "open/keycard.h"
 #include "open/openoptions.h"
+#include "open/picturefile.h"
 #include "open/snapshot.h"
+#include "open/statusline.h"
 #include "platform/joystick.h"
+#include "platform/mouse.h"
 #include "platform/screencopy.h"
 #include "platform/screenmode.h"
 #include "platform/startpicture.h"
 #include "platform/startup.h"
 #include "platform/window.h"
 #include "render/drawframe.h"
+#include "render/statusband.h"
 
 namespace {
 
@@ -62,14 +67,39 @@ int showscenes(const openoptions& options, filescenes& scenes) {
   scenes.retitle = [](const std::string& title) { showtitle(title.c_str()); };
   showtitle(scenes.title(0).c_str());
 
+  highlighttrack highlights;
+  scenes.source.drawover = [&](BITMAP* frame) {
+    highlights.follow(state.currentmolecule, state.selectedatom);
+    const scenerecord& record = scenes.records[state.currentmolecule];
+    drawstatusband(frame, formatstatus(record, highlights.current, highlights.previous));
+  };
+  pointerstate pointer;
+  if (setupmouse())
+    scenes.source.readpointer = [&] {
+      mousereading reading;
+      readmouse(reading);
+      pointerstep(pointer, state, reading);
+    };
+
   // The first molecule at once, with no start-up picture before it.
   BITMAP* buffer = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
   screencopy copy;
   drawframe(molecule, buffer);
+  scenes.source.drawover(buffer);
   showframe(buffer, copy);
+  state.framestale = false;
 
   BITMAP* card = nullptr;
   scenes.source.takekey = [&](int keycode) {
+    if ((keycode & 0xFF) == PICTUREKEY) {
+      // What the screen shows is the frame last copied to it, status line and all.
+      std::string line;
+      const bool saved = savepicture(copy.shown != nullptr ? copy.shown : buffer, "",
+                                     scenes.records[state.currentmolecule].name, line);
+      std::fprintf(saved ? stdout : stderr, "%s\n", line.c_str());
+      std::fflush(saved ? stdout : stderr);
+      return true;
+    }
     if (!iskeycardkey(keycode)) return false;
     if (card == nullptr) card = loadbackbuffer(findstartpicture().c_str());
     showkeycard(card, copy);

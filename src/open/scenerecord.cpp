@@ -3,12 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "geometry/camera.h"
 #include "geometry/frame.h"
-#include "open/sceneelements.h"
 #include "molecule/elements.h"
 #include "molecule/sharedscene.h"
+#include "open/sceneelements.h"
 
 namespace {
 
@@ -18,6 +19,21 @@ const float CUBEHALFDIAGONAL = 0.8660254f;  // a cube of size s reaches s * sqrt
                                             // beyond the sphere of the same element (0.9 scale)
 
 int tounits(double angstrom) { return static_cast<int>(std::lround(angstrom * UNITSPERANGSTROM)); }
+
+// The atoms' file facts, with residue and chain names kept once in the record's labels.
+void keepfacts(const chemicalmolecule& molecule, scenerecord& record) {
+  std::unordered_map<std::string, int> known;
+  auto label = [&](const std::string& text) {
+    if (text.empty()) return -1;
+    const auto found = known.emplace(text, static_cast<int>(record.labels.size()));
+    if (found.second) record.labels.push_back(text);
+    return found.first->second;
+  };
+  record.facts.reserve(molecule.atoms.size());
+  for (const chemicalatom& atom : molecule.atoms)
+    record.facts.push_back({atom.x, atom.y, atom.z, atom.serial, atom.residuenumber,
+                            label(atom.residuename), label(atom.chainid)});
+}
 
 }  // namespace
 
@@ -31,6 +47,8 @@ int fitcamera(float radius) {
 scenerecord convertmolecule(const chemicalmolecule& molecule, const std::string& fallbackname) {
   scenerecord record;
   record.name = molecule.title.empty() ? fallbackname : molecule.title;
+  record.formula = molecule.formula;
+  keepfacts(molecule, record);
   if (molecule.atoms.empty()) return record;
   double low[3], high[3];
   for (int axis = 0; axis < 3; axis++) {
@@ -81,6 +99,7 @@ void buildscene(const scenerecord& record, molecule3D& molecule) {
   }
   std::vector<sharedbond> bonds;
   bonds.reserve(record.bonds.size());
-  for (const scenebond& bond : record.bonds) bonds.push_back({bond.atom1, bond.atom2, bond.linktype});
+  for (const scenebond& bond : record.bonds)
+    bonds.push_back({bond.atom1, bond.atom2, bond.linktype});
   buildsharedscene(molecule, atoms, bonds);
 }

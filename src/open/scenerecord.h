@@ -19,15 +19,29 @@ struct sceneatom {
   int x, y, z;    // scene units, centred on the molecule's centre
 };
 
+// What the file says of an atom, for the status line: kept beside its scene atom, by index.
+struct atomfacts {
+  double x, y, z;     // ångström, as read
+  int serial;         // the atom's number in the file
+  int residuenumber;  // 0 without a residue
+  int residue;        // the residue's name in labels; -1 for none
+  int chain;          // the chain's name in labels; -1 for none
+};
+
 struct scenebond {
   int atom1, atom2, linktype;
 };
 
-// Small enough to keep every molecule of a 10,000-record file: four ints an atom.
+// Small enough to keep every molecule of a 10,000-record file, and a 100,000-atom protein in a few
+// megabytes: four ints an atom for the scene, three doubles and four ints for its facts, and each
+// residue or chain name once.
 class scenerecord {
  public:
   std::string name;  // the molecule's title, or its file's name without folders
+  std::string formula;
   std::vector<sceneatom> atoms;
+  std::vector<atomfacts> facts;     // one an atom
+  std::vector<std::string> labels;  // residue and chain names, each once
   std::vector<scenebond> bonds;
   int zfixfactor = 0;  // camera distance that fits the whole molecule however it is turned
 };
