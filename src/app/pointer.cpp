@@ -16,13 +16,18 @@ const float FOCALFACTOR = 200.0f;  // screen offset = 200 * x / z, as the screen
 const float ROTATEUNIT = 45.0f;    // rotateall turns by this many table steps per 1.0
 const float NEARESTDEPTH = 1.0f;   // a molecule nearer than this moves as if it were this far
 
-// rotateall turns by 45 times its argument in float; the float nearest steps / 45 does not always
-// come back as steps, so it is nudged until it does: drags then land on whole steps as keys do.
-float turnof(int steps) {
-  float a = static_cast<float>(steps) / ROTATEUNIT;
-  for (int i = 0; i < 8 && a * ROTATEUNIT != static_cast<float>(steps); i++)
-    a = std::nextafter(a, a * ROTATEUNIT < static_cast<float>(steps) ? HUGE_VALF : -HUGE_VALF);
-  return a;
+// rotateall turns by 45 times its argument in float, and 45 times the float nearest n / 45 is
+// not always n; for a power of two it is (the float nearest 1 / 45 times 45 rounds to 1, and
+// powers of two scale exactly). So a turn is made of power-of-two steps, and a drag lands on whole
+// steps as keys land on their 4.5: a drag of 450 pixels turns exactly as 32 keys do.
+void turnsteps(molecule3D& molecule, int axis, int steps) {
+  const float sign = steps < 0 ? -1.0f : 1.0f;
+  for (int bit = 1, left = std::abs(steps); left != 0; bit <<= 1) {
+    if ((left & bit) == 0) continue;
+    left &= ~bit;
+    const float turn = sign * (static_cast<float>(bit) / ROTATEUNIT);
+    molecule.rotateall(axis == 0 ? turn : 0, axis == 1 ? turn : 0, 0);
+  }
 }
 
 // Whole steps for a distance in pixels, towards zero, so a drag back and forth comes back.
@@ -32,8 +37,8 @@ void turnto(pointerstate& p, loopstate& state, int dx, int dy) {
   const int x = stepsof(dy) - p.turnedx;  // down turns as 8 does: the near side down
   const int y = stepsof(dx) - p.turnedy;  // right turns as 6 does: the near side right
   if (x == 0 && y == 0) return;
-  if (x != 0) state.molecule.rotateall(turnof(x), 0, 0);
-  if (y != 0) state.molecule.rotateall(0, turnof(y), 0);
+  turnsteps(state.molecule, 0, x);
+  turnsteps(state.molecule, 1, y);
   p.turnedx += x;
   p.turnedy += y;
   state.framestale = true;
