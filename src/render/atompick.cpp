@@ -21,26 +21,55 @@ const float SCREENCENTREY = FRAMEHEIGHT / 2.0f;
 // truncated to whole pixels and outlines are a pixel wide.
 const float BOUNDSMARGIN = 2.0f;
 
+// How far outside a face's exact edge its outline may light a pixel.
+const float OUTLINEREACH = 0.7f;
+
+// The builders make faces of three or four points; a larger one is no atom's.
+const int MAXPICKCORNERS = 8;
+
 struct candidate {
   float z;
   int index;
 };
 
-// Corners as the renderer truncates them; the outline is part of the face.
+// Corners as the renderer truncates them. The outline is part of the face: its lines step up to
+// up to about half a pixel either side of the exact edge, so a point that near outside counts. A
+// face seen edge-on covers nothing of its own (its neighbours draw those pixels).
 bool faceholds(const shape3D& shape, const face& f, int x, int y) {
-  if (f.nbpoints < 3) return false;
-  bool anyleft = false, anyright = false;
+  if (f.nbpoints < 3 || f.nbpoints > MAXPICKCORNERS) return false;
+  float cx[MAXPICKCORNERS], cy[MAXPICKCORNERS];
+  float area = 0;
   for (int j = 0; j < f.nbpoints; j++) {
     if (!(shape.alignedlist[f.indices[j]].z > 0)) return false;  // behind the eye: not drawn
-    const point_2D& a = shape.screenlist[f.indices[j]];
-    const point_2D& b = shape.screenlist[f.indices[j + 1 < f.nbpoints ? j + 1 : 0]];
-    const long ax = static_cast<int>(a.x), ay = static_cast<int>(a.y);
-    const long bx = static_cast<int>(b.x), by = static_cast<int>(b.y);
-    const long cross = (bx - ax) * (y - ay) - (by - ay) * (x - ax);
-    if (cross > 0) anyleft = true;
-    if (cross < 0) anyright = true;
+    cx[j] = static_cast<float>(static_cast<int>(shape.screenlist[f.indices[j]].x));
+    cy[j] = static_cast<float>(static_cast<int>(shape.screenlist[f.indices[j]].y));
   }
-  return !(anyleft && anyright);
+  for (int j = 0; j < f.nbpoints; j++) {
+    const int k = j + 1 < f.nbpoints ? j + 1 : 0;
+    area += cx[j] * cy[k] - cx[k] * cy[j];
+  }
+  if (area == 0) return false;
+  // The margin widens a sliver's edges into long wedges beyond its corners; its box bounds them.
+  float left = cx[0], right = cx[0], top = cy[0], bottom = cy[0];
+  for (int j = 1; j < f.nbpoints; j++) {
+    left = std::min(left, cx[j]);
+    right = std::max(right, cx[j]);
+    top = std::min(top, cy[j]);
+    bottom = std::max(bottom, cy[j]);
+  }
+  if (x < left - OUTLINEREACH || x > right + OUTLINEREACH || y < top - OUTLINEREACH ||
+      y > bottom + OUTLINEREACH)
+    return false;
+  const float winding = area > 0 ? 1.0f : -1.0f;
+  for (int j = 0; j < f.nbpoints; j++) {
+    const int k = j + 1 < f.nbpoints ? j + 1 : 0;
+    const float ex = cx[k] - cx[j], ey = cy[k] - cy[j];
+    const float length = std::sqrt(ex * ex + ey * ey);
+    if (length == 0) continue;
+    const float inside = winding * (ex * (y - cy[j]) - ey * (x - cx[j])) / length;
+    if (inside < -OUTLINEREACH) return false;
+  }
+  return true;
 }
 
 // Every face, back faces too: on a closed mesh they lie inside the outline the front ones draw.
