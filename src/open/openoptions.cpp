@@ -108,5 +108,12 @@ std::string formatusage() {
          "  Tab                     every atom sphere or cube\n"
          "  space                   next molecule (after the last, the first again)\n"
          "  h, F1                   the key card, until the next key\n"
-         "  q, Esc                  quit\n";
+         "  p                       save the window as NAME-k.png in the current folder\n"
+         "  q, Esc                  quit\n"
+         "\n"
+         "Mouse:\n"
+         "  left drag               turn the molecule (the window's width is one turn)\n"
+         "  right or middle drag    move the molecule with the pointer\n"
+         "  wheel                   camera nearer (up) or farther (down)\n"
+         "  click                   highlight the atom under the pointer; on empty space, none\n";
 }
