@@ -38,7 +38,9 @@ bool savepicture(BITMAP* bmp, const std::string& folder, const std::string& titl
   const std::string base = formatpicturename(title);
   for (int k = 1; k <= MAXPICTURENUMBER; k++) {
     const std::string name = base + "-" + std::to_string(k) + ".png";
-    const std::string path = folder.empty() ? name : folder + "/" + name;
+    std::string path = folder;
+    if (!path.empty()) path += '/';
+    path += name;
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) {
