@@ -4,7 +4,9 @@
 # said on standard error.
 source "$(dirname "$0")/lib.sh"
 OPEN=$(dirname "$MOLSPIN")/molspin-open
-PROBE=$(dirname "$MOLSPIN")/tests/openprobe
+# The probe reads the file in its own process, where the toolkit keeps a few blocks for good.
+PROBE=(env "LSAN_OPTIONS=suppressions=$(cd "$(dirname "$0")/../chemistry" && pwd)/lsan.supp"
+  "$(dirname "$MOLSPIN")/tests/openprobe")
 WATER=$(cd "$(dirname "$0")/../fixtures/molecules" && pwd)/water.xyz
 startx
 
@@ -44,13 +46,13 @@ waitscreen() {
 
 # Polls until the status band reads the text (the probe draws the band it expects).
 waitstatus() {
-  "$PROBE" band "$1" "$WORK/band.png" || fail "probe could not draw the band"
+  "${PROBE[@]}" band "$1" "$WORK/band.png" || fail "probe could not draw the band"
   ROWS=800x12+0+588 waitscreen "status '$1'" "$WORK/band.png"
 }
 
 # Where the first frame draws water's atoms: "N X Y" lines.
 declare -A ATX ATY
-while read -r n x y; do ATX[$n]=$x; ATY[$n]=$y; done < <("$PROBE" places "$WATER")
+while read -r n x y; do ATX[$n]=$x; ATY[$n]=$y; done < <("${PROBE[@]}" places "$WATER")
 [ -n "${ATX[1]:-}" ] && [ -n "${ATX[2]:-}" ] || fail "no atom places from the probe"
 
 # The distance between two atoms of the XYZ file, as the status line gives it.
