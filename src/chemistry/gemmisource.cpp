@@ -42,7 +42,7 @@ void convertatom(const gemmi::Chain& chain, const gemmi::Residue& residue,
 }
 
 void gemmistate::convertmodel(const gemmi::Model& model, chemicalmolecule& molecule,
-                               readreport& report) {
+                              readreport& report) {
   molecule = chemicalmolecule();
   molecule.title = title;
   for (const gemmi::Chain& chain : model.chains)
@@ -60,7 +60,7 @@ void gemmistate::convertmodel(const gemmi::Model& model, chemicalmolecule& molec
 }
 
 readstatus gemmistate::readnext(chemicalmolecule& molecule, readreport& report,
-                                 std::string& reason) {
+                                std::string& reason) {
   // Models left empty by the file are skipped, so no empty molecule follows the last.
   while (nextmodel < structure.models.size()) {
     convertmodel(structure.models[nextmodel++], molecule, report);

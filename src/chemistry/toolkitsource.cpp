@@ -41,7 +41,7 @@ readstatus toolkitstate::fail(std::string& reason, const std::string& why) {
 
 // Read returns false at a plain end of input, and for a damaged record after warning about it.
 readstatus toolkitstate::readfailed(const readreport& report, int nbwarningsbefore,
-                                     std::string& reason) {
+                                    std::string& reason) {
   bool warned = report.nbwarnings > nbwarningsbefore;
   if (nbread == 0)
     return fail(reason, warned ? "damaged: " + report.firstwarning
@@ -52,7 +52,7 @@ readstatus toolkitstate::readfailed(const readreport& report, int nbwarningsbefo
 }
 
 bool toolkitstate::finishmolecule(OpenBabel::OBMol& mol, chemicalmolecule& molecule,
-                                   readreport& report) {
+                                  readreport& report) {
   if (format.kind == FORMAT_SMILES && !buildin3d(mol)) return false;
   // Read with single bonds only; its formula is the one a full read gives.
   std::string formula = mol.GetFormula();
@@ -71,7 +71,7 @@ bool toolkitstate::finishmolecule(OpenBabel::OBMol& mol, chemicalmolecule& molec
 }
 
 readstatus toolkitstate::readnext(chemicalmolecule& molecule, readreport& report,
-                                   std::string& reason) {
+                                  std::string& reason) {
   // Empty records are skipped, but only so many in a row: at the end of their input some
   // readers return empty molecules for ever.
   for (int nbempty = 0; !over && nbempty < EMPTYRECORDLIMIT; nbempty++) {
