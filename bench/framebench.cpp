@@ -188,8 +188,7 @@ void run(benchmark::State& st, const benchcase& c, measure m) {
         displayall(s.molecule, nodraw);
       }
       break;
-    case NBMEASURES:
-      break;
+    case NBMEASURES: break;
   }
 }
 

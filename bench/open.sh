@@ -35,14 +35,33 @@ makexyz() {
       printf "%s %.3f %.3f %.3f\n", (i % 5 == 0 ? "O" : "C"), (i % 17) * 1.5, int(i / 17) % 17 * 1.5, int(i / 289) * 1.5 }'
 }
 
+# N atoms of a protein-sized PDB: a chain of N, CA, C and O 1.5 Å apart running back and forth in
+# rows 3 Å apart, rows in layers 3 Å apart, so only neighbours in the chain are near enough to
+# bond; residues and chains numbered as PDB's columns allow.
+makeprotein() {
+  awk -v n="$1" 'BEGIN { row = 60; layer = 30
+    for (i = 0; i < n; i++) {
+      r = int(i / row); k = i % row; if (r % 2) k = row - 1 - k
+      x = 1.5 * k; y = 3 * (r % layer); z = 3 * int(r / layer)
+      m = i % 4; name = (m == 0 ? "N" : (m == 1 ? "CA" : (m == 2 ? "C" : "O"))); e = substr(name, 1, 1)
+      res = int(i / 4); chain = substr("ABCDEFGHIJ", int(res / 9999) + 1, 1)
+      printf "ATOM  %5d  %-3s ALA %s%4d    %8.3f%8.3f%8.3f  1.00  0.00          %2s\n",
+        (i + 1) % 100000, name, chain, res % 9999 + 1, x, y, z, e }
+    print "END" }'
+}
+
 startx
 makepdb >"$WORK/chain400.pdb"
+makeprotein 5000 >"$WORK/protein5000.pdb"
+makeprotein 20000 >"$WORK/protein20000.pdb"
+makeprotein 99999 >"$WORK/protein99999.pdb"
 makesdf >"$WORK/chains10000.sdf"
 makexyz >"$WORK/grid5000.xyz"
 
 echo
 echo "molspin-open under Xvfb (800 x 600 x 24), $(nproc) cores, beside obabel $(obabel -V 2>/dev/null | awk '{ print $3 }'):"
-for case in "chain400.pdb 300" "chains10000.sdf 300" "grid5000.xyz 1000"; do
+for case in "chain400.pdb 300" "chains10000.sdf 300" "grid5000.xyz 1000" "protein5000.pdb 2000" \
+  "protein20000.pdb 2000" "protein99999.pdb 2000"; do
   read -r file budget <<<"$case"
   input="$WORK/$file"
   "$OPEN" --snapshot "$WORK/first.bmp" "$input" 2>/dev/null || fail "$file: no snapshot"

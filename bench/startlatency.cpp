@@ -15,8 +15,8 @@
 
 namespace {
 
-const int STEP = 4;         // every fourth pixel of every fourth row is compared
-const int TOLERANCE = 8;    // per channel: a 16-bit screen keeps 5 or 6 of a channel's 8 bits
+const int STEP = 4;            // every fourth pixel of every fourth row is compared
+const int TOLERANCE = 8;       // per channel: a 16-bit screen keeps 5 or 6 of a channel's 8 bits
 const double MATCHING = 0.98;  // the part of the compared pixels that must match
 const double TIMEOUTMS = 5000;
 
@@ -69,10 +69,11 @@ int main(int argc, char** argv) {
     argc -= 2;
   }
   if (argc < 3 || (expected == nullptr && argc != 3)) {
-    fprintf(stderr, "usage: startlatency FOLDER VIEWER\n"
-                    "       startlatency --picture PICTURE.bmp FOLDER PROGRAM [ARGUMENT...]\n"
-                    "  starts VIEWER in FOLDER, which holds its keyb.bmp, and times the picture;\n"
-                    "  or starts PROGRAM with its arguments and times PICTURE on the screen\n");
+    fprintf(stderr,
+            "usage: startlatency FOLDER VIEWER\n"
+            "       startlatency --picture PICTURE.bmp FOLDER PROGRAM [ARGUMENT...]\n"
+            "  starts VIEWER in FOLDER, which holds its keyb.bmp, and times the picture;\n"
+            "  or starts PROGRAM with its arguments and times PICTURE on the screen\n");
     return 2;
   }
   const char* folder = argv[1];

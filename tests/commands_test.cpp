@@ -1,10 +1,11 @@
 // Key commands and the joystick step on the loop state, without a screen.
+#include "app/commands.h"
+
 #include <allegro.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "app/commands.h"
 #include "app/loopstate.h"
 #include "geometry/camera.h"
 #include "molecule/molecule3D.h"

@@ -1,11 +1,11 @@
 // The key queue keeps every code in order across threads, and drops only past its size.
+#include "platform/keyqueue.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 #include <vector>
-
-#include "platform/keyqueue.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ TEST(KeyQueue, CodesFromAnotherThreadArriveInOrder) {
 
 TEST(KeyQueue, KeepsAFullQueueAndDropsWhatComesAfter) {
   drain();
-  for (unsigned i = 0; i < KEYQUEUESIZE + 10; i++) EXPECT_EQ(queuekey(0x4B20 + static_cast<int>(i)), 0);
+  for (unsigned i = 0; i < KEYQUEUESIZE + 10; i++)
+    EXPECT_EQ(queuekey(0x4B20 + static_cast<int>(i)), 0);
   unsigned taken = 0;
   while (keywaiting()) {
     EXPECT_EQ(takekey(), 0x4B20 + static_cast<int>(taken));

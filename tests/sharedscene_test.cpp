@@ -1,5 +1,8 @@
 // Shared-mesh scenes: near atoms drawn as their own meshes would be, far ones as discs of their
-// colour, hidden ones left out without a pixel changing, depth by sort as by rank, Tab and highlight.
+// colour, hidden ones left out without a pixel changing, depth by sort as by rank, Tab and
+// highlight.
+#include "molecule/sharedscene.h"
+
 #include <allegro.h>
 #include <gtest/gtest.h>
 
@@ -16,7 +19,6 @@
 #include "molecule/elements.h"
 #include "molecule/meshcache.h"
 #include "molecule/molecule3D.h"
-#include "molecule/sharedscene.h"
 #include "render/colortable.h"
 #include "render/depthorder.h"
 #include "render/displayshared.h"
@@ -66,8 +68,9 @@ class SharedScene : public ::testing::Test {
   void SetUp() override { resetcamera(); }
 };
 
-// Close-ups, where every atom is near and large (the scenes without the tiny lone-pair marker): the shared path must give the same pixels as a
-// mesh for each atom, through the same keys (turns, Tab, highlight).
+// Close-ups, where every atom is near and large (the scenes without the tiny lone-pair marker): the
+// shared path must give the same pixels as a mesh for each atom, through the same keys (turns, Tab,
+// highlight).
 struct closeup {
   int entry;
   int nbnearer;      // presses of -
@@ -209,7 +212,7 @@ TEST(DepthOrder, SortGivesTheRankOrderWithTiesAndNaN) {
       {0.0f, -0.0f, 0.0f},
       {NaN},
       {NaN, NaN, NaN},
-      {5, NaN, 3},            // NaN ties with the farthest
+      {5, NaN, 3},  // NaN ties with the farthest
       {NaN, 3, 5, NaN, 5, 1},
       {inf, NaN, -inf, 7, inf},
       {-inf, NaN, -inf},

@@ -25,10 +25,10 @@ struct rgb {
 };
 
 const rgb BACKGROUND = {26, 40, 70};
-const rgb INK = {235, 238, 245};      // text on the background
-const rgb DIMINK = {150, 165, 190};   // notes on the background
-const rgb CAPINK = {20, 24, 36};      // labels and marks on a coloured cap
-const rgb IDLEINK = {96, 112, 140};   // labels of keys without a command
+const rgb INK = {235, 238, 245};     // text on the background
+const rgb DIMINK = {150, 165, 190};  // notes on the background
+const rgb CAPINK = {20, 24, 36};     // labels and marks on a coloured cap
+const rgb IDLEINK = {96, 112, 140};  // labels of keys without a command
 
 const rgb GroupFaces[NBGROUPS] = {
     {44, 60, 94},     // IDLE: a key without a command, drawn faintly for orientation
@@ -57,16 +57,17 @@ struct keycap {
 // Numeric pad: caps on a 76-pixel pitch; + and Enter are two rows high, 0 two columns wide.
 const int PADX = 24, PADY = 72, PADPITCH = 76, PADCAP = 70;
 const int PADTALL = PADPITCH + PADCAP;
-#define PAD(col, row) PADX + (col) * PADPITCH, PADY + (row) * PADPITCH
+#define PAD(col, row) PADX + (col)*PADPITCH, PADY + (row)*PADPITCH
 
 // Main keyboard: Esc, the three letter rows behind Tab, Caps Lock and Shift, the space bar and
 // the arrow keys, each row shifted as on the keyboard (a quarter key per step of stagger).
 const int BOARDX = 336, BOARDY = 72, PITCH = 34, CAP = 30;
 const int LETTERX = BOARDX + 64;
 #define LETTER(col, row, stagger) \
-  LETTERX + (col) * PITCH + (stagger) * PITCH / 4, BOARDY + (row) * PITCH, CAP, CAP
-#define ARROWKEY(col, row) LETTERX + 272 + (col) * PITCH, BOARDY + (row) * PITCH, CAP, CAP
+  LETTERX + (col)*PITCH + (stagger)*PITCH / 4, BOARDY + (row)*PITCH, CAP, CAP
+#define ARROWKEY(col, row) LETTERX + 272 + (col)*PITCH, BOARDY + (row)*PITCH, CAP, CAP
 
+// clang-format off
 const keycap Keycaps[] = {
     // numeric pad
     {PAD(0, 0), PADCAP, PADCAP, "Num", 2, IDLE, NOMARK, 0, 0, nullptr},
@@ -127,6 +128,7 @@ const keycap Keycaps[] = {
     {JOYB1, JOYY, 44, CAP, "1", 2, SCENE, NOMARK, 0, 0, nullptr},
     {JOYB2, JOYY, 44, CAP, "2", 2, SCENE, NOMARK, 0, 0, nullptr},
 };
+// clang-format on
 
 struct textline {
   int x, y;  // x < 0 centres the line
@@ -138,6 +140,7 @@ struct textline {
 // What each coloured key does, one line per pair of keys, in the colour of their caps.
 const int LEGENDX = BOARDX, LEGENDY = BOARDY + 5 * PITCH + 12, LINE = 20, GAP = 6;
 
+// clang-format off
 const textline Texts[] = {
     {-1, 10, 3, &INK, "molspin - 3D molecule viewer"},
     {PADX, 48, 2, &GroupFaces[TURN], "numeric pad: turn"},
@@ -162,6 +165,7 @@ const textline Texts[] = {
     {JOYB2 + 52, JOYY + 7, 2, &INK, "space"},
     {-1, 574, 2, &INK, "press any key"},
 };
+// clang-format on
 
 int colour(const rgb& c) { return makecol(c.r, c.g, c.b); }
 
@@ -172,8 +176,7 @@ void drawtext(BITMAP* target, int x, int y, int scale, int ink, const char* text
   BITMAP* cell = create_bitmap(length * GLYPH, GLYPH);
   clear_to_color(cell, bitmap_mask_color(cell));
   textout_ex(cell, font, text, 0, 0, ink, -1);
-  masked_stretch_blit(cell, target, 0, 0, cell->w, cell->h, x, y, cell->w * scale,
-                      cell->h * scale);
+  masked_stretch_blit(cell, target, 0, 0, cell->w, cell->h, x, y, cell->w * scale, cell->h * scale);
   destroy_bitmap(cell);
 }
 
@@ -192,9 +195,8 @@ void drawarrow(BITMAP* target, float cx, float cy, int dx, int dy, float length,
   const float tipx = cx + ux * half, tipy = cy + uy * half;
   const float basex = tipx - ux * headlength, basey = tipy - uy * headlength;
   const float tailx = cx - ux * half, taily = cy - uy * half;
-  int quad[8] = {pixel(tailx + px * shaft), pixel(taily + py * shaft),
-                 pixel(basex + px * shaft), pixel(basey + py * shaft),
-                 pixel(basex - px * shaft), pixel(basey - py * shaft),
+  int quad[8] = {pixel(tailx + px * shaft), pixel(taily + py * shaft), pixel(basex + px * shaft),
+                 pixel(basey + py * shaft), pixel(basex - px * shaft), pixel(basey - py * shaft),
                  pixel(tailx - px * shaft), pixel(taily - py * shaft)};
   polygon(target, 4, quad, ink);
   triangle(target, pixel(tipx), pixel(tipy), pixel(basex + px * head), pixel(basey + py * head),
@@ -244,18 +246,11 @@ void drawkeycap(BITMAP* target, const keycap& key) {
   const float markx = key.x + key.w / 2.0f;
   const float marky = small ? key.y + (key.h - 3) / 2.0f : key.y + 47.0f;
   switch (key.mark) {
-    case ARROW:
-      drawarrow(target, markx, marky, key.dx, key.dy, small ? 20 : 28, ink);
-      break;
+    case ARROW: drawarrow(target, markx, marky, key.dx, key.dy, small ? 20 : 28, ink); break;
     case CLOCKWISE:
-    case ANTICLOCKWISE:
-      drawturn(target, markx, marky, key.mark == CLOCKWISE, ink);
-      break;
-    case RETURN:
-      drawreturn(target, static_cast<int>(markx), key.y + key.h / 2, ink);
-      break;
-    case NOMARK:
-      break;
+    case ANTICLOCKWISE: drawturn(target, markx, marky, key.mark == CLOCKWISE, ink); break;
+    case RETURN: drawreturn(target, static_cast<int>(markx), key.y + key.h / 2, ink); break;
+    case NOMARK: break;
   }
   if (key.caption != nullptr)
     drawtext(target, key.x + (key.w - textwidth(2, key.caption)) / 2, key.y + 42, 2, ink,

@@ -9,12 +9,12 @@
 #include <cstring>
 
 #include "app/commands.h"
-#include "platform/screencopy.h"
-#include "render/drawframe.h"
 #include "app/loopstate.h"
-#include "platform/startpicture.h"
 #include "geometry/trigo.h"
 #include "molecule/molecule3D.h"
+#include "platform/screencopy.h"
+#include "platform/startpicture.h"
+#include "render/drawframe.h"
 
 namespace {
 

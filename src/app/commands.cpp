@@ -13,8 +13,16 @@ const float MOVESTEPZ = 50.0f;
 const float MOVESTEPXY = 10.0f;
 const int CAMERASTEP = 50;
 
-enum commandkind { TOGGLESHAPES, TOGGLESELECTION, NEXTMOLECULE, SELECTPREVIOUS, SELECTNEXT,
-                   TRANSLATE, CAMERA, ROTATE };
+enum commandkind {
+  TOGGLESHAPES,
+  TOGGLESELECTION,
+  NEXTMOLECULE,
+  SELECTPREVIOUS,
+  SELECTNEXT,
+  TRANSLATE,
+  CAMERA,
+  ROTATE
+};
 
 struct charactercommand {
   int character;
@@ -22,6 +30,7 @@ struct charactercommand {
   float x, y, z;  // the turn, move or camera step along each axis
 };
 
+// clang-format off
 const charactercommand CharacterCommands[] = {
     {KEYTAB, TOGGLESHAPES, 0, 0, 0},
     {KEYENTER, TOGGLESELECTION, 0, 0, 0},
@@ -52,6 +61,7 @@ const charactercommand CharacterCommands[] = {
     {'t', TRANSLATE, 0, +MOVESTEPXY, 0},
     {'v', TRANSLATE, 0, -MOVESTEPXY, 0},
 };
+// clang-format on
 
 // The library's own key codes for the arrows; the PC scancodes mean other keys here.
 struct arrowcommand {
@@ -125,7 +135,8 @@ void runcharacter(loopstate& state, const charactercommand& command) {
     case SELECTNEXT: selectnext(state); break;
     case TRANSLATE: state.molecule.translateall(command.x, command.y, command.z); break;
     case CAMERA:
-      movecamera(static_cast<int>(command.x), static_cast<int>(command.y), static_cast<int>(command.z));
+      movecamera(static_cast<int>(command.x), static_cast<int>(command.y),
+                 static_cast<int>(command.z));
       break;
     case ROTATE: state.molecule.rotateall(command.x, command.y, command.z); break;
   }

@@ -48,7 +48,8 @@ void runtesthook() {
 // connection the child shares) must not run in the child: a crash there ends only the child.
 // An ignored signal stays ignored.
 void plainsignals() {
-  const int signals[] = {SIGABRT, SIGFPE, SIGILL, SIGSEGV, SIGBUS, SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+  const int signals[] = {SIGABRT, SIGFPE, SIGILL, SIGSEGV, SIGBUS,
+                         SIGTERM, SIGINT, SIGHUP, SIGQUIT};
   for (int number : signals) {
     struct sigaction current;
     if (sigaction(number, nullptr, &current) == 0 && current.sa_handler != SIG_IGN)

@@ -16,7 +16,7 @@ namespace {
 // gemmi's messages can quote a whole line of the file: one screen line is enough.
 const size_t REASONLENGTH = 120;
 
-class gemmisource : public moleculesource {
+class gemmistate {
  public:
   gemmi::Structure structure;
   conectcounts conect;
@@ -24,7 +24,7 @@ class gemmisource : public moleculesource {
   size_t nextmodel = 0;
   int nbread = 0;
 
-  readstatus readnext(chemicalmolecule& molecule, readreport& report, std::string& reason) override;
+  readstatus readnext(chemicalmolecule& molecule, readreport& report, std::string& reason);
   void convertmodel(const gemmi::Model& model, chemicalmolecule& molecule, readreport& report);
 };
 
@@ -41,8 +41,8 @@ void convertatom(const gemmi::Chain& chain, const gemmi::Residue& residue,
   atom.serial = source.serial;
 }
 
-void gemmisource::convertmodel(const gemmi::Model& model, chemicalmolecule& molecule,
-                               readreport& report) {
+void gemmistate::convertmodel(const gemmi::Model& model, chemicalmolecule& molecule,
+                              readreport& report) {
   molecule = chemicalmolecule();
   molecule.title = title;
   for (const gemmi::Chain& chain : model.chains)
@@ -59,8 +59,8 @@ void gemmisource::convertmodel(const gemmi::Model& model, chemicalmolecule& mole
   molecule.formula = makehillformula(molecule.atoms, molecule.charge);
 }
 
-readstatus gemmisource::readnext(chemicalmolecule& molecule, readreport& report,
-                                 std::string& reason) {
+readstatus gemmistate::readnext(chemicalmolecule& molecule, readreport& report,
+                                std::string& reason) {
   // Models left empty by the file are skipped, so no empty molecule follows the last.
   while (nextmodel < structure.models.size()) {
     convertmodel(structure.models[nextmodel++], molecule, report);
@@ -90,15 +90,19 @@ gemmi::Structure parsestructure(const std::string& content, formatkind kind,
 std::unique_ptr<moleculesource> opengemmisource(const std::string& content, formatkind kind,
                                                 const std::string& name, readreport& report,
                                                 std::string& reason) {
-  auto source = std::make_unique<gemmisource>();
+  auto state = std::make_shared<gemmistate>();
   try {
-    source->structure = parsestructure(content, kind, name);
-    gemmi::remove_alternative_conformations(source->structure);
+    state->structure = parsestructure(content, kind, name);
+    gemmi::remove_alternative_conformations(state->structure);
   } catch (const std::exception& failure) {
     reason = "damaged: " + shortened(failure.what());
     return nullptr;
   }
-  if (kind == FORMAT_PDB) source->conect = scanpdbrecords(content, report);
-  source->title = source->structure.get_info("_struct.title");
+  if (kind == FORMAT_PDB) state->conect = scanpdbrecords(content, report);
+  state->title = state->structure.get_info("_struct.title");
+  auto source = std::make_unique<moleculesource>();
+  source->readnext = [state](chemicalmolecule& molecule, readreport& report, std::string& why) {
+    return state->readnext(molecule, report, why);
+  };
   return source;
 }

@@ -2,6 +2,7 @@
 #ifndef MOLSPIN_CHEMISTRY_MOLECULESOURCE_H
 #define MOLSPIN_CHEMISTRY_MOLECULESOURCE_H
 
+#include <functional>
 #include <string>
 
 #include "chemistry/chemicalmolecule.h"
@@ -9,10 +10,9 @@
 
 class moleculesource {
  public:
-  virtual ~moleculesource() = default;
   // READ_MOLECULE with molecule filled in, READ_END, or READ_FAILED with reason set.
-  virtual readstatus readnext(chemicalmolecule& molecule, readreport& report,
-                              std::string& reason) = 0;
+  std::function<readstatus(chemicalmolecule& molecule, readreport& report, std::string& reason)>
+      readnext;
 };
 
 #endif

@@ -17,7 +17,7 @@ bool isextendedxyzline(const std::string& title) {
          title.find("Lattice=") != std::string::npos;
 }
 
-class toolkitsource : public moleculesource {
+class toolkitstate {
  public:
   std::unique_ptr<std::streambuf> buffer;
   std::unique_ptr<std::istream> in;
@@ -27,21 +27,21 @@ class toolkitsource : public moleculesource {
   int nbrecords = 0;  // records read, empty ones too
   bool over = false;
 
-  readstatus readnext(chemicalmolecule& molecule, readreport& report, std::string& reason) override;
+  readstatus readnext(chemicalmolecule& molecule, readreport& report, std::string& reason);
   readstatus fail(std::string& reason, const std::string& why);
   readstatus readfailed(const readreport& report, int nbwarningsbefore, std::string& reason);
   bool finishmolecule(OpenBabel::OBMol& mol, chemicalmolecule& molecule, readreport& report);
 };
 
-readstatus toolkitsource::fail(std::string& reason, const std::string& why) {
+readstatus toolkitstate::fail(std::string& reason, const std::string& why) {
   over = true;
   reason = why;
   return READ_FAILED;
 }
 
 // Read returns false at a plain end of input, and for a damaged record after warning about it.
-readstatus toolkitsource::readfailed(const readreport& report, int nbwarningsbefore,
-                                     std::string& reason) {
+readstatus toolkitstate::readfailed(const readreport& report, int nbwarningsbefore,
+                                    std::string& reason) {
   bool warned = report.nbwarnings > nbwarningsbefore;
   if (nbread == 0)
     return fail(reason, warned ? "damaged: " + report.firstwarning
@@ -51,8 +51,8 @@ readstatus toolkitsource::readfailed(const readreport& report, int nbwarningsbef
   return READ_END;
 }
 
-bool toolkitsource::finishmolecule(OpenBabel::OBMol& mol, chemicalmolecule& molecule,
-                                   readreport& report) {
+bool toolkitstate::finishmolecule(OpenBabel::OBMol& mol, chemicalmolecule& molecule,
+                                  readreport& report) {
   if (format.kind == FORMAT_SMILES && !buildin3d(mol)) return false;
   // Read with single bonds only; its formula is the one a full read gives.
   std::string formula = mol.GetFormula();
@@ -70,8 +70,8 @@ bool toolkitsource::finishmolecule(OpenBabel::OBMol& mol, chemicalmolecule& mole
   return true;
 }
 
-readstatus toolkitsource::readnext(chemicalmolecule& molecule, readreport& report,
-                                   std::string& reason) {
+readstatus toolkitstate::readnext(chemicalmolecule& molecule, readreport& report,
+                                  std::string& reason) {
   // Empty records are skipped, but only so many in a row: at the end of their input some
   // readers return empty molecules for ever.
   for (int nbempty = 0; !over && nbempty < EMPTYRECORDLIMIT; nbempty++) {
@@ -105,13 +105,17 @@ std::unique_ptr<moleculesource> opentoolkitsource(std::unique_ptr<std::streambuf
                                                   std::unique_ptr<std::istream> in,
                                                   const moleculeformat& format) {
   quiettoolkit();
-  auto source = std::make_unique<toolkitsource>();
-  source->buffer = std::move(buffer);
-  source->in = std::move(in);
-  source->format = format;
-  if (!source->conversion.SetInFormat(format.name.c_str())) return nullptr;
+  auto state = std::make_shared<toolkitstate>();
+  state->buffer = std::move(buffer);
+  state->in = std::move(in);
+  state->format = format;
+  if (!state->conversion.SetInFormat(format.name.c_str())) return nullptr;
   if (format.kind == FORMAT_TOOLKITBONDLESS)
-    source->conversion.AddOption("s", OpenBabel::OBConversion::INOPTIONS);
-  source->conversion.SetInStream(source->in.get(), false);
+    state->conversion.AddOption("s", OpenBabel::OBConversion::INOPTIONS);
+  state->conversion.SetInStream(state->in.get(), false);
+  auto source = std::make_unique<moleculesource>();
+  source->readnext = [state](chemicalmolecule& molecule, readreport& report, std::string& why) {
+    return state->readnext(molecule, report, why);
+  };
   return source;
 }

@@ -30,7 +30,7 @@ class molecule3D {
   void generateall();      // world, aligned and screen stages of every atom, in index order
   void rotateall(float a, float b, float c);
   void translateall(float dx, float dy, float dz);  // moves every worldorigin, before rotation
-  void setas(int n);       // builds catalogue entry n (0..9); any other n is only recorded
+  void setas(int n);  // builds catalogue entry n (0..9); any other n is only recorded
 };
 
 #endif

@@ -1,12 +1,12 @@
 // Stands in for a retrace the X11 back end cannot wait for, without keeping a core busy.
 #include "platform/retrace.h"
 
-#include "platform/inputpump.h"
-
 #include <allegro.h>
 
 #include <cerrno>
 #include <ctime>
+
+#include "platform/inputpump.h"
 
 namespace {
 

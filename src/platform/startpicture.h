@@ -15,7 +15,8 @@ const char* const STARTPICTURE = "keyb.bmp";
 BITMAP* loadbackbuffer(const char* filename);
 
 // Where STARTPICTURE is: the working directory, else the executable's folder, else share/molspin
-// beside the executable's bin folder, else the installed data folder; empty when none holds a file of that name (a damaged one counts as found).
+// beside the executable's bin folder, else the installed data folder; empty when none holds a file
+// of that name (a damaged one counts as found).
 std::string findstartpicture();
 
 // The back buffer from the picture findstartpicture finds; blank, with one line on standard error

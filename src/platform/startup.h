@@ -1,4 +1,5 @@
-// Bringing the graphics library up for a program: signals, X faults, keyboard, screen, close button.
+// Bringing the graphics library up for a program: signals, X faults, keyboard, screen, close
+// button.
 #ifndef MOLSPIN_PLATFORM_STARTUP_H
 #define MOLSPIN_PLATFORM_STARTUP_H
 

@@ -46,14 +46,17 @@ void displayshape(const shape3D& shape, BITMAP* bmp) {
     if (f.nbpoints < 3) continue;  // no side to face the eye; a damaged mesh can hold one
     if (!isbeyondnearlimit(shape, f)) continue;
     const int* corner = f.indices;
-    if (!faceseye(shape.alignedlist[corner[0]], shape.alignedlist[corner[1]], shape.alignedlist[corner[2]])) continue;
+    if (!faceseye(shape.alignedlist[corner[0]], shape.alignedlist[corner[1]],
+                  shape.alignedlist[corner[2]]))
+      continue;
 
     if (f.nbpoints == 3) {
       const point_2D& s0 = shape.screenlist[corner[0]];
       const point_2D& s1 = shape.screenlist[corner[1]];
       const point_2D& s2 = shape.screenlist[corner[2]];
       triangle(bmp, static_cast<int>(s0.x), static_cast<int>(s0.y), static_cast<int>(s1.x),
-               static_cast<int>(s1.y), static_cast<int>(s2.x), static_cast<int>(s2.y), trianglefill);
+               static_cast<int>(s1.y), static_cast<int>(s2.x), static_cast<int>(s2.y),
+               trianglefill);
     } else {
       int* vertices = scratch;
       if (f.nbpoints > MAXFACEPOINTS) {

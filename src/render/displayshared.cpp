@@ -182,17 +182,14 @@ void displayshared(molecule3D& m, BITMAP* bmp) {
     const shape3D& atom = m.atoms[entry.index];
     cachedmesh& mesh = m.sharedmeshes->meshof(atom, entry.index);
     switch (f.looks[entry.index]) {
-      case LOOKMESH:
-        drawmesh(mesh, atom, bmp);
-        break;
+      case LOOKMESH: drawmesh(mesh, atom, bmp); break;
       case LOOKDISC:
         drawdisc(atom, mesh.outerradius,
                  FOCALFACTOR * mesh.outerradius / atom.alignedorigin.z *
                      std::sqrt(1 + offaxis(atom) * offaxis(atom)),
                  bmp);
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }

@@ -1,8 +1,10 @@
-# The viewer paces itself: neither the start-up picture nor the frame loop keeps a core busy.
-# An unpaced loop uses a whole core; a paced one about a tenth of that, so half a core fails.
+# Idle costs next to nothing: with the start-up picture shown, or a scene shown and nothing
+# pressed, the viewer draws no frames and its input is read once a retrace. It measures about
+# half a percent of one core; a loop that redraws every retrace about five times that, and an
+# unpaced one a whole core, so over LIMIT fails. The budgets themselves are make bench's.
 source "$(dirname "$0")/lib.sh"
-LIMIT=50        # percent of one core
-MEASURED=2      # seconds in each stage
+LIMIT=5         # percent of one core
+MEASURED=3      # seconds in each stage
 
 # The viewer's user plus system time, in clock ticks.
 cputicks() { awk '{ print $14 + $15 }' "/proc/$VIEWERPID/stat"; }
@@ -25,9 +27,10 @@ waiting=$(coreshare)
 
 key x
 waitpixel 400 300 iscarbon
+sleep 0.5  # past the key's frame
 drawing=$(coreshare)
-[ "$drawing" -le "$LIMIT" ] || fail "drawing frames takes $drawing% of a core"
+[ "$drawing" -le "$LIMIT" ] || fail "showing methane, nothing pressed, takes $drawing% of a core"
 
 key q
 waitviewer; [ "$RC" = 0 ] || fail "exit code $RC"
-echo "pace: waiting $waiting%, drawing $drawing% of one core; 1 passed, 0 failed"
+echo "pace: start-up picture $waiting%, methane with nothing pressed $drawing% of one core; 1 passed, 0 failed"

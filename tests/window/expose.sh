@@ -1,0 +1,33 @@
+# A window put over the viewer and taken away again leaves the viewer's picture as it was, though
+# no frame is drawn while nothing is pressed: the library repaints what was covered.
+source "$(dirname "$0")/lib.sh"
+startx
+startviewer
+waitpicture "$WORK/keyb.bmp"
+key x 6 6
+waitpixel 400 300 iscarbon
+sleep 0.5
+shoot
+cp "$WORK/shot.png" "$WORK/before.png"
+
+xlogo -geometry 500x400+100+100 &
+cover=$!
+for _ in $(seq 50); do
+  shoot
+  [ "$(distance "$WORK/before.png")" != 0 ] && break
+  sleep 0.05
+done
+[ "$(distance "$WORK/before.png")" != 0 ] || fail "the covering window never showed"
+kill "$cover"
+wait "$cover" 2>/dev/null || true
+
+for _ in $(seq 40); do
+  shoot
+  [ "$(distance "$WORK/before.png")" = 0 ] && break
+  sleep 0.05
+done
+[ "$(distance "$WORK/before.png")" = 0 ] || fail "after the cover went, the screen differs: $(distance "$WORK/before.png")"
+
+key q
+waitviewer; [ "$RC" = 0 ] || fail "exit code $RC"
+echo "expose: covered and uncovered, the picture is whole again; 1 passed, 0 failed"
