@@ -64,7 +64,8 @@ startwm() {
 waitwindow() {
   WINDOWID=""
   for _ in $(seq 200); do
-    WINDOWID=$(xdotool search --name '^molspin' 2>/dev/null | head -n1 || true)
+    # The title, set once the screen mode is: the window exists, named, from the library's start.
+    WINDOWID=$(xdotool search --name '^molspin.* - ' 2>/dev/null | head -n1 || true)
     [ -n "$WINDOWID" ] && return 0
     sleep 0.05
   done
