@@ -44,6 +44,7 @@ void buildfromcatalogue(molecule3D& m, int entry) {
                      element.cubesize});
   }
   std::vector<sharedbond> bonds;
+  bonds.reserve(e.nblinks);
   for (int i = 0; i < e.nblinks; i++)
     bonds.push_back({e.links[i].atom1, e.links[i].atom2, e.links[i].linktype});
   buildsharedscene(m, atoms, bonds);
@@ -236,6 +237,7 @@ TEST(DepthOrder, SortGivesTheRankOrderWithTiesAndNaN) {
     std::vector<depthentry> sorted;
     sortbydepth(m, sorted);
     std::vector<int> order;
+    order.reserve(sorted.size());
     for (const depthentry& e : sorted) order.push_back(e.index);
     EXPECT_EQ(orderbyrank(m), order);
   }

@@ -4,6 +4,7 @@
 #include <loadpng.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -113,14 +114,15 @@ BITMAP* shrink(BITMAP* frame, const square& s, int size) {
           b += weight * getb_depth(DEPTH, c);
         }
       }
-      const int alpha = static_cast<int>(covered / (step * step) * 255 + 0.5);
+      const int alpha = static_cast<int>(std::lround(covered / (step * step) * 255));
       if (alpha == 0) {
         putpixel(icon, u, v, makeacol32(0, 0, 0, 0));
         continue;
       }
       putpixel(icon, u, v,
-               makeacol32(static_cast<int>(r / covered + 0.5), static_cast<int>(g / covered + 0.5),
-                          static_cast<int>(b / covered + 0.5), alpha > 255 ? 255 : alpha));
+               makeacol32(static_cast<int>(std::lround(r / covered)),
+                          static_cast<int>(std::lround(g / covered)),
+                          static_cast<int>(std::lround(b / covered)), alpha > 255 ? 255 : alpha));
     }
   return icon;
 }
