@@ -12,9 +12,8 @@
 
 namespace {
 
-const float FOCALFACTOR = 200.0f;  // screen offset = 200 * x / z, as the screen stage projects
-const float ROTATEUNIT = 45.0f;    // rotateall turns by this many table steps per 1.0
-const float NEARESTDEPTH = 1.0f;   // a molecule nearer than this moves as if it were this far
+const float ROTATEUNIT = 45.0f;   // rotateall turns by this many table steps per 1.0
+const float NEARESTDEPTH = 1.0f;  // a molecule nearer than this moves as if it were this far
 
 // rotateall turns by 45 times its argument in float, and 45 times the float nearest n / 45 is
 // not always n; for a power of two it is (the float nearest 1 / 45 times 45 rounds to 1, and

@@ -8,9 +8,6 @@
 
 namespace {
 
-const float FOCALFACTOR = 200.0f;
-const float SCREENCENTREX = FRAMEWIDTH / 2.0f;
-const float SCREENCENTREY = FRAMEHEIGHT / 2.0f;
 const float TURN = 256.0f;  // table steps in a full turn
 
 // The sines and cosines of a shape's three angles, looked up once for all its points.

@@ -13,7 +13,6 @@
 
 namespace {
 
-const float PROJECTIONSCALE = 200;  // screen offset = 200 * x / z, as the screen stage projects
 const float FITHALFHEIGHT = 0.9f * FRAMEHEIGHT / 2;  // a tenth of the half height kept free
 const float CUBEHALFDIAGONAL = 0.8660254f;  // a cube of size s reaches s * sqrt(3) / 2 out,
                                             // beyond the sphere of the same element (0.9 scale)
@@ -40,7 +39,7 @@ void keepfacts(const chemicalmolecule& molecule, scenerecord& record) {
 int fitcamera(float radius) {
   // A sphere of radius r at distance z looks as wide as r / sqrt(z² - r²) on the projection
   // plane; that fits the half height h when z = r * sqrt(1 + (200 / h)²).
-  const float ratio = PROJECTIONSCALE / FITHALFHEIGHT;
+  const float ratio = FOCALFACTOR / FITHALFHEIGHT;
   return static_cast<int>(std::ceil(radius * std::sqrt(1 + ratio * ratio)));
 }
 

@@ -19,9 +19,6 @@
 namespace {
 
 // The projection's, as in the coordinate stages.
-const float FOCALFACTOR = 200.0f;
-const float SCREENCENTREX = FRAMEWIDTH / 2.0f;
-const float SCREENCENTREY = FRAMEHEIGHT / 2.0f;
 
 // An atom whose silhouette reaches less than this many pixels from its centre is a disc.
 const float LODPIXELS = 4.0f;
