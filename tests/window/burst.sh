@@ -33,13 +33,6 @@ NBKEYS=${#KEYS[@]}
 
 # Both pictures are 16-bit content; the screen and the PNG writer widen it to 24 bits with
 # different rounding of the low bits, so both are cut back to 5-6-5 bits and compared exactly.
-to565() {
-  convert "$1" -channel R,B -evaluate And 63488 -channel G -evaluate And 64512 +channel \
-    -depth 8 "$2"
-}
-differing() {
-  compare -metric AE "$1" "$2" null: 2>&1 || true
-}
 
 "$SNAPSHOT" "$WORK/expected.png" "${CODES[@]}" || fail "snapshot failed"
 to565 "$WORK/expected.png" "$WORK/expected565.png"

@@ -41,36 +41,6 @@ STEPKEYS=(
 # clang-format on
 declare -A CODE=([2]=0x1D32 [4]=0x1F34 [6]=0x2136 [8]=0x2338 [Tab]=0x4009 [space]=0x4B20)
 
-to565() {
-  convert "$1" -channel R,B -evaluate And 63488 -channel G -evaluate And 64512 +channel \
-    -depth 8 "$2"
-}
-differing() {
-  compare -metric AE "$1" "$2" null: 2>&1 || true
-}
-
-# Polls until the screen is the snapshot of the key codes and still is half a second later.
-waitsnapshot() {
-  local what=$1
-  shift
-  "$SNAPSHOT" "$WORK/expected.png" "$@" || fail "snapshot failed"
-  to565 "$WORK/expected.png" "$WORK/expected565.png"
-  for _ in $(seq 40); do
-    shoot
-    to565 "$WORK/shot.png" "$WORK/shot565.png"
-    if [ "$(differing "$WORK/shot565.png" "$WORK/expected565.png")" = 0 ]; then
-      sleep 0.5
-      shoot
-      to565 "$WORK/shot.png" "$WORK/shot565.png"
-      [ "$(differing "$WORK/shot565.png" "$WORK/expected565.png")" = 0 ] && return 0
-      break
-    fi
-    sleep 0.25
-  done
-  fail "$what: the screen differs from the keys' snapshot in" \
-    "$(differing "$WORK/shot565.png" "$WORK/expected565.png") pixels"
-}
-
 mkfifo "$WORK/joystick"
 startx
 cp "$(dirname "$MOLSPIN")/keyb.bmp" "$WORK/keyb.bmp"

@@ -153,3 +153,38 @@ waitpicture() {
   done
   fail "start-up screen is not $(basename "$1") (distance $(distance "$1"))"
 }
+
+# A picture cut to 5-6-5 bits, as a 16-bit frame holds it: the X copy and the PNG writer widen
+# 16-bit pixels to 24 bits with different rounding, one step in 256.
+to565() {
+  convert "$1" -channel R,B -evaluate And 63488 -channel G -evaluate And 64512 +channel \
+    -depth 8 "$2"
+}
+
+# How many pixels two pictures differ in.
+differing() {
+  compare -metric AE "$1" "$2" null: 2>&1 || true
+}
+
+# Polls until the screen is the snapshot tool's picture of the key codes given after WHAT, at
+# 5-6-5, and still is half a second later; SNAPSHOT names the tool.
+waitsnapshot() {
+  local what=$1
+  shift
+  "$SNAPSHOT" "$WORK/expected.png" "$@" || fail "snapshot failed"
+  to565 "$WORK/expected.png" "$WORK/expected565.png"
+  for _ in $(seq 40); do
+    shoot
+    to565 "$WORK/shot.png" "$WORK/shot565.png"
+    if [ "$(differing "$WORK/shot565.png" "$WORK/expected565.png")" = 0 ]; then
+      sleep 0.5
+      shoot
+      to565 "$WORK/shot.png" "$WORK/shot565.png"
+      [ "$(differing "$WORK/shot565.png" "$WORK/expected565.png")" = 0 ] && return 0
+      break
+    fi
+    sleep 0.25
+  done
+  fail "$what: the screen differs from the snapshot of its keys in" \
+    "$(differing "$WORK/shot565.png" "$WORK/expected565.png") pixels"
+}

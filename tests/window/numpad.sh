@@ -11,36 +11,6 @@ PADKEYS=(KP_Insert KP_End KP_Down KP_Next KP_Left KP_Begin KP_Right KP_Home KP_U
 DIGITS=(0x1B30    0x1C31 0x1D32  0x1E33  0x1F34  0x2035   0x2136   0x2237  0x2338 0x2439   0x492E)
 # clang-format on
 
-to565() {
-  convert "$1" -channel R,B -evaluate And 63488 -channel G -evaluate And 64512 +channel \
-    -depth 8 "$2"
-}
-differing() {
-  compare -metric AE "$1" "$2" null: 2>&1 || true
-}
-
-# Polls until the screen is the snapshot of the key codes and still is half a second later.
-waitsnapshot() {
-  local what=$1
-  shift
-  "$SNAPSHOT" "$WORK/expected.png" "$@" || fail "snapshot failed"
-  to565 "$WORK/expected.png" "$WORK/expected565.png"
-  for _ in $(seq 40); do
-    shoot
-    to565 "$WORK/shot.png" "$WORK/shot565.png"
-    if [ "$(differing "$WORK/shot565.png" "$WORK/expected565.png")" = 0 ]; then
-      sleep 0.3
-      shoot
-      to565 "$WORK/shot.png" "$WORK/shot565.png"
-      [ "$(differing "$WORK/shot565.png" "$WORK/expected565.png")" = 0 ] && return 0
-      break
-    fi
-    sleep 0.2
-  done
-  fail "$what: the screen differs from the digits' snapshot in" \
-    "$(differing "$WORK/shot565.png" "$WORK/expected565.png") pixels"
-}
-
 startx
 xset q | grep -q "Num Lock: *off" || fail "Num Lock is not off: $(xset q | grep -o 'Num Lock: *[a-z]*')"
 startviewer
