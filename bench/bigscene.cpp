@@ -59,12 +59,12 @@ void buildpermesh(molecule3D& m, const proteinchain::scene& s) {
 
 }  // namespace
 
-// usage: bigscene NBATOMS [PICTURE.bmp] [permesh|cubes|turned|drawhidden|distance=PART]...
+// usage: bigscene NBATOMS [PICTURE.bmp] [permesh|cubes|turned|drawhidden|ball|distance=PART]...
 int main(int argc, char** argv) {
   if (argc < 2) {
     fprintf(stderr,
             "usage: bigscene NBATOMS [PICTURE.bmp] "
-            "[permesh|cubes|turned|drawhidden|distance=PART]...\n");
+            "[permesh|cubes|turned|drawhidden|ball|distance=PART]...\n");
     return 2;
   }
   if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) return 2;
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   BITMAP* target = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
   const int nbatoms = std::atoi(argv[1]);
   const char* picture = nullptr;
-  bool permesh = false, cubes = false, turned = false, drawhidden = false;
+  bool permesh = false, cubes = false, turned = false, drawhidden = false, ball = false;
   float distance = 1;
   for (int a = 2; a < argc; a++) {
     if (std::strcmp(argv[a], "permesh") == 0)
@@ -85,6 +85,8 @@ int main(int argc, char** argv) {
       turned = true;
     else if (std::strcmp(argv[a], "drawhidden") == 0)
       drawhidden = true;
+    else if (std::strcmp(argv[a], "ball") == 0)
+      ball = true;
     else if (std::strncmp(argv[a], "distance=", 9) == 0)
       distance = std::atof(argv[a] + 9);
     else
@@ -92,7 +94,8 @@ int main(int argc, char** argv) {
   }
 
   const double generation = now();
-  const proteinchain::scene* made = new proteinchain::scene(proteinchain::makeprotein(nbatoms));
+  const proteinchain::scene* made = new proteinchain::scene(
+      ball ? proteinchain::makeball(nbatoms) : proteinchain::makeprotein(nbatoms));
   const double start = now();
   molecule3D molecule(NOENTRY);
   {
@@ -120,7 +123,7 @@ int main(int argc, char** argv) {
     times.push_back(now() - t0);
   }
   std::sort(times.begin(), times.end());
-  int counts[3] = {0, 0, 0};
+  int counts[4] = {0, 0, 0, 0};
   if (!permesh)
     for (unsigned char look : lastatomlooks()) counts[look]++;
   const double peak = peakmegabytes();
@@ -131,8 +134,8 @@ int main(int argc, char** argv) {
       1000 * (start - generation), 1000 * firstframe, 1000 * times[times.size() / 2], peak,
       peak <= MEMORYBUDGETMB ? "within 200 MB" : "OVER 200 MB");
   if (!permesh)
-    printf("; atoms drawn as meshes %d, discs %d, hidden %d", counts[LOOKMESH], counts[LOOKDISC],
-           counts[LOOKHIDDEN]);
+    printf("; atoms drawn as meshes %d, coarse meshes %d, discs %d, hidden %d", counts[LOOKMESH],
+           counts[LOOKCOARSE], counts[LOOKDISC], counts[LOOKHIDDEN]);
   printf("\n");
   if (picture != nullptr) save_bitmap(picture, buffer, nullptr);
   molecule.destroyatoms();

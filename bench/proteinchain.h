@@ -92,11 +92,9 @@ class grid {
   }
 };
 
-inline sharedatom makeatom(const position& p, int row) {
+inline sharedatom makeatom(const position& p, int row, float units = UNITSPERANGSTROM) {
   const elementrow& e = Elements[row];
-  return {p.x * UNITSPERANGSTROM, p.y * UNITSPERANGSTROM,
-          p.z * UNITSPERANGSTROM, e.colorcode,
-          e.spherescale,          e.cubesize};
+  return {p.x * units, p.y * units, p.z * units, e.colorcode, e.spherescale, e.cubesize};
 }
 
 inline int pickheavy(chainrandom& r) {
@@ -106,6 +104,14 @@ inline int pickheavy(chainrandom& r) {
     draw -= share.permille;
   }
   return ELEMENT_C;
+}
+
+// The camera where the bounding sphere's radius is FITRADIUSPIXELS on the screen.
+inline void fitcamera(scene& s) {
+  float reach = 0;
+  for (const sharedatom& a : s.atoms)
+    reach = std::fmax(reach, std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z) + 0.9f * a.spherescale);
+  s.zfixfactor = static_cast<int>(std::ceil(reach + 200.0f * reach / FITRADIUSPIXELS));
 }
 
 // nbatoms atoms: heavy atoms walk in steps of CHAINBOND inside the ball that holds them at a
@@ -146,10 +152,52 @@ inline scene makeprotein(int nbatoms, std::uint64_t seed = 1) {
       s.atoms.push_back(makeatom(p, ELEMENT_H));
     }
   }
+  fitcamera(s);
+  return s;
+}
+
+// A small protein as bench/idle.sh's file holds it and molspin-open shows it: a chain of N, CA,
+// C and O in steps of CHAINBOND, each new atom BALLCLOSEST from all before it but the last where
+// it can be, inside a ball of BALLRADIUS; no hydrogens. Scaled as molspin-open scales a file, the
+// camera where it puts it: the bounding sphere as high as 0.9 of the half frame, at
+// z = r * sqrt(1 + (200 / 270)²), so the ball fills the window and most atoms are large.
+const float BALLRADIUS = 12.0f;
+const float BALLCLOSEST = 2.5f;
+const int NBBALLTRIES = 500;
+const float OPENUNITSPERANGSTROM = 268.0f;
+const float OPENFITDISTANCE = 1.2444665f;  // in bounding radii
+
+inline scene makeball(int nbatoms, std::uint64_t seed = 1) {
+  const int Residue[4] = {ELEMENT_N, ELEMENT_C, ELEMENT_C, ELEMENT_O};
+  scene s;
+  chainrandom r(seed);
+  std::vector<position> chain;
+  position last = {0, 0, 0};
+  for (int i = 0; i < nbatoms; i++) {
+    position next = last;
+    for (int t = 0; t < NBBALLTRIES; t++) {
+      float dx, dy, dz;
+      r.direction(dx, dy, dz);
+      const position p = {last.x + CHAINBOND * dx, last.y + CHAINBOND * dy,
+                          last.z + CHAINBOND * dz};
+      if (p.x * p.x + p.y * p.y + p.z * p.z > BALLRADIUS * BALLRADIUS) continue;
+      next = p;  // inside the ball, if not free
+      bool free = true;
+      for (size_t j = 0; j + 1 < chain.size() && free; j++) {
+        const float ex = chain[j].x - p.x, ey = chain[j].y - p.y, ez = chain[j].z - p.z;
+        free = ex * ex + ey * ey + ez * ez >= BALLCLOSEST * BALLCLOSEST;
+      }
+      if (free) break;
+    }
+    s.atoms.push_back(makeatom(next, Residue[i % 4], OPENUNITSPERANGSTROM));
+    if (i > 0) s.bonds.push_back({i - 1, i, 1});
+    chain.push_back(next);
+    last = next;
+  }
   float reach = 0;
   for (const sharedatom& a : s.atoms)
     reach = std::fmax(reach, std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z) + 0.9f * a.spherescale);
-  s.zfixfactor = static_cast<int>(std::ceil(reach + 200.0f * reach / FITRADIUSPIXELS));
+  s.zfixfactor = static_cast<int>(std::ceil(reach * OPENFITDISTANCE));
   return s;
 }
 

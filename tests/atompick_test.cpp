@@ -131,4 +131,33 @@ TEST(AtomPickShared, FarAtomDrawnAsADiscIsFoundOnIt) {
   EXPECT_EQ(findatomat(m, x + 6, y), -1);
 }
 
+// Middling atoms of a shared scene are drawn with their coarse balls, whose outlines lie well
+// inside the full balls' near the middle of their sides: each is found where it is drawn, and
+// not on the black pixels around it.
+TEST(AtomPickShared, MiddlingAtomsDrawnCoarselyAreFoundAsDrawn) {
+  savedcamera camera;
+  scopedbitmap frame(16);
+  molecule3D m(NOENTRY);
+  build(m, {{6, -900, 0, 0}, {6, -300, 0, 0}, {6, 300, 0, 0}, {6, 900, 0, 0}}, true);
+  resetcamera();
+  ZFIXFACTOR = 3500;                     // the carbons about 6.2 pixels from centre to rim
+  for (int i = 0; i < m.nbatoms; i++) {  // the molecule turned about x and z, in 256ths
+    m.atoms[i].anglex = 20.0f;
+    m.atoms[i].angley = 0.0f;  // the row stays level with the screen
+    m.atoms[i].anglez = 7.0f;
+  }
+  drawframe(m, frame.bmp);
+  int nblit = 0, nbdiffering = 0;
+  for (int i = 0; i < m.nbatoms; i++) ASSERT_EQ(lastatomlooks()[i], LOOKCOARSE) << "atom " << i;
+  for (int y = 0; y < 600; y++)
+    for (int x = 0; x < 800; x++) {
+      const int pixel = getpixel(frame.bmp, x, y);
+      const int found = findatomat(m, x, y);
+      nblit += pixel != 0;
+      if ((pixel != 0) != (found >= 0)) nbdiffering++;
+    }
+  EXPECT_GT(nblit, 300);
+  EXPECT_LE(nbdiffering, 16) << "of " << nblit << " lit pixels";
+}
+
 }  // namespace

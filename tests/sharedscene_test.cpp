@@ -1,11 +1,12 @@
-// Shared-mesh scenes: near atoms drawn as their own meshes would be, far ones as discs of their
-// colour, hidden ones left out without a pixel changing, depth by sort as by rank, Tab and
-// highlight.
+// Shared-mesh scenes: near atoms drawn as their own meshes would be, middling ones as their coarse
+// balls would be, far ones as discs of their colour, hidden ones left out without a pixel
+// changing, depth by sort as by rank, Tab and highlight.
 #include "molecule/sharedscene.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -15,6 +16,7 @@
 #include "app/commands.h"
 #include "app/loopstate.h"
 #include "geometry/camera.h"
+#include "geometry/frame.h"
 #include "molecule/catalogue.h"
 #include "molecule/elements.h"
 #include "molecule/meshcache.h"
@@ -23,6 +25,8 @@
 #include "render/depthorder.h"
 #include "render/displayshared.h"
 #include "render/drawframe.h"
+#include "shapes/coarsesphere.h"
+#include "shapes/pseudosphere.h"
 #include "support/headless.h"
 #include "support/meshgeometry.h"
 #include "support/savedcamera.h"
@@ -111,6 +115,7 @@ TEST_F(SharedScene, NearAtomsDrawnAsTheirOwnMeshesWouldBe) {
       drawframe(own, expected.bmp);
       drawframe(shared, actual.bmp);
       EXPECT_EQ(0, count(lastatomlooks(), LOOKDISC)) << "every atom should be near and large";
+      EXPECT_EQ(0, count(lastatomlooks(), LOOKCOARSE)) << "every atom should be near and large";
       EXPECT_TRUE(samepixels(expected.bmp, actual.bmp));
       EXPECT_GT(litpixels(actual.bmp), 1000);
     }
@@ -159,6 +164,102 @@ TEST_F(SharedScene, FarAtomIsADiscOfItsBaseColour) {
         EXPECT_LE(std::abs(y - 300), reach) << x << ", " << y;
       }
     EXPECT_GE(lit, 1);
+  }
+}
+
+// One atom alone, its camera set so that its silhouette lies just inside or outside a bound.
+struct bandrow {
+  int colorcode;
+  float bound;  // LODPIXELS or EXACTPIXELS
+  float part;   // the silhouette as a part of the bound
+  int look;
+};
+
+// clang-format off
+const bandrow BandRows[] = {
+    // code  bound        part   look
+    {6,      LODPIXELS,   0.98f, LOOKDISC},
+    {6,      LODPIXELS,   1.02f, LOOKCOARSE},
+    {6,      EXACTPIXELS, 0.98f, LOOKCOARSE},
+    {6,      EXACTPIXELS, 1.02f, LOOKMESH},
+    {1,      LODPIXELS,   1.02f, LOOKCOARSE},  // hydrogen, the smallest ball
+    {8,      EXACTPIXELS, 0.98f, LOOKCOARSE},
+};
+// clang-format on
+
+TEST_F(SharedScene, LooksChangeAtTheirBounds) {
+  EXPECT_EQ(4.0f, LODPIXELS);
+  EXPECT_EQ(6.5f, EXACTPIXELS);
+  for (const bandrow& r : BandRows) {
+    SCOPED_TRACE("code " + std::to_string(r.colorcode) + ", " + std::to_string(r.part) + " of " +
+                 std::to_string(r.bound) + " pixels");
+    const elementrow& element = *findelementrow(r.colorcode);
+    molecule3D m(NOENTRY);
+    buildsharedscene(m, {{0, 0, 0, r.colorcode, element.spherescale, element.cubesize}}, {});
+    const float outer = m.sharedmeshes->meshof(m.atoms[0], 0).outerradius;
+    ZFIXFACTOR = static_cast<int>(std::lround(FOCALFACTOR * outer / (r.part * r.bound)));
+    scopedbitmap canvas(16);
+    drawframe(m, canvas.bmp);
+    const float silhouette = silhouettepixels(m.atoms[0], m.sharedmeshes->meshof(m.atoms[0], 0));
+    EXPECT_NEAR(r.part * r.bound, silhouette, 0.01f);
+    EXPECT_EQ(r.look, lastatomlooks()[0]);
+  }
+}
+
+// An atom in the middle band, turned, plain and highlighted, as balls of few faces of its own
+// would be drawn: the same pixels, in its outline colour and fill tone only, and not the full
+// ball's.
+TEST_F(SharedScene, MiddlingAtomIsDrawnAsItsCoarseBall) {
+  const elementrow& c = Elements[ELEMENT_C];
+  const elementrow& o = Elements[ELEMENT_O];
+  const std::vector<sharedatom> atoms = {
+      {-300, 100, 0, c.colorcode, c.spherescale, c.cubesize},
+      {250, -100, 0, o.colorcode, o.spherescale, o.cubesize},
+  };
+  for (const char* keys : {"", "8886",
+                           "\r"
+                           "s"}) {
+    SCOPED_TRACE(std::string("keys \"") + keys + "\"");
+    ZFIXFACTOR = 3400;  // the carbon about 6 pixels from centre to rim, the oxygen about 5
+    molecule3D shared(NOENTRY), coarse(NOENTRY), full(NOENTRY);
+    buildsharedscene(shared, atoms, {});
+    coarse.init(2, 0);
+    full.init(2, 0);
+    for (int i = 0; i < 2; i++) {
+      setascoarsesphere(coarse.atoms[i], atoms[i].spherescale);
+      setaspseudosphere(full.atoms[i], atoms[i].spherescale);
+      for (molecule3D* own : {&coarse, &full}) {
+        own->atoms[i].setoriginworldcoords(atoms[i].x, atoms[i].y, atoms[i].z);
+        own->atoms[i].colorcode = atoms[i].colorcode;
+      }
+    }
+    loopstate sharedstate(shared), coarsestate(coarse), fullstate(full);
+    for (const char* k = keys; *k; k++)
+      for (loopstate* state : {&sharedstate, &coarsestate, &fullstate})
+        executecommand(*state, static_cast<unsigned char>(*k));
+    scopedbitmap drawn(16), expected(16), fullballs(16);
+    drawframe(shared, drawn.bmp);
+    ASSERT_EQ(LOOKCOARSE, lastatomlooks()[0]);
+    ASSERT_EQ(LOOKCOARSE, lastatomlooks()[1]);
+    drawframe(coarse, expected.bmp);
+    drawframe(full, fullballs.bmp);
+    EXPECT_TRUE(samepixels(expected.bmp, drawn.bmp));
+    EXPECT_FALSE(samepixels(fullballs.bmp, drawn.bmp));
+    std::vector<int> tones;
+    for (int i = 0; i < shared.nbatoms; i++) {
+      tones.push_back(basecolor(shared.atoms[i].colorcode));
+      tones.push_back(basecolor(shared.atoms[i].colorcode) - makecol(15, 15, 20));
+    }
+    std::vector<int> seen(tones.size(), 0);
+    for (int y = 0; y < 600; y++)
+      for (int x = 0; x < 800; x++) {
+        const int p = getpixel(drawn.bmp, x, y);
+        if (p == 0) continue;
+        const auto found = std::find(tones.begin(), tones.end(), p);
+        ASSERT_NE(tones.end(), found) << x << ", " << y;
+        seen[found - tones.begin()]++;
+      }
+    for (size_t t = 0; t < tones.size(); t++) EXPECT_GT(seen[t], 0) << "tone " << t;
   }
 }
 
@@ -249,7 +350,7 @@ TEST_F(SharedScene, TabSwapsKindsWithoutBuildingMeshes) {
   buildfromcatalogue(m, 6);  // sulfanilamide: five elements and the lone-pair marker
   loopstate state(m);
   const size_t nbmeshes = m.sharedmeshes->meshes.size();
-  EXPECT_EQ(12u, nbmeshes);  // a sphere and a cube for each of six elements
+  EXPECT_EQ(18u, nbmeshes);  // a sphere, its coarse ball and a cube for each of six elements
   for (int expected : {SHAPE_CUBE, SHAPE_SPHERE, SHAPE_CUBE}) {
     executecommand(state, KEYTAB);
     for (int i = 0; i < m.nbatoms; i++) {

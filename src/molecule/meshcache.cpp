@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shapes/coarsesphere.h"
 #include "shapes/cube.h"
 #include "shapes/pseudosphere.h"
 
@@ -46,21 +47,33 @@ void measure(cachedmesh& m) {
 
 }  // namespace
 
-int meshcache::findorbuild(int shapetype, int size) {
+int meshcache::findorbuild(int shapetype, int size, bool coarse) {
+  coarse = coarse && shapetype != SHAPE_CUBE;
   for (int i = 0; i < static_cast<int>(meshes.size()); i++)
-    if (meshes[i].shapetype == shapetype && meshes[i].size == size) return i;
+    if (meshes[i].shapetype == shapetype && meshes[i].size == size && meshes[i].coarse == coarse)
+      return i;
   meshes.emplace_back();
-  cachedmesh& m = meshes.back();
+  const int index = static_cast<int>(meshes.size()) - 1;
+  cachedmesh& m = meshes.back();  // a deque's elements stay put as more are added
   m.shapetype = shapetype;
+  m.coarse = coarse;
   m.size = size;
   if (shapetype == SHAPE_CUBE)
     setascube(m.shape, size);
+  else if (coarse)
+    setascoarsesphere(m.shape, size);
   else
     setaspseudosphere(m.shape, size);
   measure(m);
-  return static_cast<int>(meshes.size()) - 1;
+  if (shapetype != SHAPE_CUBE && !coarse) m.coarser = findorbuild(shapetype, size, true);
+  return index;
 }
 
 cachedmesh& meshcache::meshof(const shape3D& atom, int index) {
   return meshes[atom.shapetype == SHAPE_CUBE ? cubepick[index] : spherepick[index]];
+}
+
+cachedmesh& meshcache::coarsemeshof(const shape3D& atom, int index) {
+  if (atom.shapetype == SHAPE_CUBE) return meshes[cubepick[index]];
+  return meshes[meshes[spherepick[index]].coarser];
 }

@@ -8,12 +8,14 @@
 
 #include "geometry/shape3D.h"
 
-// A built sphere or cube that stands in for every atom of its kind and size: the renderer copies
-// an atom's origin, angles and colour into it and runs its coordinate stages.
+// A built sphere, coarse sphere or cube that stands in for every atom of its kind and size: the
+// renderer copies an atom's origin, angles and colour into it and runs its coordinate stages.
 class cachedmesh {
  public:
   int shapetype = SHAPE_NONE;
+  bool coarse = false;    // the ball of few faces, for atoms a few pixels across
   int size = 0;           // the sphere's scale or the cube's edge length
+  int coarser = -1;       // a full sphere's: the index in meshes of its coarse ball
   float outerradius = 0;  // farthest model point from the centre, scale applied
   float innerradius = 0;  // nearest face plane to the centre, scale applied: a ball it holds
   shape3D shape;
@@ -28,11 +30,14 @@ class meshcache {
   std::vector<int> cubepick;      // per atom, the index in meshes of its cube
   bool skiphidden = true;         // the renderer may pass over atoms wholly behind nearer ones
 
-  // The index of the mesh of this kind (SHAPE_SPHERE or SHAPE_CUBE) and size, built on first use.
-  int findorbuild(int shapetype, int size);
+  // The index of the mesh of this kind (SHAPE_SPHERE or SHAPE_CUBE), size and detail, built on
+  // first use; a full sphere's coarse ball is built with it.
+  int findorbuild(int shapetype, int size, bool coarse = false);
   // The mesh atom number index shows now: its cube when its shapetype is SHAPE_CUBE, else its
   // sphere.
   cachedmesh& meshof(const shape3D& atom, int index);
+  // The same with fewer faces: a sphere's coarse ball; a cube, having six faces, is its own.
+  cachedmesh& coarsemeshof(const shape3D& atom, int index);
 };
 
 #endif

@@ -12,11 +12,6 @@
 
 namespace {
 
-// The projection's, as in the coordinate stages.
-const float FOCALFACTOR = 200.0f;
-const float SCREENCENTREX = FRAMEWIDTH / 2.0f;
-const float SCREENCENTREY = FRAMEHEIGHT / 2.0f;
-
 // Pixels added to a shared mesh's bounding circle before its faces are tested: corners are
 // truncated to whole pixels and outlines are a pixel wide.
 const float BOUNDSMARGIN = 2.0f;
@@ -92,12 +87,6 @@ float offaxis(const shape3D& atom) {
   return std::sqrt(dx * dx + dy * dy) / FOCALFACTOR;
 }
 
-// The disc the shared renderer draws for a small atom, as a circle through its corners.
-float discradius(const shape3D& atom, const cachedmesh& mesh) {
-  const float t = offaxis(atom);
-  return FOCALFACTOR * mesh.outerradius / atom.alignedorigin.z * std::sqrt(1 + t * t);
-}
-
 // A circle that holds the mesh's whole outline; negative when the mesh reaches behind the eye.
 float outlinebound(const shape3D& atom, const cachedmesh& mesh) {
   const float nearest = atom.alignedorigin.z - mesh.outerradius;
@@ -107,8 +96,10 @@ float outlinebound(const shape3D& atom, const cachedmesh& mesh) {
 
 bool sharedholds(const molecule3D& m, int i, unsigned char look, int x, int y) {
   const shape3D& atom = m.atoms[i];
-  cachedmesh& mesh = m.sharedmeshes->meshof(atom, i);
-  if (look == LOOKDISC) return discholds(atom, discradius(atom, mesh), x, y);
+  meshcache& cache = *m.sharedmeshes;
+  // The disc, as a circle through its corners, or the mesh the renderer drew.
+  if (look == LOOKDISC) return discholds(atom, silhouettepixels(atom, cache.meshof(atom, i)), x, y);
+  cachedmesh& mesh = look == LOOKCOARSE ? cache.coarsemeshof(atom, i) : cache.meshof(atom, i);
   const float bound = outlinebound(atom, mesh);
   if (bound >= 0 && !discholds(atom, bound, x, y)) return false;
   shape3D& s = mesh.shape;  // placed as the renderer places it for this atom

@@ -18,11 +18,6 @@
 
 namespace {
 
-// The projection's, as in the coordinate stages.
-
-// An atom whose silhouette reaches less than this many pixels from its centre is a disc.
-const float LODPIXELS = 4.0f;
-
 // Under this, a disc is a filled square, its half side this part of the radius: the outlines of
 // a mesh that small fill a square of about that size.
 const float CIRCLEPIXELS = 2.0f;
@@ -52,8 +47,8 @@ framescratch& scratch() {
   return s;
 }
 
-// The atom's own place, angles and colour in the shared mesh, then the coordinate stages and the
-// shape renderer: the arithmetic a mesh of its own would go through.
+// The atom's own place, angles and colour in the shared mesh (full or coarse), then the coordinate
+// stages and the shape renderer: the arithmetic a mesh of its own would go through.
 void drawmesh(cachedmesh& mesh, const shape3D& atom, BITMAP* bmp) {
   shape3D& s = mesh.shape;
   s.worldorigin = atom.worldorigin;
@@ -129,9 +124,14 @@ void chooselooks(molecule3D& m, framescratch& f) {
       continue;
     }
     const float onaxis = FOCALFACTOR * mesh.outerradius / z;
-    if (onaxis * std::sqrt(1 + tangent * tangent) < LODPIXELS) {
+    const float silhouette = onaxis * std::sqrt(1 + tangent * tangent);
+    if (silhouette < LODPIXELS) {
       f.looks[i] = LOOKDISC;
       f.mask.coverdisc(sx, sy, OCTAGONINNER * onaxis - INNERMARGIN);
+    } else if (silhouette < EXACTPIXELS) {
+      f.looks[i] = LOOKCOARSE;
+      const float inner = cache.coarsemeshof(atom, i).innerradius;
+      f.mask.coverdisc(sx, sy, FOCALFACTOR * inner / z - INNERMARGIN);
     } else {
       f.mask.coverdisc(sx, sy, FOCALFACTOR * mesh.innerradius / z - INNERMARGIN);
     }
@@ -158,6 +158,11 @@ bool isbondhidden(const molecule3D& m, const moleculelink& link, const coveragem
 
 const std::vector<unsigned char>& lastatomlooks() { return scratch().looks; }
 
+float silhouettepixels(const shape3D& atom, const cachedmesh& mesh) {
+  const float tangent = offaxis(atom);
+  return FOCALFACTOR * mesh.outerradius / atom.alignedorigin.z * std::sqrt(1 + tangent * tangent);
+}
+
 // The near-plane cut runs first over every bond, in links order, as displayall's does: an end is
 // moved at most once (onto the plane, where it no longer lies behind it), so every bond drawn
 // afterwards sees the same ends, and the depth order sees the moved centres.
@@ -177,15 +182,12 @@ void displayshared(molecule3D& m, BITMAP* bmp) {
   }
   for (const depthentry& entry : f.order) {
     const shape3D& atom = m.atoms[entry.index];
-    cachedmesh& mesh = m.sharedmeshes->meshof(atom, entry.index);
+    meshcache& cache = *m.sharedmeshes;
+    cachedmesh& mesh = cache.meshof(atom, entry.index);
     switch (f.looks[entry.index]) {
       case LOOKMESH: drawmesh(mesh, atom, bmp); break;
-      case LOOKDISC:
-        drawdisc(atom, mesh.outerradius,
-                 FOCALFACTOR * mesh.outerradius / atom.alignedorigin.z *
-                     std::sqrt(1 + offaxis(atom) * offaxis(atom)),
-                 bmp);
-        break;
+      case LOOKCOARSE: drawmesh(cache.coarsemeshof(atom, entry.index), atom, bmp); break;
+      case LOOKDISC: drawdisc(atom, mesh.outerradius, silhouettepixels(atom, mesh), bmp); break;
       default: break;
     }
   }

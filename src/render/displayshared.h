@@ -1,23 +1,35 @@
-// A molecule whose atoms are drawn from shared meshes: near and large atoms exactly, small ones as
-// discs, hidden ones not at all.
+// A molecule whose atoms are drawn from shared meshes: near and large atoms exactly, middling ones
+// with a ball of few faces, small ones as discs, hidden ones not at all.
 #ifndef MOLSPIN_RENDER_DISPLAYSHARED_H
 #define MOLSPIN_RENDER_DISPLAYSHARED_H
 
 #include <vector>
 
+#include "molecule/meshcache.h"
 #include "molecule/molecule3D.h"
 
 struct BITMAP;
 
-// An atom drawn with its mesh, or as a disc of its outline colour, or passed over.
-enum atomlook { LOOKHIDDEN, LOOKMESH, LOOKDISC };
+// An atom drawn with its mesh, or with its coarse mesh, or as a disc of its outline colour, or
+// passed over.
+enum atomlook { LOOKHIDDEN, LOOKMESH, LOOKDISC, LOOKCOARSE };
+
+// Bounds of the looks, in pixels from the silhouette's centre to its rim: under LODPIXELS a disc,
+// under EXACTPIXELS the coarse mesh, from there on the mesh exactly. The catalogue's close-ups,
+// which must look as their own meshes do, have no atom under 6.6 pixels.
+const float LODPIXELS = 4.0f;
+const float EXACTPIXELS = 6.5f;
+
+// How far the silhouette of the atom drawn from this mesh reaches from its centre on the screen:
+// its ball seen head-on, stretched off the view axis as a perspective projection stretches it.
+float silhouettepixels(const shape3D& atom, const cachedmesh& mesh);
 
 // What the last frame drew for each atom, by index; for tests and the benchmark's counts.
 const std::vector<unsigned char>& lastatomlooks();
 
 // The molecule must have sharedmeshes. Bonds as displayall draws them (those wholly under nearer
-// atoms passed over), then atoms farthest first: one whose silhouette on the screen is under
-// LODPIXELS across from centre to rim becomes a disc of its base colour, the rest are drawn with
+// atoms passed over), then atoms farthest first: one whose silhouette is under LODPIXELS becomes a
+// disc of its base colour, one under EXACTPIXELS is drawn with its coarse mesh, the rest with
 // their shared mesh exactly as a mesh of their own would be; with skiphidden, an atom wholly
 // behind nearer ones is passed over.
 void displayshared(molecule3D& molecule, BITMAP* bmp);
