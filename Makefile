@@ -85,8 +85,9 @@ keycard: build ## redraw data/keyb.bmp and docs/keycard.png
 	$(BUILD)/tools/keycard data/keyb.bmp
 	$(BUILD)/tools/keycard docs/keycard.png
 
-gallery: build ## redraw the README's pictures in docs/gallery
+gallery: build ## redraw the README's pictures in docs/gallery and docs/open
 	bash tools/drawgallery.sh $(BUILD)/tools/snapshot docs/gallery
+	$(BUILD)/molspin-open --snapshot docs/open/caffeine.png tests/fixtures/molecules/caffeine-v3000.sdf
 
 icons: build ## redraw the icons in data/icons and the window's src/platform/windowicon.xpm
 	bash tools/drawicons.sh $(BUILD)/tools/icon .
