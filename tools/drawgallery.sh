@@ -5,20 +5,18 @@ SNAPSHOT=$1
 OUTDIR=$2
 LIST="$(dirname "$0")/gallery.list"
 
-# The key code the viewer's keyboard delivers for a key name (arrows carry the key in the
-# high byte, with no character).
+source "$(dirname "$0")/keycodes.sh"
+
+# The key code of a key name of the list; a character the table lacks as its character alone.
 keycode() {
-  case $1 in
-    space) echo 32 ;;
-    Tab) echo 9 ;;
-    Enter) echo 13 ;;
-    left) echo $((82 << 8)) ;;
-    right) echo $((83 << 8)) ;;
-    up) echo $((84 << 8)) ;;
-    down) echo $((85 << 8)) ;;
-    ?) printf '%d\n' "'$1" ;;
-    *) echo "gallery.list: unknown key '$1'" >&2; return 1 ;;
-  esac
+  if [ -n "${KEYCODE[$1]:-}" ]; then
+    echo "${KEYCODE[$1]}"
+  elif [ "${#1}" = 1 ]; then
+    printf '%d\n' "'$1"
+  else
+    echo "gallery.list: unknown key '$1'" >&2
+    return 1
+  fi
 }
 
 mkdir -p "$OUTDIR"

@@ -5,17 +5,7 @@ SNAPSHOT=$(dirname "$MOLSPIN")/tools/snapshot
 [ -x "$SNAPSHOT" ] || fail "no snapshot tool at $SNAPSHOT"
 RETRACEHZ=70  # the viewer draws at most this many frames a second, one key per frame at best
 
-# Each key as xdotool names it and as the viewer reads it. Only keys whose character the US
-# keymap gives without Shift: + and * come from the keypad.
-declare -A CODE=(
-  [Tab]=0x4009 [Return]=0x430D [space]=0x4B20 [KP_Multiply]=0x572A [KP_Add]=0x592B
-  [minus]=0x3D2D [period]=0x492E [slash]=0x4A2F
-  [0]=0x1B30 [1]=0x1C31 [2]=0x1D32 [3]=0x1E33 [4]=0x1F34 [5]=0x2035 [6]=0x2136 [7]=0x2237
-  [8]=0x2338 [9]=0x2439
-  [a]=0x0161 [f]=0x0666 [g]=0x0767 [i]=0x0969 [j]=0x0A6A [k]=0x0B6B [m]=0x0D6D [s]=0x1373
-  [t]=0x1474 [v]=0x1676
-  [Left]=0x5200 [Right]=0x5300 [Up]=0x5400 [Down]=0x5500
-)
+source "$(dirname "$0")/../../tools/keycodes.sh"
 
 # Every command key once per scene, selection moves whose order matters, then on to the next
 # scene; nine rounds reach the title scene, where a last round leaves a picture that shows
@@ -27,7 +17,7 @@ KEYS=()
 for _ in $(seq 9); do KEYS+=("${ROUND[@]}"); done
 KEYS+=("${LAST[@]}")
 CODES=()
-for k in "${KEYS[@]}"; do CODES+=("${CODE[$k]}"); done
+for k in "${KEYS[@]}"; do CODES+=("${KEYCODE[$k]}"); done
 NBKEYS=${#KEYS[@]}
 [ "$NBKEYS" -ge 200 ] || fail "only $NBKEYS keys in the burst"
 

@@ -39,7 +39,7 @@ STEPKEYS=(
   '6 Tab'
 )
 # clang-format on
-declare -A CODE=([2]=0x1D32 [4]=0x1F34 [6]=0x2136 [8]=0x2338 [Tab]=0x4009 [space]=0x4B20)
+source "$(dirname "$0")/../../tools/keycodes.sh"
 
 mkfifo "$WORK/joystick"
 startx
@@ -49,14 +49,14 @@ cp "$(dirname "$MOLSPIN")/keyb.bmp" "$WORK/keyb.bmp"
 VIEWERPID=$!
 waitpicture "$WORK/keyb.bmp"
 key x  # ends the start-up picture; the frames, and the joystick's polls, start
-CODES=(0x1878)
+CODES=("${KEYCODE[x]}")
 waitsnapshot "after x" "${CODES[@]}"
 
 for step in "${!STEPLINES[@]}"; do
   # Opening the FIFO waits for its reader: a viewer that has gone would hang it.
   tr '|' '\n' <<<"${STEPLINES[$step]}" | timeout 10 tee "$WORK/joystick" >/dev/null ||
     fail "step $step: the viewer does not read the joystick"
-  for k in ${STEPKEYS[$step]}; do CODES+=("${CODE[$k]}"); done
+  for k in ${STEPKEYS[$step]}; do CODES+=("${KEYCODE[$k]}"); done
   waitsnapshot "step $step ('${STEPLINES[$step]}')" "${CODES[@]}"
 done
 xdotool search --name "molspin - acetylene" >/dev/null || fail "title does not name acetylene"

@@ -5,10 +5,12 @@ source "$(dirname "$0")/lib.sh"
 SNAPSHOT=$(dirname "$MOLSPIN")/tools/snapshot
 [ -x "$SNAPSHOT" ] || fail "no snapshot tool at $SNAPSHOT"
 
-# Each pad key by the keysym it has with Num Lock off, and the main row's code of its digit.
+source "$(dirname "$0")/../../tools/keycodes.sh"
+
+# Each pad key by the keysym it has with Num Lock off, and the main-row key of its digit.
 # clang-format off
 PADKEYS=(KP_Insert KP_End KP_Down KP_Next KP_Left KP_Begin KP_Right KP_Home KP_Up KP_Prior KP_Delete)
-DIGITS=(0x1B30    0x1C31 0x1D32  0x1E33  0x1F34  0x2035   0x2136   0x2237  0x2338 0x2439   0x492E)
+DIGITS=(0         1      2       3       4       5        6        7       8     9        period)
 # clang-format on
 
 startx
@@ -21,7 +23,7 @@ waitpicture "$WORK/keyb.bmp"
 CODES=()
 for i in "${!PADKEYS[@]}"; do
   key "${PADKEYS[$i]}"
-  CODES+=("${DIGITS[$i]}")
+  CODES+=("${KEYCODE[${DIGITS[$i]}]}")
   waitsnapshot "after ${PADKEYS[*]:0:$((i + 1))}" "${CODES[@]}"
 done
 xset q | grep -q "Num Lock: *off" || fail "Num Lock went on"
