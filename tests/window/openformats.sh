@@ -1,0 +1,53 @@
+# Every format molspin-open reads shows in the window: the fixtures of each, opened together, give
+# one scene per molecule (two for the two-model PDB), each titled with its name and drawn.
+source "$(dirname "$0")/lib.sh"
+OPEN=$(dirname "$MOLSPIN")/molspin-open
+FIXTURES=$(cd "$(dirname "$0")/../fixtures/molecules" && pwd)
+
+# Each file and the names of its scenes, in order.
+# clang-format off
+FILES=(benzene.mol2 caffeine-v3000.sdf ethanol.sdf.gz glycine-conect.pdb hydrogencyanide.cml
+       methanol-extended.xyz selenomethionine-part.cif water-p1.cif water.xyz
+       serine-altloc-models.pdb)
+NAMES=("benzene" "caffeine" "ethanol" "glycine-conect.pdb" "hydrogen cyanide"
+       "methanol-extended.xyz" "selenomethionine-part.cif" "water in a box" "water"
+       "serine-altloc-models.pdb" "serine-altloc-models.pdb")
+# clang-format on
+N=${#NAMES[@]}
+
+title() { xdotool search --name "^molspin-open - " getwindowname 2>/dev/null | head -n1; }
+
+waittitle() {
+  for _ in $(seq 80); do
+    [ "$(title)" = "$1" ] && return 0
+    sleep 0.05
+  done
+  fail "title is '$(title)', not '$1'"
+}
+
+# True when the capture holds more than a few lit pixels: a molecule is drawn.
+drawn() {
+  local lit
+  lit=$(convert "$WORK/shot.png" -fill white +opaque black -format "%[fx:int(mean*w*h+0.5)]" info:)
+  [ "$lit" -gt 50 ]
+}
+
+startx
+paths=()
+for f in "${FILES[@]}"; do paths+=("$FIXTURES/$f"); done
+(cd "$WORK" && exec "$OPEN" "${paths[@]}" >"$WORK/stdout" 2>"$WORK/stderr") &
+VIEWERPID=$!
+
+for k in $(seq "$N"); do
+  waittitle "molspin-open - ${NAMES[$((k - 1))]} ($k/$N)"
+  sleep 0.2
+  shoot
+  drawn || fail "scene $k (${NAMES[$((k - 1))]}) shows nothing"
+  key space
+done
+waittitle "molspin-open - ${NAMES[0]} (1/$N)"  # after the last, the first again
+
+key q
+waitviewer; [ "$RC" = 0 ] || fail "exit code $RC"
+[ -s "$WORK/stderr" ] && fail "lines on standard error: $(cat "$WORK/stderr")"
+echo "openformats: $N scenes from ${#FILES[@]} files of every format, each drawn; 1 passed, 0 failed"
