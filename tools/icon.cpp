@@ -1,7 +1,6 @@
 // Draws the program's icon without a display: benzene, turned a little, by the viewer's own
 // command and frame code, cropped to a square and saved as a PNG, an XPM or an SVG.
 #include <allegro.h>
-#include <loadpng.h>
 
 #include <cerrno>
 #include <cmath>
@@ -17,6 +16,7 @@
 #include "geometry/frame.h"
 #include "geometry/trigo.h"
 #include "molecule/molecule3D.h"
+#include "picturefile.h"
 #include "render/drawframe.h"
 
 namespace {
@@ -206,11 +206,6 @@ bool savesvg(const char* output, const square& s) {
   return fclose(file) == 0;
 }
 
-bool endswith(const char* text, const char* suffix) {
-  const size_t n = strlen(text), m = strlen(suffix);
-  return n >= m && strcmp(text + n - m, suffix) == 0;
-}
-
 int usage() {
   fprintf(stderr,
           "usage: icon OUTPUT.png SIZE | icon OUTPUT.xpm | icon OUTPUT.svg\n"
@@ -261,7 +256,7 @@ int main(int argc, char** argv) {
       saved = savesvg(output, s);
     } else {
       BITMAP* icon = shrink(frame, s, size);
-      saved = png ? save_png(output, icon, nullptr) == 0 : savexpm(output, icon);
+      saved = png ? savepicture(output, icon) : savexpm(output, icon);
       destroy_bitmap(icon);
     }
     destroy_bitmap(frame);

@@ -1,12 +1,13 @@
 // Draws the start-up picture: a key card with the numeric pad, the letter keys and the other
 // commands laid out as they sit on the keyboard, saved as an 800 x 600 BMP (or PNG, for the docs).
 #include <allegro.h>
-#include <loadpng.h>
 
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+
+#include "picturefile.h"
 
 namespace {
 
@@ -266,16 +267,10 @@ void drawkeycard(BITMAP* target) {
   }
 }
 
-bool endswith(const char* text, const char* suffix) {
-  const size_t n = strlen(text), m = strlen(suffix);
-  return n >= m && strcmp(text + n - m, suffix) == 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool png = argc == 2 && (endswith(argv[1], ".png") || endswith(argv[1], ".PNG"));
-  if (argc != 2 || (!png && !endswith(argv[1], ".bmp") && !endswith(argv[1], ".BMP"))) {
+  if (argc != 2 || findpicturekind(argv[1]) == PICTUREUNKNOWN) {
     fprintf(stderr, "usage: keycard OUTPUT.bmp|OUTPUT.png\n");
     return 2;
   }
@@ -283,10 +278,10 @@ int main(int argc, char** argv) {
   set_color_depth(24);
   BITMAP* card = create_bitmap(WIDTH, HEIGHT);
   drawkeycard(card);
-  const int saved = png ? save_png(argv[1], card, nullptr) : save_bmp(argv[1], card, nullptr);
+  const bool saved = savepicture(argv[1], card);
   destroy_bitmap(card);
   allegro_exit();
-  if (saved != 0) {
+  if (!saved) {
     fprintf(stderr, "keycard: cannot write %s\n", argv[1]);
     return 1;
   }

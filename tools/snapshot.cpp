@@ -1,7 +1,6 @@
 // Headless snapshot: a sequence of key codes run through the viewer's own command and frame
 // code, starting from catalogue entry 0, the last frame saved as a BMP or PNG picture.
 #include <allegro.h>
-#include <loadpng.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -12,16 +11,12 @@
 #include "app/loopstate.h"
 #include "geometry/trigo.h"
 #include "molecule/molecule3D.h"
+#include "picturefile.h"
 #include "platform/screencopy.h"
 #include "platform/startpicture.h"
 #include "render/drawframe.h"
 
 namespace {
-
-bool endswith(const char* text, const char* suffix) {
-  const size_t n = strlen(text), m = strlen(suffix);
-  return n >= m && strcmp(text + n - m, suffix) == 0;
-}
 
 int usage() {
   fprintf(stderr,
@@ -36,8 +31,7 @@ int usage() {
 int main(int argc, char** argv) {
   if (argc < 2) return usage();
   const char* output = argv[1];
-  const bool png = endswith(output, ".png") || endswith(output, ".PNG");
-  if (!png && !endswith(output, ".bmp") && !endswith(output, ".BMP")) return usage();
+  if (findpicturekind(output) == PICTUREUNKNOWN) return usage();
 
   int nbkeys = argc - 2;
   int* keycodes = new int[nbkeys > 0 ? nbkeys : 1];
@@ -70,8 +64,7 @@ int main(int argc, char** argv) {
       nbframes++;
     }
     if (nbframes == 0) drawframe(molecule, buffer);  // as after a first key without a command
-    const int saved = png ? save_png(output, buffer, nullptr) : save_bmp(output, buffer, nullptr);
-    if (saved != 0) {
+    if (!savepicture(output, buffer)) {
       fprintf(stderr, "snapshot: cannot write %s\n", output);
       result = 1;
     }
