@@ -80,24 +80,13 @@ TEST(CoarseSphereMesh, FacesCloseTheSurfaceWithValidIndices) {
 TEST(CoarseSphereMesh, EveryFaceIsWoundOutwards) {
   shape3D s;
   setascoarsesphere(s, 1);
-  for (int f = 0; f < s.nbfaces; f++)
-    EXPECT_GT(dot(normal(s, f), cornersum(s, f)), 0) << "face " << f;
+  expectwoundoutwards(s);
 }
 
 TEST(CoarseSphereMesh, HeadOnExactlyTheFacesTurnedTowardsTheEyePassTheRenderersTest) {
   shape3D s;
   setascoarsesphere(s, 46);
-  for (int t = 0; t < 6; t++) {
-    int facing = 0;
-    for (int f = 0; f < s.nbfaces; f++) {
-      const float v = headonfacing(s, f, Turns[t]);
-      const bool towardseye = turn(Turns[t], outwardnormal(s, f)).z < 0;
-      facing += towardseye;
-      EXPECT_EQ(v > 0, towardseye) << "turn " << t << " face " << f;
-    }
-    EXPECT_GT(facing, 0) << "turn " << t;
-    EXPECT_LT(facing, s.nbfaces) << "turn " << t;
-  }
+  expectheadonfacing(s);
 }
 
 }  // namespace

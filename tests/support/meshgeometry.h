@@ -2,6 +2,8 @@
 #ifndef MOLSPIN_TESTS_MESHGEOMETRY_H
 #define MOLSPIN_TESTS_MESHGEOMETRY_H
 
+#include <gtest/gtest.h>
+
 #include "geometry/shape3D.h"
 
 struct vec {
@@ -76,6 +78,28 @@ inline float headonfacing(const shape3D& s, int f, const int (&m)[3][3]) {
 inline vec outwardnormal(const shape3D& s, int f) {
   const vec n = normal(s, f);
   return dot(n, cornersum(s, f)) < 0 ? vec{-n.x, -n.y, -n.z} : n;
+}
+
+// For a ball centred on its origin: every face's normal points away from the centre.
+inline void expectwoundoutwards(const shape3D& s) {
+  for (int f = 0; f < s.nbfaces; f++)
+    EXPECT_GT(dot(normal(s, f), cornersum(s, f)), 0) << "face " << f;
+}
+
+// Seen head-on from each of the six directions, exactly the faces turned towards the eye pass
+// the renderer's facing test, and some but not all of them do.
+inline void expectheadonfacing(const shape3D& s) {
+  for (int t = 0; t < 6; t++) {
+    int facing = 0;
+    for (int f = 0; f < s.nbfaces; f++) {
+      const float v = headonfacing(s, f, Turns[t]);
+      const bool towardseye = turn(Turns[t], outwardnormal(s, f)).z < 0;
+      facing += towardseye;
+      EXPECT_EQ(v > 0, towardseye) << "turn " << t << " face " << f;
+    }
+    EXPECT_GT(facing, 0) << "turn " << t;
+    EXPECT_LT(facing, s.nbfaces) << "turn " << t;
+  }
 }
 
 #endif
