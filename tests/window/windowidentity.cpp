@@ -11,26 +11,10 @@
 #include <map>
 #include <string>
 
+#include "findwindow.h"
 #include "platform/windowicon.xpm"
 
 namespace {
-
-Window findwindow(Display* display, Window parent, const char* title) {
-  Window root, up, *children = nullptr;
-  unsigned int nbchildren = 0;
-  if (!XQueryTree(display, parent, &root, &up, &children, &nbchildren)) return 0;
-  Window found = 0;
-  for (unsigned int i = 0; i < nbchildren && found == 0; i++) {
-    char* name = nullptr;
-    if (XFetchName(display, children[i], &name) && name != nullptr) {
-      if (std::strncmp(name, title, std::strlen(title)) == 0) found = children[i];
-      XFree(name);
-    }
-    if (found == 0) found = findwindow(display, children[i], title);
-  }
-  if (children != nullptr) XFree(children);
-  return found;
-}
 
 int failed(const char* what) {
   std::fprintf(stderr, "%s\n", what);
