@@ -188,3 +188,20 @@ waitsnapshot() {
   fail "$what: the screen differs from the snapshot of its keys in" \
     "$(differing "$WORK/shot565.png" "$WORK/expected565.png") pixels"
 }
+
+# The title of the program's window (molspin's or molspin-open's), empty when there is none.
+title() { xdotool search --name '^molspin.* - ' getwindowname 2>/dev/null | head -n1; }
+
+# Waits until the window's title is the one given.
+waittitle() {
+  for _ in $(seq 80); do
+    [ "$(title)" = "$1" ] && return 0
+    sleep 0.05
+  done
+  fail "title is '$(title)', not '$1'"
+}
+
+# How many pixels of a picture (default: the last capture) are not black.
+litpixels() {
+  convert "${1:-$WORK/shot.png}" -fill white +opaque black -format "%[fx:int(mean*w*h+0.5)]" info:
+}

@@ -15,22 +15,8 @@ NAMES=("benzene" "caffeine" "ethanol" "glycine-conect.pdb" "hydrogen cyanide"
 # clang-format on
 N=${#NAMES[@]}
 
-title() { xdotool search --name "^molspin-open - " getwindowname 2>/dev/null | head -n1; }
-
-waittitle() {
-  for _ in $(seq 80); do
-    [ "$(title)" = "$1" ] && return 0
-    sleep 0.05
-  done
-  fail "title is '$(title)', not '$1'"
-}
-
 # True when the capture holds more than a few lit pixels: a molecule is drawn.
-drawn() {
-  local lit
-  lit=$(convert "$WORK/shot.png" -fill white +opaque black -format "%[fx:int(mean*w*h+0.5)]" info:)
-  [ "$lit" -gt 50 ]
-}
+drawn() { [ "$(litpixels)" -gt 50 ]; }
 
 startx
 paths=()

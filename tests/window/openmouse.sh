@@ -87,11 +87,10 @@ passed=1
 
 # 3. The wheel: two notches up bring the camera nearer (more of the screen lit), + twice takes it
 # back to the drag's picture.
-lit() { convert "$1" -fill white +opaque black -format "%[fx:int(mean*w*h+0.5)]" info:; }
 xdotool click 4 click 4
 sleep 0.4
 shoot
-[ "$(lit "$WORK/shot.png")" -gt "$(lit "$WORK/keys.png")" ] || fail "the wheel did not come nearer"
+[ "$(litpixels "$WORK/shot.png")" -gt "$(litpixels "$WORK/keys.png")" ] || fail "the wheel did not come nearer"
 key KP_Add KP_Add
 waitscreen "wheel then + +" "$WORK/keys.png"
 passed=$((passed + 1))

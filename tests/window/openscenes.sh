@@ -12,22 +12,6 @@ startopen() {
   VIEWERPID=$!
 }
 
-title() { xdotool search --name "^molspin-open - " getwindowname 2>/dev/null | head -n1; }
-
-# Waits until the window's title is the one given.
-waittitle() {
-  for _ in $(seq 60); do
-    [ "$(title)" = "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "title is '$(title)', not '$1'"
-}
-
-# The number of pixels of the last capture that are not black.
-litpixels() {
-  convert "$WORK/shot.png" -fill white +opaque black -fill black -opaque black -format "%[fx:int(mean*w*h+0.5)]" info:
-}
-
 startopen "$FIXTURES/water.xyz" "$FIXTURES/missing.sdf" "$FIXTURES/four.sdf" "$FIXTURES/notes.txt"
 waittitle "molspin-open - water (1/5)"
 waitpixel 400 300 true  # a capture
