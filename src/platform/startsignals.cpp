@@ -43,3 +43,5 @@ void restorestartsignals() {
   const sigset_t held = fromoutside();
   pthread_sigmask(SIG_UNBLOCK, &held, nullptr);
 }
+
+void ignorebrokenpipes() { signal(SIGPIPE, SIG_IGN); }

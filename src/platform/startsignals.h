@@ -13,4 +13,10 @@ void notestartsignals();
 // ignored.
 void restorestartsignals();
 
+// Ignores PIPE for good, before the library opens its X connection. A connection the server
+// closes (xkill, the server stopped) while a frame is written then fails the write instead of
+// ending the program by the signal, and reaches the X fault handler, which says so. Readers
+// forked later inherit it and see their parent gone as a failed write.
+void ignorebrokenpipes();
+
 #endif

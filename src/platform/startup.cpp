@@ -13,6 +13,7 @@
 
 bool startlibrary(const char* program, bool fullscreen, bool (*isquitkey)(int keycode)) {
   notestartsignals();
+  ignorebrokenpipes();
   setwindowidentity(program);  // before allegro_init, which creates the window
   // Without a system driver (no display) nothing else can work, and the keyboard would crash.
   if (allegro_init() != 0) {
