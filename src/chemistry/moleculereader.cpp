@@ -24,6 +24,9 @@ std::string checkpath(const std::string& path) {
   if (stat(path.c_str(), &status) != 0)
     return errno == EACCES ? "permission denied" : "no such file";
   if (S_ISDIR(status.st_mode)) return "is a folder";
+  // Opening a FIFO to try it would take its writer's one meeting with a reader, and closing it
+  // would leave the writer with nobody to write to: its permission is all that is checked.
+  if (S_ISFIFO(status.st_mode)) return access(path.c_str(), R_OK) == 0 ? "" : "permission denied";
   int fd = ::open(path.c_str(), O_RDONLY);
   if (fd < 0) return errno == EACCES ? "permission denied" : "cannot open";
   close(fd);
