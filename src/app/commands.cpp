@@ -114,13 +114,15 @@ void movecamera(int dx, int dy, int dz) {
   ZFIXFACTOR += dz;
 }
 
-// The new atoms start unturned; every scene sets its own camera distance.
+// The new atoms start unturned; every scene sets its own camera distance. While the source is
+// still reading the next scene, this one stays as it is until stepwhenread.
 void nextmolecule(loopstate& state) {
+  state.nextwaiting = state.scenes.readbeyond && !state.scenes.readbeyond(state.currentmolecule);
+  if (state.nextwaiting) return;
   state.selectedatom = 0;
   resetcamera();
   state.molecule.destroyatoms();
   state.molecule.destroymolecule();
-  if (state.scenes.readbeyond) state.scenes.readbeyond(state.currentmolecule);
   state.currentmolecule++;
   if (state.currentmolecule >= state.scenes.nbscenes) state.currentmolecule = 0;
   state.scenes.buildsceneandcamera(state.molecule, state.currentmolecule);
@@ -143,6 +145,12 @@ void runcharacter(loopstate& state, const charactercommand& command) {
 }
 
 }  // namespace
+
+bool stepwhenread(loopstate& state) {
+  if (!state.nextwaiting) return false;
+  nextmolecule(state);
+  return !state.nextwaiting;
+}
 
 bool isquitkey(int keycode) {
   const int character = keycode & 0xFF;

@@ -20,6 +20,10 @@ bool isquitkey(int keycode);
 // Quitting is the loop's business; pendingkey is left alone.
 void executecommand(loopstate& state, int keycode);
 
+// When the space bar waits for a scene the source is still reading, steps to it once it is
+// read (or to the first scene once the source knows there is none); true when it stepped.
+bool stepwhenread(loopstate& state);
+
 // Once per frame with a joystick: turns the molecule and lets its first two buttons inject Tab
 // or space.
 void joystickstep(loopstate& state);

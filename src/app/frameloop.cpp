@@ -23,10 +23,20 @@ int waitforkey(loopstate& state) {
   return takekey();
 }
 
+// The title names the scene on show; after a step that waited it is put back even for the same
+// scene, over the one the source showed while reading.
+void followtitle(loopstate& state, int& shownscene, bool stepped) {
+  if (!stepped && state.currentmolecule == shownscene) return;
+  shownscene = state.currentmolecule;
+  showtitle(state.scenes.scenetitle(shownscene).c_str());
+}
+
 // Retraces until a key waits, a joystick button has injected one, or the window is closed. A
 // frame is drawn only when the picture would change: the same state draws the same pixels, and
-// the library repaints an exposed window from its own copy of the screen.
-void runframes(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystickpresent) {
+// the library repaints an exposed window from its own copy of the screen. A space bar waiting
+// for its scene steps as soon as the scene is read, keys meanwhile acting on the scene on show.
+void runframes(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystickpresent,
+               int& shownscene) {
   for (;;) {
     if (joystickpresent)
       joystickstep(state);
@@ -42,6 +52,10 @@ void runframes(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystick
     }
     if (state.scenes.readpointer) state.scenes.readpointer();
     if (state.scenes.betweenframes) state.scenes.betweenframes();
+    if (stepwhenread(state)) {
+      state.framestale = true;
+      followtitle(state, shownscene, true);
+    }
     if (keywaiting() || state.pendingkey != 0 || quitwaiting()) return;
   }
 }
@@ -51,7 +65,7 @@ void runframes(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystick
 void runloop(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystickpresent) {
   int shownscene = state.currentmolecule;
   // A frame already on the screen (none stale) waits for no first key: frames run until one.
-  if (!state.framestale) runframes(state, buffer, copy, joystickpresent);
+  if (!state.framestale) runframes(state, buffer, copy, joystickpresent, shownscene);
   for (;;) {
     if (quitwaiting()) return;
     if (state.pendingkey == 0) state.pendingkey = waitforkey(state);
@@ -61,10 +75,7 @@ void runloop(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystickpr
     else
       executecommand(state, state.pendingkey);
     state.framestale = true;  // also after a key without a command: it ends a picture shown
-    if (state.currentmolecule != shownscene) {
-      shownscene = state.currentmolecule;
-      showtitle(state.scenes.scenetitle(shownscene).c_str());
-    }
-    runframes(state, buffer, copy, joystickpresent);
+    followtitle(state, shownscene, false);
+    runframes(state, buffer, copy, joystickpresent, shownscene);
   }
 }

@@ -15,6 +15,7 @@ class loopstate {
   float oldjoyx = 0, oldjoyy = 0;  // stick positions before this frame's poll
   joystickreading joystick;        // what the last poll showed
   bool framestale = true;          // the screen does not show the molecule as it is now
+  bool nextwaiting = false;        // the space bar waits for the source to read the next scene
   molecule3D& molecule;
   const scenesource& scenes;
   void (*readjoystick)(joystickreading&);  // the library's poll; tests script readings through it

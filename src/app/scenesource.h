@@ -16,10 +16,12 @@ class scenesource {
   std::function<void(molecule3D& molecule, int n)> buildsceneandcamera;
   std::function<std::string(int n)> scenetitle;  // the window's title while scene n shows
   // The rest may stay empty, as they do for the catalogue. A source that reads its scenes while
-  // the loop runs: readbeyond(n) before the space bar leaves scene n, so that nbscenes then tells
-  // whether scene n + 1 exists; betweenframes() after every frame and
-  // while the loop waits for a first key, for work that must not wait.
-  std::function<void(int n)> readbeyond;
+  // the loop runs: readbeyond(n) before the space bar leaves scene n, true once nbscenes tells
+  // whether scene n + 1 exists; false, without waiting, while that is still being read (the loop
+  // then runs on and asks again after every frame until it is true, and only then steps);
+  // betweenframes() after every frame and while the loop waits for a first key, for work that
+  // must not wait.
+  std::function<bool(int n)> readbeyond;
   std::function<void()> betweenframes;
   // A key the source answers itself before any command runs; true when it took the key.
   std::function<bool(int keycode)> takekey;

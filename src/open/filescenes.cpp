@@ -12,9 +12,7 @@ filescenes::filescenes(const openoptions& options, FILE* errors) : feed(options,
     buildscene(records[n], molecule);
   };
   source.scenetitle = [this](int n) { return title(n); };
-  source.readbeyond = [this](int n) {
-    while (!finished && static_cast<size_t>(n) + 1 >= records.size()) readrecord(-1);
-  };
+  source.readbeyond = [this](int n) { return readbeyond(n); };
   source.betweenframes = [this] { readbackground(); };
 }
 
@@ -23,8 +21,7 @@ bool filescenes::readrecord(int waitms) {
   chemicalmolecule molecule;
   const feedstatus status = feed.take(molecule, waitms);
   if (status == FEED_MOLECULE) {
-    const bool smiles = feed.inputs[feed.nextinput - 1].smiles;
-    records.push_back(convertmolecule(molecule, smiles ? feed.name : findbasename(feed.name)));
+    records.push_back(convertmolecule(molecule, inputname()));
     source.nbscenes = static_cast<int>(records.size());
     return true;
   }
@@ -39,6 +36,20 @@ void filescenes::readbackground() {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(BACKGROUNDBUDGETMS);
   while (!finished && std::chrono::steady_clock::now() < end)
     if (!readrecord(0) && !finished) return;
+}
+
+bool filescenes::readbeyond(int n) {
+  const auto known = [&] { return finished || static_cast<size_t>(n) + 1 < records.size(); };
+  if (!known()) readrecord(0);
+  const bool waiting = !known();
+  if (waiting && !readingshown && retitle) retitle(formatreadingtitle(inputname()));
+  readingshown = waiting;
+  return !waiting;
+}
+
+std::string filescenes::inputname() const {
+  const bool smiles = feed.inputs[feed.nextinput - 1].smiles;
+  return smiles ? feed.name : findbasename(feed.name);
 }
 
 std::string filescenes::title(int n) const {

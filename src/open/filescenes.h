@@ -13,7 +13,8 @@
 constexpr int BACKGROUNDBUDGETMS = 4;
 
 // Scenes are the records read so far. Between frames the feed is read without waiting; the space
-// bar on the last record waits for the next one, or for the end, before it wraps to the first.
+// bar on the last record waits for the next one, or for the end, before it wraps to the first,
+// with the title saying what is being read while the loop runs on.
 class filescenes {
  public:
   moleculefeed feed;
@@ -22,6 +23,7 @@ class filescenes {
   scenesource source;
   const int* shownscene = nullptr;  // the loop's current scene, for the title once N is known
   std::function<void(const std::string&)> retitle;  // shows a new title for the shown scene
+  bool readingshown = false;  // the title says the input being read, for a space bar waiting
 
   explicit filescenes(const openoptions& options, FILE* errors = stderr);
   filescenes(const filescenes&) = delete;
@@ -30,7 +32,13 @@ class filescenes {
   // Takes one more record (waiting at most waitms, -1 for the time limit); false when none came.
   bool readrecord(int waitms);
   void readbackground();  // records for at most BACKGROUNDBUDGETMS, never waiting
+  // Whether scene n + 1 is known to exist or not, taking a record if one is there but never
+  // waiting; while it is not, the title says what is being read.
+  bool readbeyond(int n);
   std::string title(int n) const;
+  // The input being read, as a record from it is named without a title: a SMILES as it is, a
+  // file without its folders.
+  std::string inputname() const;
 };
 
 #endif

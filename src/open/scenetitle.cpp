@@ -5,3 +5,7 @@ std::string formatscenetitle(const std::string& name, int k, int nbknown, bool c
   return "molspin-open - " + name + " (" + std::to_string(k) + "/" +
          (countknown ? std::to_string(nbknown) : std::string("?")) + ")";
 }
+
+std::string formatreadingtitle(const std::string& name) {
+  return "molspin-open - reading " + name + "...";
+}

@@ -1,4 +1,4 @@
-// The window's title while a molecule from a file shows.
+// The window's title while a molecule from a file shows, or while the next one is read.
 #ifndef MOLSPIN_OPEN_SCENETITLE_H
 #define MOLSPIN_OPEN_SCENETITLE_H
 
@@ -6,5 +6,8 @@
 
 // "molspin-open - NAME (k/N)", k counted from 1; N is "?" while more molecules may follow.
 std::string formatscenetitle(const std::string& name, int k, int nbknown, bool countknown);
+
+// "molspin-open - reading NAME...", while the space bar waits for the next molecule of NAME.
+std::string formatreadingtitle(const std::string& name);
 
 #endif

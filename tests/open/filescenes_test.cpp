@@ -3,10 +3,16 @@
 #include "open/filescenes.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
+#include <thread>
 
 #include "chemistry/childreader.h"
 #include "open/scenetitle.h"
@@ -37,9 +43,21 @@ openoptions makeoptions(const std::vector<std::string>& arguments) {
   return options;
 }
 
+// Asks as the frame loop does, after every frame, until the source knows whether scene n + 1
+// exists; false if it still did not after a minute.
+bool waitbeyond(filescenes& scenes, int n) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!scenes.source.readbeyond(n)) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    poll(nullptr, 0, 10);
+  }
+  return true;
+}
+
 TEST(SceneTitle, NamesTheMoleculeAndItsPlace) {
   EXPECT_EQ(formatscenetitle("water", 1, 5, true), "molspin-open - water (1/5)");
   EXPECT_EQ(formatscenetitle("a b", 3, 3, false), "molspin-open - a b (3/?)");
+  EXPECT_EQ(formatreadingtitle("slow.sdf"), "molspin-open - reading slow.sdf...");
 }
 
 TEST(FileScenes, EveryMoleculeInOrderWithBadFilesSkippedAndSaid) {
@@ -66,13 +84,46 @@ TEST(FileScenes, SpaceOnTheLastSceneReadTakesTheNextOrLearnsTheEnd) {
   capturedlines errors;
   filescenes scenes(makeoptions({fixture("water.xyz"), fixture("ethanol.sdf")}), errors.stream);
   ASSERT_TRUE(scenes.readrecord(-1));
-  scenes.source.readbeyond(0);
+  ASSERT_TRUE(waitbeyond(scenes, 0));
   EXPECT_EQ(scenes.source.nbscenes, 2);
   EXPECT_FALSE(scenes.finished);
-  scenes.source.readbeyond(1);  // no third molecule: the count is known, the loop wraps
+  ASSERT_TRUE(waitbeyond(scenes, 1));  // no third molecule: the count is known, the loop wraps
   EXPECT_TRUE(scenes.finished);
   EXPECT_EQ(scenes.source.nbscenes, 2);
   EXPECT_EQ(scenes.title(1), "molspin-open - ethanol (2/2)");
+}
+
+// A file that is slow to come (a FIFO written later): the space bar's question is answered at
+// once, no, with the title saying what is read, said once however often it is asked; the molecule
+// is taken as soon as it is written.
+TEST(FileScenes, SpaceOnASlowFileNeverWaitsAndSaysWhatIsRead) {
+  char folder[] = "/tmp/filescenesXXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string fifo = std::string(folder) + "/slow.sdf";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  capturedlines errors;
+  filescenes scenes(makeoptions({"--timeout", "600", fixture("water.xyz"), fifo}), errors.stream);
+  std::vector<std::string> titles;
+  scenes.retitle = [&](const std::string& title) { titles.push_back(title); };
+  ASSERT_TRUE(scenes.readrecord(-1));
+  for (int i = 0; i < 3; i++) EXPECT_FALSE(scenes.source.readbeyond(0));
+  EXPECT_EQ(titles, std::vector<std::string>{"molspin-open - reading slow.sdf..."});
+  EXPECT_EQ(scenes.source.nbscenes, 1);
+
+  std::thread writer([&] {  // opening blocks until the reader has the FIFO open
+    std::ofstream out(fifo);
+    std::ifstream in(fixture("ethanol.sdf"));
+    out << in.rdbuf();
+  });
+  EXPECT_TRUE(waitbeyond(scenes, 0));
+  writer.join();
+  EXPECT_EQ(scenes.source.nbscenes, 2);
+  EXPECT_EQ(scenes.records[1].name, "ethanol");
+  EXPECT_TRUE(waitbeyond(scenes, 1));
+  EXPECT_TRUE(scenes.finished);
+  EXPECT_EQ(errors.text(), "");
+  unlink(fifo.c_str());
+  rmdir(folder);
 }
 
 TEST(FileScenes, ReadersThatCrashOrHangAreSaidAndSkipped) {

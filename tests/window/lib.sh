@@ -80,6 +80,12 @@ startviewer() {
   VIEWERPID=$!
 }
 
+# Starts molspin-open, built beside the viewer, in $WORK with the arguments given.
+startopen() {
+  (cd "$WORK" && exec "$(dirname "$MOLSPIN")/molspin-open" "$@" >"$WORK/stdout" 2>"$WORK/stderr") &
+  VIEWERPID=$!
+}
+
 # Waits up to the given milliseconds for the viewer to exit; true when it did.
 exitswithin() {
   local deadline=$(( $(date +%s%N) + $1 * 1000000 ))

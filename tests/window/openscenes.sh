@@ -2,15 +2,9 @@
 # each molecule, bad files are said and skipped, --smiles, h shows the key card, Tab, and q, Esc
 # and the close button quit with 0.
 source "$(dirname "$0")/lib.sh"
-OPEN=$(dirname "$MOLSPIN")/molspin-open
 FIXTURES=$(cd "$(dirname "$0")/../fixtures/molecules" && pwd)
 CLOSEWINDOW=$(dirname "$MOLSPIN")/tests/closewindow
 startx
-
-startopen() {
-  (cd "$WORK" && exec "$OPEN" "$@" >"$WORK/stdout" 2>"$WORK/stderr") &
-  VIEWERPID=$!
-}
 
 startopen "$FIXTURES/water.xyz" "$FIXTURES/missing.sdf" "$FIXTURES/four.sdf" "$FIXTURES/notes.txt"
 waittitle "molspin-open - water (1/5)"

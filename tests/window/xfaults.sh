@@ -4,7 +4,6 @@
 # never dying by a signal (PIPE, 141, when the break lands while a frame is written).
 source "$(dirname "$0")/lib.sh"
 ulimit -c 0
-OPEN=$(dirname "$MOLSPIN")/molspin-open
 FIXTURES=$(cd "$(dirname "$0")/../fixtures/molecules" && pwd)
 NBROUNDS=${XFAULTROUNDS:-8}  # each round runs every way once, odd rounds molspin, even ones molspin-open
 LIMITMS=1000
@@ -28,8 +27,7 @@ startprogram() {
   if [ $(($1 % 2)) = 1 ]; then
     startviewer
   else
-    (cd "$WORK" && exec "$OPEN" "$FIXTURES/caffeine-v3000.sdf" >"$WORK/stdout" 2>"$WORK/stderr") &
-    VIEWERPID=$!
+    startopen "$FIXTURES/caffeine-v3000.sdf"
   fi
 }
 
