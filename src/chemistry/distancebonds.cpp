@@ -16,9 +16,17 @@ const double CELLSIZE = 5.45;
 
 typedef std::tuple<long, long, long> cellkey;
 
+// Far beyond any molecule and far inside long: a cell's neighbours are always numbered, and atoms
+// out past it (1e94 Å in a damaged file) share the last cells, where only distance bonds them.
+const double CELLINDEXLIMIT = 1e12;
+
+long findcellindex(double coordinate) {
+  return std::lround(
+      std::clamp(std::floor(coordinate / CELLSIZE), -CELLINDEXLIMIT, CELLINDEXLIMIT));
+}
+
 cellkey findcell(const chemicalatom& atom) {
-  return {std::lround(std::floor(atom.x / CELLSIZE)), std::lround(std::floor(atom.y / CELLSIZE)),
-          std::lround(std::floor(atom.z / CELLSIZE))};
+  return {findcellindex(atom.x), findcellindex(atom.y), findcellindex(atom.z)};
 }
 
 bool arebonded(const chemicalatom& a, const chemicalatom& b, double ra, double rb) {
