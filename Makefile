@@ -138,23 +138,34 @@ format: ## lay the sources out as .clang-format says
 	$(call install_missing,$(CHECK_PACKAGES))
 	bash tools/sources.sh | xargs clang-format -i
 
-# Key sequences from libFuzzer for FUZZTIME seconds, under ASan and UBSan; a crash, a sanitizer
-# report or a broken invariant fails it and leaves the input in $(FUZZBUILD)/artifacts.
+# libFuzzer for FUZZTIME seconds a target, under ASan and UBSan: key sequences (keyfuzz), then
+# molspin-open's reading (readfuzz: the toolkit readers on a file, the pipe's frames, the scenes
+# built), seeded from the molecule fixtures. A crash, a sanitizer report or a broken invariant
+# fails it and leaves the input in $(FUZZBUILD)/artifacts; the toolkits' own faults are kept
+# out (fuzz/toolkitdenylist.cpp, toolkit.ignorelist, toolkit.lsan.supp).
 # libFuzzer's runtime comes in a package named after the installed clang's major version.
-fuzz: ## the key-sequence fuzzer for FUZZTIME seconds (default 60)
+# usage: $(call runfuzzer,TARGET,CORPUS,SEEDS,OPTIONS,ENVIRONMENT)
+define runfuzzer
+	@cd $(FUZZBUILD) && rc=0; \
+	  env $(5) ./$(1) -max_total_time=$(FUZZTIME) -print_final_stats=1 $(4) \
+	    -artifact_prefix=artifacts/ $(2) $(3) >$(1).log 2>&1 || rc=$$?; \
+	  if [ $$rc != 0 ]; then tail -n 40 $(1).log; exit $$rc; fi; \
+	  sed -nE 's/^Done ([0-9]+) runs in ([0-9]+) second.*/$(1): \1 executions in \2 s, no failures/p' $(1).log
+endef
+
+fuzz: ## the key-sequence and reading fuzzers for FUZZTIME seconds each (default 60)
 	$(call install_missing,$(FUZZ_PACKAGES))
 	$(call install_missing,libclang-rt-$$(clang -dumpversion | cut -d. -f1)-dev)
 	cmake -S fuzz -B $(FUZZBUILD) -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 	cmake --build $(FUZZBUILD) -j $(JOBS)
-	@mkdir -p $(FUZZBUILD)/corpus $(FUZZBUILD)/artifacts
-	@cd $(FUZZBUILD) && rc=0; \
-	  ./keyfuzz -max_total_time=$(FUZZTIME) -max_len=512 -print_final_stats=1 \
-	    -artifact_prefix=artifacts/ corpus $(CURDIR)/fuzz/seeds >fuzz.log 2>&1 || rc=$$?; \
-	  if [ $$rc != 0 ]; then tail -n 40 fuzz.log; exit $$rc; fi; \
-	  sed -nE 's/^Done ([0-9]+) runs in ([0-9]+) second.*/keyfuzz: \1 executions in \2 s, no failures/p' fuzz.log
+	@mkdir -p $(FUZZBUILD)/corpus $(FUZZBUILD)/readcorpus $(FUZZBUILD)/artifacts
+	@rm -rf $(FUZZBUILD)/readseeds && mkdir -p $(FUZZBUILD)/readseeds
+	@ASAN_OPTIONS=detect_leaks=0 $(FUZZBUILD)/makeseeds $(FUZZBUILD)/readseeds tests/fixtures/molecules/* 2>/dev/null
+	$(call runfuzzer,keyfuzz,corpus,$(CURDIR)/fuzz/seeds,-max_len=512)
+	$(call runfuzzer,readfuzz,readcorpus,readseeds,-max_len=8192 -timeout=20,LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/toolkit.lsan.supp)
 
 # A shorter run for the test suite.
-test-fuzz: ## the fuzzer for 30 seconds, as make test runs it
+test-fuzz: ## the fuzzers for 30 seconds each, as make test runs them
 	@$(MAKE) --no-print-directory fuzz FUZZTIME=30
 
 # The real viewer under valgrind's memcheck: a tour of all ten entries, then every picture of the

@@ -1,0 +1,61 @@
+// Each known toolkit fault as a row: which formats, and what in the content sets it off.
+#include "toolkitdenylist.h"
+
+#include <sstream>
+
+namespace {
+
+// Open Babel 3.1.1's V3000 reader (MDL formats) takes six fields of every atom line without
+// counting them, and runs past the end of a file cut inside the atom block: both die by SIGSEGV
+// (obabel itself does). "M  V30 index type x y z map" are eight fields.
+const size_t V3000ATOMFIELDS = 8;
+
+size_t countfields(const std::string& line) {
+  std::istringstream words(line);
+  std::string word;
+  size_t nb = 0;
+  while (words >> word) nb++;
+  return nb;
+}
+
+bool damagedv3000atoms(const std::string& content) {
+  std::istringstream lines(content);
+  std::string line;
+  bool inatoms = false;
+  while (std::getline(lines, line)) {
+    if (line.find("BEGIN ATOM") != std::string::npos)
+      inatoms = true;
+    else if (line.find("END ATOM") != std::string::npos)
+      inatoms = false;
+    else if (inatoms && countfields(line) < V3000ATOMFIELDS)
+      return true;
+  }
+  return inatoms;
+}
+
+// Building 3D coordinates from SMILES runs Open Babel's force field: seconds for a larger
+// string, no fault of ours.
+bool anything(const std::string&) { return true; }
+
+struct toolkitfault {
+  const char* format;  // the toolkit's name for the format, as moleculeformat.name gives it
+  bool (*setsoff)(const std::string& content);
+};
+
+// clang-format off
+const toolkitfault ToolkitFaults[] = {
+    {"sdf", damagedv3000atoms},
+    {"mol", damagedv3000atoms},
+    {"mdl", damagedv3000atoms},
+    {"smi", anything},
+    {"can", anything},
+};
+// clang-format on
+
+}  // namespace
+
+bool knowntoolkitfault(const moleculeformat& format, const std::string& content) {
+  for (const toolkitfault& fault : ToolkitFaults)
+    if (format.name == fault.format && fault.setsoff(content)) return true;
+  return false;
+}
