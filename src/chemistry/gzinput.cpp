@@ -44,14 +44,15 @@ gzinputbuffer::~gzinputbuffer() {
   if (file) gzclose(static_cast<gzFile>(file));
 }
 
-// The block just read ends the input after it if its last line has grown past MAXLINELENGTH.
+// The block just read ends the input after it if a line in it is longer than MAXLINELENGTH:
+// the one going on from the blocks before, or the one it leaves open (any other is shorter
+// than a block).
 void gzinputbuffer::followlines(int nb) {
-  const void* lastnewline = memrchr(block, '\n', nb);
-  if (lastnewline)
-    linelength = block + nb - (static_cast<const char*>(lastnewline) + 1);
-  else
-    linelength += nb;
-  if (linelength > MAXLINELENGTH)
+  const char* firstnewline = static_cast<const char*>(std::memchr(block, '\n', nb));
+  const char* lastnewline = static_cast<const char*>(memrchr(block, '\n', nb));
+  const size_t continued = linelength + (firstnewline ? firstnewline - block : nb);
+  linelength = firstnewline ? block + nb - (lastnewline + 1) : continued;
+  if (continued > MAXLINELENGTH || linelength > MAXLINELENGTH)
     stopped = "too large: a line longer than " + formatmib(MAXLINELENGTH);
 }
 

@@ -7,7 +7,12 @@ set -m  # background jobs keep INT, as from a terminal
 program=$1
 fixtures=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# Readers a failing case left are ended by their ids, before the folder goes.
+cleanup() {
+  for pid in $(pgrep -f -- "$work"); do kill -9 "$pid" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
 failures=0
 fail() {
   echo "FAIL: $*"
@@ -74,7 +79,10 @@ for signal in TERM HUP INT KILL; do
     wait "$parent"
     status=$?
     [ "$status" = $((128 + $(kill -l "$signal"))) ] || fail "$signal: exit status $status"
-    noleftover || fail "$signal, $(head -c 40 <<<"$input"): a reader left: $(pgrep -af -- "$work")"
+    if ! noleftover; then
+      fail "$signal, $(head -c 40 <<<"$input"): a reader left: $(pgrep -af -- "$work")"
+      exit 1  # the other signals would only wait as long again
+    fi
   done
 done
 
