@@ -1,23 +1,54 @@
 // fork, a pipe and poll: the parent stays in charge of time and survives whatever the child does.
 #include "chemistry/childreader.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <stdio_ext.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <new>
 
 #include "chemistry/moleculereader.h"
 #include "chemistry/moleculewire.h"
+#include "chemistry/smilesbuilder.h"
 
 namespace {
 
 const size_t CHUNKSIZE = 1 << 16;
+// What the toolkits print is kept to its first line, and that to one screen line.
+const size_t PRINTEDLENGTH = 120;
+
+// The children running now, for killreaders: a signal handler reads these, so they are atomic.
+const int NBREADERSLOTS = 16;
+std::atomic<pid_t> Runningreaders[NBREADERSLOTS];
+
+void notereader(pid_t pid) {
+  for (std::atomic<pid_t>& slot : Runningreaders) {
+    pid_t empty = 0;
+    if (slot.compare_exchange_strong(empty, pid)) return;
+  }
+}
+
+void forgetreader(pid_t pid) {
+  for (std::atomic<pid_t>& slot : Runningreaders) {
+    pid_t running = pid;
+    if (slot.compare_exchange_strong(running, 0)) return;
+  }
+}
 
 void writeall(int fd, const std::string& bytes) {
   size_t done = 0;
@@ -38,12 +69,15 @@ void sendframe(int fd, char tag, const std::string& payload) {
 void runtesthook() {
   const char* hook = std::getenv(CHILDTESTHOOK);
   if (!hook) return;
-  if (std::strcmp(hook, "crash") == 0) std::abort();
-  if (std::strcmp(hook, "hang") == 0)
+  if (std::strstr(hook, "say")) {
+    std::fputs("\n", stdout);
+    std::fputs("reader test hook says hello\n ^\n", stderr);
+  }
+  if (std::strstr(hook, "crash")) std::abort();
+  if (std::strstr(hook, "hang"))
     for (;;) pause();
 }
 
-// The child's whole life; it never returns into the parent's code.
 // The parent's handlers (a graphics library shuts its window down on a crash signal, through a
 // connection the child shares) must not run in the child: a crash there ends only the child.
 // An ignored signal stays ignored.
@@ -57,25 +91,162 @@ void plainsignals() {
   }
 }
 
-[[noreturn]] void readinchild(int fd, const std::string& path, const std::string& format) {
-  runtesthook();
-  moleculereader reader;
-  if (!reader.open(path, format)) {
-    sendframe(fd, WIRE_FAILED, reader.reason);
-    _exit(0);
+// The kernel kills the child when the parent's thread ends, however it ends; a parent already
+// gone before the request was made is seen in getppid.
+void followparent(pid_t parent) {
+  if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(1);
+}
+
+// A descriptor that standard output or error are about to replace moves out of their way.
+int liftabovestandard(int fd) {
+  if (fd > STDERR_FILENO) return fd;
+  const int lifted = fcntl(fd, F_DUPFD, STDERR_FILENO + 1);
+  if (lifted < 0) _exit(1);
+  close(fd);
+  return lifted;
+}
+
+// Standard output and error go into the pipe. It never blocks: once it is full (its first
+// 64 kB are more than enough) further text is dropped, and the toolkit goes on.
+void captureprints(int writeend) {
+  __fpurge(stdout);  // what the parent had not written yet is not the toolkit's
+  fcntl(writeend, F_SETFL, fcntl(writeend, F_GETFL) | O_NONBLOCK);
+  dup2(writeend, STDOUT_FILENO);
+  dup2(writeend, STDERR_FILENO);
+  close(writeend);
+}
+
+size_t currentdatasize() {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  size_t kilobytes = 0;
+  while (status >> word)
+    if (word == "VmData:" && status >> kilobytes) break;
+  return kilobytes << 10;
+}
+
+void limitmemory(size_t bytes) {
+  if (!CHILDMEMORYLIMITED) return;
+  const size_t total = currentdatasize() + bytes;
+  const rlimit limit{total, total};
+  setrlimit(RLIMIT_DATA, &limit);
+}
+
+// Built before the limit is set: once memory is refused, nothing more can be allocated.
+int Outofmemoryfd = -1;
+std::string Outofmemoryframe;
+
+[[noreturn]] void sayoutofmemory() {
+  writeall(Outofmemoryfd, Outofmemoryframe);
+  _exit(0);
+}
+
+// Every refused allocation ends the child with its reason, wherever it happened: a bad_alloc
+// thrown through a toolkit could end in terminate and look like a crash.
+void prepareoutofmemory(int fd, size_t limit) {
+  Outofmemoryfd = fd;
+  Outofmemoryframe.clear();
+  appendframe(Outofmemoryframe, WIRE_FAILED,
+              "ran out of memory (over " + std::to_string(limit >> 20) + " MB)");
+  std::set_new_handler(sayoutofmemory);
+}
+
+// The first line of text holding a letter or a figure, shortened; "" if there is none.
+std::string firstline(const std::string& text) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+    const bool meaningful =
+        std::any_of(line.begin(), line.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+    if (!meaningful) continue;
+    line.erase(0, line.find_first_not_of(" \t"));
+    return line.size() > PRINTEDLENGTH ? line.substr(0, PRINTEDLENGTH) + "..." : line;
   }
+  return "";
+}
+
+// Everything printed into the pipe so far; the pipe never blocks.
+std::string takeprinted(int readend) {
+  std::string text;
+  char chunk[4096];
+  for (;;) {
+    const ssize_t nb = read(readend, chunk, sizeof chunk);
+    if (nb < 0 && errno == EINTR) continue;
+    if (nb <= 0) break;
+    text.append(chunk, size_t(nb));
+  }
+  return firstline(text);
+}
+
+// A toolkit's own printed line counts as a warning, or joins the reason of a failure, unless
+// the reader logged a warning of its own meanwhile: then the toolkit said it already.
+void foldprinted(const std::string& printed, bool warned, readstatus status, std::string& reason,
+                 readreport& report) {
+  if (printed.empty() || warned) return;
+  if (status == READ_FAILED)
+    reason += ": " + printed;
+  else
+    report.addwarning(printed);
+}
+
+// The reader's own report with the warnings made of what the toolkits printed counted in.
+readreport joinreports(const readreport& own, const readreport& printed) {
+  readreport joined = own;
+  joined.nbwarnings += printed.nbwarnings;
+  if (joined.firstwarning.empty()) joined.firstwarning = printed.firstwarning;
+  return joined;
+}
+
+// The child's whole life after its set-up; it never returns into the parent's code.
+[[noreturn]] void streamsteps(int fd, int printedfd, const childstep& step) {
+  readreport report;
+  readreport printed;
   chemicalmolecule molecule;
   for (;;) {
-    readstatus status = reader.readnext(molecule);
-    sendframe(fd, WIRE_REPORT, encodereport(reader.report));
+    std::string reason;
+    const int nbwarningsbefore = report.nbwarnings;
+    const readstatus status = step(molecule, report, reason);
+    std::fflush(stdout);
+    foldprinted(takeprinted(printedfd), report.nbwarnings > nbwarningsbefore, status, reason,
+                printed);
+    sendframe(fd, WIRE_REPORT, encodereport(joinreports(report, printed)));
     if (status == READ_MOLECULE) {
       sendframe(fd, WIRE_MOLECULE, encodemolecule(molecule));
     } else {
       if (status == READ_END) sendframe(fd, WIRE_END, "");
-      if (status == READ_FAILED) sendframe(fd, WIRE_FAILED, reader.reason);
+      if (status == READ_FAILED) sendframe(fd, WIRE_FAILED, reason);
       _exit(0);  // no atexit handlers, no flushing of the parent's buffers
     }
   }
+}
+
+childstep readfile(const std::string& path, const std::string& format) {
+  auto reader = std::make_shared<moleculereader>();
+  auto opened = std::make_shared<bool>(false);
+  return [=](chemicalmolecule& molecule, readreport& report, std::string& reason) {
+    if (!*opened) runtesthook();
+    readstatus status = READ_FAILED;
+    if (*opened || reader->open(path, format)) {
+      *opened = true;
+      status = reader->readnext(molecule);
+    }
+    report = reader->report;
+    reason = reader->reason;
+    return status;
+  };
+}
+
+childstep buildsmiles(const std::string& smiles) {
+  auto built = std::make_shared<bool>(false);
+  return [=](chemicalmolecule& molecule, readreport&, std::string& reason) {
+    if (*built) return READ_END;
+    *built = true;
+    return buildfromsmiles(smiles, molecule, reason) ? READ_MOLECULE : READ_FAILED;
+  };
 }
 
 std::string formatseconds(double seconds) {
@@ -85,47 +256,94 @@ std::string formatseconds(double seconds) {
   return text;
 }
 
+void closeboth(int ends[2]) {
+  close(ends[0]);
+  close(ends[1]);
+}
+
 }  // namespace
 
+void killreaders() {
+  for (std::atomic<pid_t>& slot : Runningreaders) {
+    const pid_t pid = slot.load();
+    if (pid > 0) kill(pid, SIGKILL);
+  }
+}
+
 bool childreader::open(const std::string& filepath, const std::string& formatname, double timeout) {
+  return start(filepath, timeout, readfile(filepath, formatname));
+}
+
+bool childreader::opensmiles(const std::string& smiles, double timeout) {
+  return start(smiles, timeout, buildsmiles(smiles));
+}
+
+// The child's set-up, in order: bound to the parent, its pipes out of the standard descriptors'
+// way, its prints caught, plain signals, then the memory limit, last as it refuses allocations.
+[[noreturn]] void childreader::runchild(pid_t parent, int wire[2], int printed[2],
+                                        const childstep& step) {
+  followparent(parent);
+  close(wire[0]);
+  const int wirefd = liftabovestandard(wire[1]);
+  const int readend = liftabovestandard(printed[0]);
+  const int writeend = liftabovestandard(printed[1]);
+  fcntl(readend, F_SETFL, fcntl(readend, F_GETFL) | O_NONBLOCK);
+  captureprints(writeend);
+  plainsignals();
+  prepareoutofmemory(wirefd, memorylimit);
+  limitmemory(memorylimit);
+  streamsteps(wirefd, readend, step);
+}
+
+bool childreader::start(const std::string& name, double timeout, const childstep& step) {
   stop();
-  path = filepath;
+  path = name;
   timeoutseconds = timeout;
-  int ends[2];
-  if (pipe(ends) != 0) {
+  int wire[2];
+  int printed[2];
+  if (pipe(wire) != 0) {
     reason = "no pipe for the reader";
     return false;
   }
+  if (pipe(printed) != 0) {
+    closeboth(wire);
+    reason = "no pipe for the reader";
+    return false;
+  }
+  const pid_t parent = getpid();
   pid = fork();
   if (pid < 0) {
-    close(ends[0]);
-    close(ends[1]);
+    closeboth(wire);
+    closeboth(printed);
     reason = "no process for the reader";
     return false;
   }
-  if (pid == 0) {
-    close(ends[0]);
-    plainsignals();
-    readinchild(ends[1], path, formatname);
-  }
-  close(ends[1]);
-  fd = ends[0];
+  if (pid == 0) runchild(parent, wire, printed, step);
+  notereader(pid);
+  close(wire[1]);
+  close(printed[1]);
+  fd = wire[0];
+  printedfd = printed[0];
   return true;
 }
 
 std::string childreader::explainexit() {
   int status = 0;
   pid_t reaped;
+  forgetreader(pid);
   do reaped = waitpid(pid, &status, 0);
   while (reaped < 0 && errno == EINTR);
   pid = -1;
   if (reaped < 0) return "reader lost";
+  std::string why = "reader stopped early";
   if (WIFSIGNALED(status))
-    return "crashed (signal " + std::to_string(WTERMSIG(status)) + ", " +
-           strsignal(WTERMSIG(status)) + ")";
-  if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
-    return "reader stopped (exit status " + std::to_string(WEXITSTATUS(status)) + ")";
-  return "reader stopped early";
+    why = "crashed (signal " + std::to_string(WTERMSIG(status)) + ", " +
+          strsignal(WTERMSIG(status)) + ")";
+  else if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+    why = "reader stopped (exit status " + std::to_string(WEXITSTATUS(status)) + ")";
+  // Its last words, an abort's message or a sanitizer's report, say where it ended.
+  const std::string printed = printedfd >= 0 ? takeprinted(printedfd) : "";
+  return printed.empty() ? why : why + ": " + printed;
 }
 
 readstatus childreader::fail(const std::string& why) {
@@ -185,8 +403,11 @@ readstatus childreader::readnext(chemicalmolecule& molecule) {
 void childreader::stop() {
   if (fd >= 0) close(fd);
   fd = -1;
+  if (printedfd >= 0) close(printedfd);
+  printedfd = -1;
   if (pid > 0) {
     kill(pid, SIGKILL);  // already gone after its last frame: then this does nothing
+    forgetreader(pid);
     int status;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }

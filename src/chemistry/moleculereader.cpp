@@ -55,6 +55,7 @@ std::string findbasename(const std::string& path) {
 
 bool moleculereader::open(const std::string& filepath, const std::string& formatname) {
   source.reset();
+  input = nullptr;
   report = readreport();
   nbread = 0;
   reason.clear();
@@ -73,6 +74,8 @@ bool moleculereader::open(const std::string& filepath, const std::string& format
   if (!reason.empty()) return false;
   try {
     return opensource(chosen, standardinput);
+  } catch (const inputtoolarge& failure) {
+    reason = failure.what();
   } catch (const std::exception& failure) {
     reason = std::string("cannot read: ") + failure.what();
   }
@@ -108,6 +111,7 @@ bool moleculereader::opensource(moleculeformat chosen, bool standardinput) {
       reason = "cannot open";
       return false;
     }
+    input = file.get();
     buffer = std::move(file);
   }
   auto in = std::make_unique<std::istream>(buffer.get());
@@ -125,10 +129,16 @@ readstatus moleculereader::readnext(chemicalmolecule& molecule) {
     reason = std::string("damaged: ") + failure.what();
     status = READ_FAILED;
   }
+  // A reader meets the end of a streamed input cut short by a bound, and may call it damage.
+  if (status != READ_MOLECULE && input && !input->stopped.empty()) {
+    reason = input->stopped;
+    status = READ_FAILED;
+  }
   if (status == READ_MOLECULE) {
     nbread++;
   } else {
     source.reset();  // later calls end at once, and the file is closed
+    input = nullptr;
   }
   return status;
 }

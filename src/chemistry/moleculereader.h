@@ -9,6 +9,7 @@
 #include "chemistry/moleculeformat.h"
 #include "chemistry/readreport.h"
 
+class gzinputbuffer;
 class moleculesource;
 
 class moleculereader {
@@ -19,6 +20,7 @@ class moleculereader {
   readreport report;   // warnings and the note so far
   int nbread = 0;      // molecules given so far
   std::unique_ptr<moleculesource> source;
+  const gzinputbuffer* input = nullptr;  // the streamed input inside source, if any
 
   // Format from the extension when format is empty (case-insensitive, .gz looked through);
   // standard input needs it named. False with reason set if the file cannot be read.

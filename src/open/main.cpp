@@ -16,6 +16,7 @@
 #include "open/keycard.h"
 #include "open/openoptions.h"
 #include "open/picturefile.h"
+#include "open/readerguard.h"
 #include "open/snapshot.h"
 #include "open/statusline.h"
 #include "platform/joystick.h"
@@ -121,6 +122,8 @@ int showscenes(const openoptions& options, filescenes& scenes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  fillstandarddescriptors();  // first: every descriptor opened later must be above them
+  guardreadersonsignals();
   openoptions options;
   if (!parseoptions(std::vector<std::string>(argv + 1, argv + argc), options)) {
     std::fprintf(stderr, "molspin-open: %s\n%s", options.error.c_str(), formatusage().c_str());

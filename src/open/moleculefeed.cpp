@@ -1,4 +1,4 @@
-// Files are started in order only when the one before is over; SMILES are built in this process.
+// Inputs are started in order only when the one before is over; SMILES are built by a reader too.
 #include "open/moleculefeed.h"
 
 #include <poll.h>
@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cmath>
 
-#include "chemistry/smilesbuilder.h"
 #include "open/openreport.h"
 
 namespace {
@@ -24,7 +23,9 @@ moleculefeed::moleculefeed(const openoptions& options, FILE* errorstream)
     : inputs(options.inputs),
       format(options.format),
       timeout(options.timeout),
-      errors(errorstream) {}
+      errors(errorstream) {
+  reader.memorylimit = size_t(options.memorylimit) << 20;
+}
 
 moleculefeed::~moleculefeed() { stop(); }
 
@@ -54,32 +55,23 @@ void moleculefeed::stop() {
   if (reading) endfile("");
 }
 
-// Starts the next input; true when it was a SMILES that gave the molecule at once.
-bool moleculefeed::startinput(chemicalmolecule& molecule) {
+// Starts the reader of the next input: a file, or a SMILES string to build.
+void moleculefeed::startinput() {
   const openinput& input = inputs[nextinput++];
   name = input.text;
   nbfromcurrent = 0;
   notesaid = false;
-  if (input.smiles) {
-    std::string reason;
-    if (!buildfromsmiles(input.text, molecule, reason)) {
-      say(reason);
-      return false;
-    }
-    nbfromcurrent = 1;
-    nbgiven++;
-    return true;
-  }
   reader.report = readreport();
-  if (!reader.open(input.text, format, timeout)) {
+  const bool started = input.smiles ? reader.opensmiles(input.text, timeout)
+                                    : reader.open(input.text, format, timeout);
+  if (!started) {
     say(reader.reason);
-    return false;
+    return;
   }
   reading = true;
   deadline = std::chrono::steady_clock::now() +
              std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                  std::chrono::duration<double>(timeout));
-  return false;
 }
 
 feedstatus moleculefeed::take(chemicalmolecule& molecule, int waitms) {
@@ -88,7 +80,7 @@ feedstatus moleculefeed::take(chemicalmolecule& molecule, int waitms) {
   for (;;) {
     if (!reading) {
       if (nextinput >= inputs.size()) return FEED_END;
-      if (startinput(molecule)) return FEED_MOLECULE;
+      startinput();
       continue;
     }
     // Frames already received, or a closed pipe, are for readnext at once; otherwise the pipe is

@@ -1,4 +1,4 @@
-// The molecules of every input in order, each file read by a child process with a time limit.
+// The molecules of every input in order, each read by a child process with time and memory limits.
 #ifndef MOLSPIN_OPEN_MOLECULEFEED_H
 #define MOLSPIN_OPEN_MOLECULEFEED_H
 
@@ -46,7 +46,7 @@ class moleculefeed {
   void say(const std::string& text);
   void sayreport(bool warnings);
   void endfile(const std::string& reason);
-  bool startinput(chemicalmolecule& molecule);
+  void startinput();
 };
 
 #endif

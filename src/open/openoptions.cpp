@@ -17,6 +17,15 @@ bool readseconds(const std::string& text, double& seconds) {
   return true;
 }
 
+bool readmegabytes(const std::string& text, int& megabytes) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  errno = 0;
+  const long value = std::strtol(text.c_str(), nullptr, 10);
+  if (errno != 0 || value <= 0 || value > MAXMEMORYLIMIT) return false;
+  megabytes = int(value);
+  return true;
+}
+
 bool refuse(openoptions& options, const std::string& why) {
   options.error = why;
   return false;
@@ -46,7 +55,7 @@ bool parseoptions(const std::vector<std::string>& arguments, openoptions& option
       inlinevalue = true;
     }
     const bool takesvalue = argument == "-i" || argument == "--smiles" || argument == "--timeout" ||
-                            argument == "--snapshot";
+                            argument == "--memory-limit" || argument == "--snapshot";
     if (takesvalue && !inlinevalue) {
       if (i + 1 >= arguments.size()) return refuse(options, argument + " needs a value");
       value = arguments[++i];
@@ -62,6 +71,10 @@ bool parseoptions(const std::vector<std::string>& arguments, openoptions& option
     } else if (argument == "--timeout") {
       if (!readseconds(value, options.timeout))
         return refuse(options, "--timeout needs a positive number of seconds, not '" + value + "'");
+    } else if (argument == "--memory-limit") {
+      if (!readmegabytes(value, options.memorylimit))
+        return refuse(options, "--memory-limit needs a whole number of MB from 1 to " +
+                                   std::to_string(MAXMEMORYLIMIT) + ", not '" + value + "'");
     } else if (argument == "--snapshot") {
       if (value.empty()) return refuse(options, "--snapshot needs a picture file");
       options.snapshot = value;
@@ -95,6 +108,9 @@ std::string formatusage() {
          "  --info             no window: one line per molecule on standard output\n"
          "  --fullscreen       a full-screen mode instead of a window\n"
          "  --timeout SECONDS  how long a file's reader may take for a molecule (default 20)\n"
+         "  --memory-limit MB  how much memory a file's reader may take (default " +
+         std::to_string(DEFAULTMEMORYLIMIT) +
+         ")\n"
          "  --snapshot OUT     no window: draw the first scene into OUT (.png or .bmp)\n"
          "  --help             this text\n"
          "  --version          the program's version\n"

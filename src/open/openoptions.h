@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "chemistry/childreader.h"
+
 constexpr double DEFAULTTIMEOUT = 20;  // seconds a file's reader may take for one molecule
+// MB (of 2^20 bytes) a reader may take: the reading side's own default, and the most accepted.
+constexpr int DEFAULTMEMORYLIMIT = int(CHILDMEMORYLIMIT >> 20);
+constexpr int MAXMEMORYLIMIT = 1 << 20;
 
 // One molecule source in command-line order: a file ("-" for standard input) or a SMILES string.
 struct openinput {
@@ -18,6 +23,7 @@ class openoptions {
   std::vector<openinput> inputs;
   std::string format;  // -i: the format of every file, needed for standard input
   double timeout = DEFAULTTIMEOUT;
+  int memorylimit = DEFAULTMEMORYLIMIT;  // --memory-limit, in MB
   bool info = false;
   bool fullscreen = false;
   bool help = false;

@@ -24,6 +24,8 @@ const optionscase OptionsCases[] = {
     {{"--fullscreen", "a.sdf"},           true,  "fullscreen"},
     {{"--timeout", "2.5", "a.sdf"},       true,  "timeout"},
     {{"--timeout=7", "a.sdf"},            true,  "timeout"},
+    {{"--memory-limit", "300", "a.sdf"},  true,  "memorylimit"},
+    {{"--memory-limit=300", "a.sdf"},     true,  "memorylimit"},
     {{"--snapshot", "o.png", "a.sdf"},    true,  "snapshot"},
     {{"--help"},                          true,  "help"},
     {{"--version"},                       true,  "version"},
@@ -39,6 +41,11 @@ const optionscase OptionsCases[] = {
     {{"--timeout", "-3", "a.sdf"},        false, "positive"},
     {{"--timeout", "soon", "a.sdf"},      false, "positive"},
     {{"--timeout", "nan", "a.sdf"},       false, "positive"},
+    {{"--memory-limit", "0", "a.sdf"},    false, "whole number of MB"},
+    {{"--memory-limit", "1.5", "a.sdf"},  false, "whole number of MB"},
+    {{"--memory-limit", "-8", "a.sdf"},   false, "whole number of MB"},
+    {{"--memory-limit", "99999999999999999999", "a.sdf"}, false, "whole number of MB"},
+    {{"--memory-limit", "1048577", "a.sdf"}, false, "whole number of MB"},
     {{"--info=yes", "a.sdf"},             false, "takes no value"},
     {{"--info", "--snapshot", "o.png", "a.sdf"}, false, "together"},
 };
@@ -81,6 +88,7 @@ TEST(OpenOptions, EachOptionIsReadAndEachMistakeRefused) {
       EXPECT_TRUE(options.timeout == 2.5 || options.timeout == 7);
     else
       EXPECT_EQ(options.timeout, DEFAULTTIMEOUT);
+    EXPECT_EQ(options.memorylimit, what == "memorylimit" ? 300 : DEFAULTMEMORYLIMIT);
   }
 }
 
@@ -97,8 +105,9 @@ TEST(OpenOptions, InputsKeepTheirOrder) {
 
 TEST(OpenOptions, UsageNamesEveryOptionAndTheKeyCard) {
   const std::string usage = formatusage();
-  for (const char* word : {"-i FORMAT", "--smiles", "--info", "--fullscreen", "--timeout",
-                           "--snapshot", "--help", "--version", "Tab", "h, F1", "space"})
+  for (const char* word :
+       {"-i FORMAT", "--smiles", "--info", "--fullscreen", "--timeout", "--memory-limit MB",
+        "--snapshot", "--help", "--version", "Tab", "h, F1", "space"})
     EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 
