@@ -28,8 +28,10 @@ std::string findextension(const std::string& path);
 // The format for a name as given with -i or taken from an extension, case-insensitive.
 moleculeformat findmoleculeformat(const std::string& name);
 
-// Whether CIF text is mmCIF: it has an "_atom_site." tag (category and item joined by a dot),
-// where the small-molecule dictionary writes "_atom_site_fract_x" and the like.
+// Whether CIF text is mmCIF: its first atom-site tag, wherever it stands (a large entry's
+// header and entity tables come first), is "_atom_site." (category and item joined by a dot),
+// where the small-molecule dictionary writes "_atom_site_fract_x" and the like. Tags in
+// comments, quoted values and text fields do not count.
 bool looksmmcif(const std::string& text);
 
 #endif

@@ -7,17 +7,15 @@
 
 #include <cerrno>
 #include <exception>
-#include <sstream>
+#include <fstream>
 
 #include "chemistry/gemmisource.h"
 #include "chemistry/gzinput.h"
+#include "chemistry/memoryinput.h"
 #include "chemistry/moleculeformat.h"
 #include "chemistry/toolkitsource.h"
 
 namespace {
-
-// Enough of a .cif file to meet its first atom_site tag.
-const size_t CIFSNIFFSIZE = 1 << 16;
 
 std::string checkpath(const std::string& path) {
   struct stat status;
@@ -30,14 +28,12 @@ std::string checkpath(const std::string& path) {
   return "";
 }
 
-std::string readhead(const std::string& path, size_t size) {
-  gzinputbuffer buffer;
-  if (!buffer.openpath(path)) return "";
-  std::istream in(&buffer);
-  std::string head(size, '\0');
-  in.read(&head[0], size);
-  head.resize(in.gcount());
-  return head;
+// Whether the file starts with gzip's magic bytes.
+bool iscompressed(const std::string& path) {
+  unsigned char magic[2] = {0, 0};
+  std::ifstream file(path, std::ios::binary);
+  file.read(reinterpret_cast<char*>(magic), 2);
+  return file.gcount() == 2 && magic[0] == 0x1f && magic[1] == 0x8b;
 }
 
 }  // namespace
@@ -77,20 +73,17 @@ bool moleculereader::open(const std::string& filepath, const std::string& format
 }
 
 bool moleculereader::opensource(moleculeformat chosen, bool standardinput) {
+  // gemmi reads from memory, a CIF's categories are told over its whole text, and the toolkit's
+  // readers may seek (XYZ between frames), which a decompressing stream cannot: all but a plain
+  // file for the toolkit come whole, decompressed, to memory, and that text is read only once.
+  const bool whole = chosen.kind == FORMAT_PDB || chosen.kind == FORMAT_MMCIF ||
+                     chosen.kind == FORMAT_CIF || standardinput || iscompressed(path);
   std::string content;
-  bool whole = chosen.kind == FORMAT_PDB || chosen.kind == FORMAT_MMCIF ||
-               (chosen.kind == FORMAT_CIF && standardinput);
   if (whole && !readwholeinput(path, content)) {
     reason = "cannot open";
     return false;
   }
-  if (chosen.kind == FORMAT_CIF && looksmmcif(whole ? content : readhead(path, CIFSNIFFSIZE))) {
-    chosen = {"mmcif", FORMAT_MMCIF};
-    if (!whole && !readwholeinput(path, content)) {
-      reason = "cannot open";
-      return false;
-    }
-  }
+  if (chosen.kind == FORMAT_CIF && looksmmcif(content)) chosen = {"mmcif", FORMAT_MMCIF};
   format = chosen.name;
   if (chosen.kind == FORMAT_PDB || chosen.kind == FORMAT_MMCIF) {
     source = opengemmisource(content, chosen.kind, findbasename(path), report, reason);
@@ -98,10 +91,10 @@ bool moleculereader::opensource(moleculeformat chosen, bool standardinput) {
   }
   std::unique_ptr<std::streambuf> buffer;
   if (whole) {
-    buffer = std::make_unique<std::stringbuf>(content, std::ios::in);
+    buffer = std::make_unique<memoryinputbuffer>(std::move(content));
   } else {
-    auto file = std::make_unique<gzinputbuffer>();
-    if (!(standardinput ? file->opendescriptor(0) : file->openpath(path))) {
+    auto file = std::make_unique<std::filebuf>();
+    if (!file->open(path, std::ios::in | std::ios::binary)) {
       reason = "cannot open";
       return false;
     }
