@@ -6,80 +6,20 @@
 #include <zlib.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "fixtures.h"
+#include "support/idealbackbone.h"
 
 namespace {
 
-struct vec {
-  double x, y, z;
-};
-vec operator-(vec a, vec b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-vec operator+(vec a, vec b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-vec operator*(double k, vec a) { return {k * a.x, k * a.y, k * a.z}; }
-vec cross(vec a, vec b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-vec unit(vec a) { return (1 / std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z)) * a; }
-
-const double DEGREE = M_PI / 180;
-
-// The point at the given bond length, angle (b, c, d) and torsion (a, b, c, d) from c.
-vec placeatom(vec a, vec b, vec c, double length, double angle, double torsion) {
-  const vec bc = unit(c - b);
-  const vec n = unit(cross(b - a, bc));
-  const vec m = cross(n, bc);
-  const double x = -length * std::cos(angle * DEGREE);
-  const double y = length * std::sin(angle * DEGREE) * std::cos(torsion * DEGREE);
-  const double z = length * std::sin(angle * DEGREE) * std::sin(torsion * DEGREE);
-  return c + x * bc + y * m + z * n;
-}
-
-backbonepoint topoint(vec v) {
-  backbonepoint p;
-  p.x = v.x;
-  p.y = v.y;
-  p.z = v.z;
-  p.present = true;
-  return p;
-}
-
-struct torsions {
-  double phi, psi;
-};
-
-// A chain built from its φ and ψ with Engh and Huber's bond lengths and angles, ω 180°, no
-// hydrogens (they are placed by the assignment).
-std::vector<backboneresidue> buildchain(const std::vector<torsions>& angles) {
-  std::vector<backboneresidue> chain;
-  vec n = {0, 0, 0}, ca = {1.458, 0, 0};
-  vec c = placeatom({0, 1, 0}, n, ca, 1.525, 111.2, -60);
-  for (size_t i = 0; i < angles.size(); i++) {
-    const double psi = angles[i].psi;
-    const vec nextn = placeatom(n, ca, c, 1.329, 116.2, psi);
-    const vec o = placeatom(n, ca, c, 1.231, 120.5, psi + 180);
-    backboneresidue r;
-    r.chainid = "A";
-    r.number = static_cast<int>(i) + 1;
-    r.name = "ALA";
-    r.n = topoint(n);
-    r.ca = topoint(ca);
-    r.c = topoint(c);
-    r.o = topoint(o);
-    chain.push_back(r);
-    if (i + 1 == angles.size()) break;
-    const vec nextca = placeatom(ca, c, nextn, 1.458, 121.7, 180);
-    const vec nextc = placeatom(c, nextn, nextca, 1.525, 111.2, angles[i + 1].phi);
-    n = nextn;
-    ca = nextca;
-    c = nextc;
-  }
-  return chain;
-}
+using idealbackbone::buildchain;
+using idealbackbone::topoint;
+using idealbackbone::torsions;
 
 std::string assign(const std::vector<backboneresidue>& residues) {
   const std::vector<char> codes = assignsecondarystructure(residues);
@@ -150,6 +90,109 @@ TEST(SecondaryStructure, FileHydrogensAreUsed) {
     r.h.x += 30;  // far from every O: each N-H gives no bond
   }
   EXPECT_EQ(assign(helix), std::string(16, STRUCTURE_LOOP));
+}
+
+// The first model's amino-acid residues of a PDB file, with the first conformer of each atom,
+// and the codes its HELIX (right-handed α, class 1) and SHEET records give them.
+struct pdbprotein {
+  std::vector<backboneresidue> residues;
+  std::string recorded;
+};
+
+std::string readgzipped(const std::string& path) {
+  std::string text;
+  gzFile in = gzopen(path.c_str(), "rb");
+  char block[1 << 16];
+  for (int nb; in && (nb = gzread(in, block, sizeof block)) > 0;) text.append(block, nb);
+  if (in) gzclose(in);
+  return text;
+}
+
+std::string column(const std::string& line, size_t from, size_t to) {  // 1-based, inclusive
+  if (line.size() < from) return "";
+  std::string field = line.substr(from - 1, to - from + 1);
+  field.erase(0, field.find_first_not_of(' '));
+  field.erase(field.find_last_not_of(' ') + 1);
+  return field;
+}
+
+pdbprotein readpdbprotein(const std::string& path) {
+  pdbprotein protein;
+  struct span {
+    std::string chain;
+    int first, last;
+    char code;
+  };
+  std::vector<span> spans;
+  std::map<std::string, size_t> byresidue;  // chain, number and insertion code
+  std::map<std::string, char> firstaltloc;
+  std::istringstream lines(readgzipped(path));
+  for (std::string line; std::getline(lines, line);) {
+    const std::string record = line.substr(0, 6);
+    if (record == "ENDMDL") break;
+    if (record == "HELIX " && (column(line, 39, 40).empty() || column(line, 39, 40) == "1"))
+      spans.push_back({column(line, 20, 20), std::stoi(column(line, 22, 25)),
+                       std::stoi(column(line, 34, 37)), STRUCTURE_HELIX});
+    if (record == "SHEET ")
+      spans.push_back({column(line, 22, 22), std::stoi(column(line, 23, 26)),
+                       std::stoi(column(line, 34, 37)), STRUCTURE_STRAND});
+    if (record != "ATOM  " || line.size() < 54) continue;
+    const std::string key = line.substr(21, 6);
+    const char altloc = line[16];
+    if (altloc != ' ' && firstaltloc.emplace(key, altloc).first->second != altloc) continue;
+    auto found = byresidue.find(key);
+    if (found == byresidue.end()) {
+      found = byresidue.emplace(key, protein.residues.size()).first;
+      protein.residues.emplace_back();
+      protein.residues.back().chainid = column(line, 22, 22);
+      protein.residues.back().number = std::stoi(column(line, 23, 26));
+      protein.residues.back().name = column(line, 18, 20);
+    }
+    backboneresidue& residue = protein.residues[found->second];
+    const std::string name = column(line, 13, 16);
+    backbonepoint* point = name == "N"    ? &residue.n
+                           : name == "CA" ? &residue.ca
+                           : name == "C"  ? &residue.c
+                           : name == "O"  ? &residue.o
+                           : name == "H"  ? &residue.h
+                                          : nullptr;
+    if (point)
+      *point = topoint({std::stod(line.substr(30, 8)), std::stod(line.substr(38, 8)),
+                        std::stod(line.substr(46, 8))});
+  }
+  for (const backboneresidue& r : protein.residues) {
+    char code = STRUCTURE_LOOP;
+    for (const span& s : spans)
+      if (s.chain == r.chainid && r.number >= s.first && r.number <= s.last) code = s.code;
+    protein.recorded += code;
+  }
+  return protein;
+}
+
+// Real proteins: of the residues with a whole backbone, at least four in five get the code
+// (helix, strand or other) their file's records give.
+TEST(SecondaryStructure, AgreesWithTheFilesRecords) {
+  for (const char* file :
+       {"1hpv.pdb", "1tii.pdb.gz", "5dpv.pdb.gz", "6c83.pdb.gz", "7DDO.pdb.gz", "1A8O.pdb.gz"}) {
+    SCOPED_TRACE(file);
+    const pdbprotein protein = readpdbprotein(std::string(REALFIXTURES) + "/" + file);
+    const std::string assigned = assign(protein.residues);
+    ASSERT_EQ(assigned.size(), protein.recorded.size());
+    int nbwhole = 0, nbsame = 0, nbhelix = 0, nbstrand = 0;
+    for (size_t i = 0; i < assigned.size(); i++) {
+      const backboneresidue& r = protein.residues[i];
+      if (!(r.n.present && r.ca.present && r.c.present && r.o.present)) continue;
+      nbwhole++;
+      nbsame += assigned[i] == protein.recorded[i];
+      nbhelix += assigned[i] == STRUCTURE_HELIX;
+      nbstrand += assigned[i] == STRUCTURE_STRAND;
+    }
+    ASSERT_GT(nbwhole, 50);
+    const double agreement = double(nbsame) / nbwhole;
+    std::printf("%s: %d residues, %d helix, %d strand, %.1f%% as the file's records\n", file,
+                nbwhole, nbhelix, nbstrand, 100 * agreement);
+    EXPECT_GE(agreement, 0.80);
+  }
 }
 
 }  // namespace
