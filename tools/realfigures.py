@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 # Writes tests/fixtures/real/expected.txt: each real file's records as other programs count them.
 #
-# usage: tools/realfigures.py [FOLDER]   (FOLDER defaults to tests/fixtures/real)
+# usage: tools/realfigures.py [FOLDER]   (FOLDER defaults to tests/fixtures/real); needs Debian's
+# python3-gemmi and openbabel (sudo apt install python3-gemmi openbabel), not the tests.
 #
 # PDB and mmCIF: gemmi (python3-gemmi), one record per model, with one conformer per atom site:
 # an atom with a blank altloc is always kept; of the atoms with altlocs, those of the first altloc
-# that appears in their residue; nothing is dropped for its name or number. Small molecules: the
+# that appears in their residue; nothing is dropped for its name or number; bonds only for a PDB
+# of one model whose CONECT records name every atom (they are then its bonds). Small molecules: the
 # atoms obabel (openbabel) reads, its bonds for XYZ, CML and CIF, and the file's own counts lines
 # for SDF and MOL2 bonds. Formulae are Hill formulae of the atoms; charges are the net charge.
 # Lines of the old expected.txt after a '#' in the line (the note on a fix still to come) are
@@ -96,13 +98,35 @@ def readmacromolecular(path, gemmi):
     return gemmi.read_pdb_string("\n".join(cleanpdbline(l, gemmi) for l in text.split("\n")))
 
 
+def readconect(text):
+    """The PDB file's CONECT bonds, each once, as pairs of serial numbers."""
+    pairs = set()
+    for line in text.split("\n"):
+        if line.startswith("CONECT"):
+            fields = [line[i:i + 5].strip() for i in range(6, 31, 5)]
+            serials = [int(f) for f in fields if f.isdigit()]
+            pairs.update(tuple(sorted((serials[0], other))) for other in serials[1:])
+    return pairs
+
+
+def countconect(text, serials):
+    """Bonds of a model whose every atom CONECT records name: those bonds, and no others."""
+    pairs = readconect(text)
+    named = {serial for pair in pairs for serial in pair}
+    if not serials or not serials <= named:
+        return "-"
+    return str(sum(1 for a, b in pairs if a in serials and b in serials))
+
+
 def macromolecular(path):
     import gemmi
 
     records = []
     structure = readmacromolecular(path, gemmi)
+    text = readtext(path)
+    onemodel = len(structure) == 1 and not ismmcif(text)
     for model in structure:
-        symbols, charge = [], 0
+        symbols, charge, serials = [], 0, set()
         for chain in model:
             for residue in chain:
                 first = next((a.altloc for a in residue if a.altloc != "\0"), None)
@@ -110,7 +134,9 @@ def macromolecular(path):
                     if atom.altloc == "\0" or atom.altloc == first:
                         symbols.append(atom.element.name)
                         charge += atom.charge
-        records.append((len(symbols), hill(symbols), charge, "-"))
+                        serials.add(atom.serial)
+        bonds = countconect(text, serials) if onemodel else "-"
+        records.append((len(symbols), hill(symbols), charge, bonds))
     return records
 
 
