@@ -28,9 +28,10 @@ std::vector<idealbackbone::torsions> makeunit() {
 std::vector<backboneresidue> makeassembly() {
   const std::vector<backboneresidue> unit = idealbackbone::buildchain(makeunit());
   std::vector<backboneresidue> assembly;
+  const int side = 20;  // copies along x and y
   for (int copy = 0; static_cast<int>(assembly.size()) < NBRESIDUES; copy++) {
-    const double dx = SPACING * (copy % 20), dy = SPACING * (copy / 20 % 20),
-                 dz = SPACING * (copy / 400);
+    const int column = copy % side, row = copy / side % side, layer = copy / (side * side);
+    const double dx = SPACING * column, dy = SPACING * row, dz = SPACING * layer;
     for (backboneresidue r : unit) {
       r.chainid = std::to_string(copy);
       for (backbonepoint* p : {&r.n, &r.ca, &r.c, &r.o}) {

@@ -2,7 +2,7 @@
 # Writes tests/fixtures/real/expected.txt: each real file's records as other programs count them.
 #
 # usage: tools/realfigures.py [FOLDER]   (FOLDER defaults to tests/fixtures/real); needs Debian's
-# python3-gemmi and openbabel (sudo apt install python3-gemmi openbabel), not the tests.
+# python3-gemmi and openbabel (sudo apt install python3-gemmi openbabel); the tests do not.
 #
 # PDB and mmCIF: gemmi (python3-gemmi), one record per model, with one conformer per atom site:
 # an atom with a blank altloc is always kept; of the atoms with altlocs, those of the first altloc

@@ -207,6 +207,7 @@ std::string describe(const chemicalmolecule& m) {
 
 std::vector<std::string> describeall(const std::vector<chemicalmolecule>& molecules) {
   std::vector<std::string> described;
+  described.reserve(molecules.size());
   for (const chemicalmolecule& m : molecules) described.push_back(describe(m));
   return described;
 }
