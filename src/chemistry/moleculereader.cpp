@@ -28,6 +28,12 @@ std::string checkpath(const std::string& path) {
   return "";
 }
 
+// A regular file can be looked at and read again; a pipe (a shell's <(...)) only once.
+bool isregularfile(const std::string& path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 // Whether the file starts with gzip's magic bytes.
 bool iscompressed(const std::string& path) {
   unsigned char magic[2] = {0, 0};
@@ -74,10 +80,11 @@ bool moleculereader::open(const std::string& filepath, const std::string& format
 
 bool moleculereader::opensource(moleculeformat chosen, bool standardinput) {
   // gemmi reads from memory, a CIF's categories are told over its whole text, and the toolkit's
-  // readers may seek (XYZ between frames), which a decompressing stream cannot: all but a plain
-  // file for the toolkit come whole, decompressed, to memory, and that text is read only once.
+  // readers may seek (XYZ between frames), which a decompressing stream or a pipe cannot: all but
+  // a plain regular file for the toolkit come whole, decompressed, to memory, read only once.
   const bool whole = chosen.kind == FORMAT_PDB || chosen.kind == FORMAT_MMCIF ||
-                     chosen.kind == FORMAT_CIF || standardinput || iscompressed(path);
+                     chosen.kind == FORMAT_CIF || standardinput || !isregularfile(path) ||
+                     iscompressed(path);
   std::string content;
   if (whole && !readwholeinput(path, content)) {
     reason = "cannot open";

@@ -229,7 +229,22 @@ const multirecordcase Multirecordcases[] = {
 };
 // clang-format on
 
-// Every record of every multi-record format, plain, gzipped and from standard input, the same.
+// Reads the file as a shell's <(cat FILE) gives it: a /dev/fd path to a pipe, read only once.
+std::vector<chemicalmolecule> readthroughpipe(moleculereader& reader, const std::string& path,
+                                              const char* format) {
+  const std::string text = readtext(path);
+  int ends[2];
+  if (text.size() > 65536 || pipe(ends) != 0) return {};  // more would not fit the pipe
+  const bool written = write(ends[1], text.data(), text.size()) == ssize_t(text.size());
+  close(ends[1]);
+  std::vector<chemicalmolecule> molecules;
+  if (written) molecules = readall(reader, "/dev/fd/" + std::to_string(ends[0]), format);
+  close(ends[0]);
+  return molecules;
+}
+
+// Every record of every multi-record format, plain, gzipped, from standard input and through a
+// pipe, the same.
 TEST(ReadFormats, EveryRecordPlainGzippedAndFromStandardInput) {
   for (const multirecordcase& c : Multirecordcases) {
     SCOPED_TRACE(c.file);
@@ -251,6 +266,9 @@ TEST(ReadFormats, EveryRecordPlainGzippedAndFromStandardInput) {
       moleculereader stdinreader;
       EXPECT_EQ(describeall(readasstandardinput(stdinreader, path, c.format)), plain) << path;
       EXPECT_EQ(stdinreader.reason, "");
+      moleculereader pipereader;
+      EXPECT_EQ(describeall(readthroughpipe(pipereader, path, c.format)), plain) << path;
+      EXPECT_EQ(pipereader.reason, "");
     }
   }
 }
