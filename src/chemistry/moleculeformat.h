@@ -19,6 +19,7 @@ enum formatkind {
 struct moleculeformat {
   std::string name;  // the toolkit's name for it, lower case
   formatkind kind;
+  bool whole = false;  // read whole into memory: its reader seeks, or needs all of the text
 };
 
 // The lower-case extension that names the format: "x.SDF" gives "sdf", "x.pdb.gz" gives "pdb";
@@ -28,8 +29,10 @@ std::string findextension(const std::string& path);
 // The format for a name as given with -i or taken from an extension, case-insensitive.
 moleculeformat findmoleculeformat(const std::string& name);
 
-// Whether CIF text is mmCIF: it has an "_atom_site." tag (category and item joined by a dot),
-// where the small-molecule dictionary writes "_atom_site_fract_x" and the like.
+// Whether CIF text is mmCIF: its first atom-site tag, wherever it stands (a large entry's
+// header and entity tables come first), is "_atom_site." (category and item joined by a dot),
+// where the small-molecule dictionary writes "_atom_site_fract_x" and the like. Tags in
+// comments, quoted values and text fields do not count.
 bool looksmmcif(const std::string& text);
 
 #endif

@@ -7,17 +7,14 @@
 
 #include <cerrno>
 #include <exception>
-#include <sstream>
 
 #include "chemistry/gemmisource.h"
 #include "chemistry/gzinput.h"
+#include "chemistry/memoryinput.h"
 #include "chemistry/moleculeformat.h"
 #include "chemistry/toolkitsource.h"
 
 namespace {
-
-// Enough of a .cif file to meet its first atom_site tag.
-const size_t CIFSNIFFSIZE = 1 << 16;
 
 std::string checkpath(const std::string& path) {
   struct stat status;
@@ -31,16 +28,6 @@ std::string checkpath(const std::string& path) {
   if (fd < 0) return errno == EACCES ? "permission denied" : "cannot open";
   close(fd);
   return "";
-}
-
-std::string readhead(const std::string& path, size_t size) {
-  gzinputbuffer buffer;
-  if (!buffer.openpath(path)) return "";
-  std::istream in(&buffer);
-  std::string head(size, '\0');
-  in.read(&head[0], size);
-  head.resize(in.gcount());
-  return head;
 }
 
 }  // namespace
@@ -83,20 +70,16 @@ bool moleculereader::open(const std::string& filepath, const std::string& format
 }
 
 bool moleculereader::opensource(moleculeformat chosen, bool standardinput) {
+  // Formats read whole (a reader that seeks cannot on a decompressing stream or a pipe) come
+  // decompressed to memory, read only once. The rest stream, so that the first record of a long
+  // file shows at once and memory stays small.
+  const bool whole = chosen.whole;
   std::string content;
-  bool whole = chosen.kind == FORMAT_PDB || chosen.kind == FORMAT_MMCIF ||
-               (chosen.kind == FORMAT_CIF && standardinput);
   if (whole && !readwholeinput(path, content)) {
     reason = "cannot open";
     return false;
   }
-  if (chosen.kind == FORMAT_CIF && looksmmcif(whole ? content : readhead(path, CIFSNIFFSIZE))) {
-    chosen = {"mmcif", FORMAT_MMCIF};
-    if (!whole && !readwholeinput(path, content)) {
-      reason = "cannot open";
-      return false;
-    }
-  }
+  if (chosen.kind == FORMAT_CIF && looksmmcif(content)) chosen = {"mmcif", FORMAT_MMCIF, true};
   format = chosen.name;
   if (chosen.kind == FORMAT_PDB || chosen.kind == FORMAT_MMCIF) {
     source = opengemmisource(content, chosen.kind, findbasename(path), report, reason);
@@ -104,7 +87,7 @@ bool moleculereader::opensource(moleculeformat chosen, bool standardinput) {
   }
   std::unique_ptr<std::streambuf> buffer;
   if (whole) {
-    buffer = std::make_unique<std::stringbuf>(content, std::ios::in);
+    buffer = std::make_unique<memoryinputbuffer>(std::move(content));
   } else {
     auto file = std::make_unique<gzinputbuffer>();
     if (!(standardinput ? file->opendescriptor(0) : file->openpath(path))) {

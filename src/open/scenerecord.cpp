@@ -19,6 +19,10 @@ const float CUBEHALFDIAGONAL = 0.8660254f;  // a cube of size s reaches s * sqrt
 
 int tounits(double angstrom) { return static_cast<int>(std::lround(angstrom * UNITSPERANGSTROM)); }
 
+// Files are right-handed with z toward the viewer; the scene's z points away from the viewer, so
+// z alone turns over and the picture keeps the file's hand.
+double scenez(const chemicalatom& atom) { return -atom.z; }
+
 // The atoms' file facts, with residue and chain names kept once in the record's labels.
 void keepfacts(const chemicalmolecule& molecule, scenerecord& record) {
   std::unordered_map<std::string, int> known;
@@ -55,7 +59,7 @@ scenerecord convertmolecule(const chemicalmolecule& molecule, const std::string&
     high[axis] = -HUGE_VAL;
   }
   for (const chemicalatom& atom : molecule.atoms) {
-    const double p[3] = {atom.x, atom.y, atom.z};
+    const double p[3] = {atom.x, atom.y, scenez(atom)};
     for (int axis = 0; axis < 3; axis++) {
       low[axis] = std::min(low[axis], p[axis]);
       high[axis] = std::max(high[axis], p[axis]);
@@ -70,7 +74,7 @@ scenerecord convertmolecule(const chemicalmolecule& molecule, const std::string&
     const elementrow& element = findsceneelement(atom.atomicnumber);
     // Rounded before centring, so that coordinates written from the catalogue come back whole.
     const sceneatom placed = {element.colorcode, tounits(atom.x) - cx, tounits(atom.y) - cy,
-                              tounits(atom.z) - cz};
+                              tounits(scenez(atom)) - cz};
     record.atoms.push_back(placed);
     const float reach = std::max(0.9f * element.spherescale, CUBEHALFDIAGONAL * element.cubesize);
     const float distance = std::sqrt(float(placed.x) * placed.x + float(placed.y) * placed.y +

@@ -46,7 +46,8 @@ class scenerecord {
   int zfixfactor = 0;  // camera distance that fits the whole molecule however it is turned
 };
 
-// Converts positions to scene units centred on the middle of the molecule's bounding box, keeps
+// Converts positions to scene units centred on the middle of the molecule's bounding box, with z
+// turned over (the file's right-handed axes to the scene's z away from the viewer), keeps
 // bond orders as link types, adds element rows for elements the catalogue lacks, and fits the
 // camera. fallbackname names a molecule without a title.
 scenerecord convertmolecule(const chemicalmolecule& molecule, const std::string& fallbackname);

@@ -3,6 +3,7 @@
 #define MOLSPIN_TESTS_CHEMISTRY_FIXTURES_H
 
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -39,6 +40,24 @@ struct scratchfile {
     std::ofstream(path, std::ios::binary) << text;
   }
   ~scratchfile() { unlink(path.c_str()); }
+};
+
+// The whole content of a file.
+inline std::string readtext(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A gzip-compressed copy of the file, named with the suffix, removed when the object goes.
+struct gzippedcopy : scratchfile {
+  gzippedcopy(const std::string& source, const std::string& suffix) : scratchfile(suffix, "") {
+    const std::string text = readtext(source);
+    gzFile out = gzopen(path.c_str(), "wb9");
+    if (out) {
+      gzwrite(out, text.data(), static_cast<unsigned>(text.size()));
+      gzclose(out);
+    }
+  }
 };
 
 #endif

@@ -157,10 +157,10 @@ TEST(ReadFormats, UpperCaseSeIsSelenium) {
 }
 
 // Reads the fixture as standard input, restoring the test's own afterwards.
-std::vector<chemicalmolecule> readasstandardinput(moleculereader& reader, const char* file,
+std::vector<chemicalmolecule> readasstandardinput(moleculereader& reader, const std::string& path,
                                                   const char* format) {
   int saved = dup(0);
-  int fd = open(fixturepath(file).c_str(), O_RDONLY);
+  int fd = open(path.c_str(), O_RDONLY);
   dup2(fd, 0);
   close(fd);
   std::vector<chemicalmolecule> molecules = readall(reader, "-", format);
@@ -186,10 +186,90 @@ TEST(ReadFormats, StandardInputWithNamedFormat) {
   for (const stdincase& c : Cases) {
     SCOPED_TRACE(c.file);
     moleculereader reader;
-    std::vector<chemicalmolecule> molecules = readasstandardinput(reader, c.file, c.format);
+    std::vector<chemicalmolecule> molecules =
+        readasstandardinput(reader, fixturepath(c.file), c.format);
     EXPECT_EQ(reader.reason, "");
     EXPECT_EQ(reader.format, c.readas);
     EXPECT_EQ(molecules.size(), c.nbmolecules);
+  }
+}
+
+// What a record is made of, to compare two readings of it.
+std::string describe(const chemicalmolecule& m) {
+  std::ostringstream text;
+  text << m.title << " | " << m.formula << " |";
+  for (const chemicalatom& a : m.atoms)
+    text << ' ' << a.atomicnumber << '@' << a.x << ',' << a.y << ',' << a.z;
+  text << " |";
+  for (const chemicalbond& b : m.bonds) text << ' ' << b.atom1 << '-' << b.atom2 << '=' << b.order;
+  return text.str();
+}
+
+std::vector<std::string> describeall(const std::vector<chemicalmolecule>& molecules) {
+  std::vector<std::string> described;
+  described.reserve(molecules.size());
+  for (const chemicalmolecule& m : molecules) described.push_back(describe(m));
+  return described;
+}
+
+struct multirecordcase {
+  const char* file;
+  const char* format;  // as the reader names it, and as named for standard input
+  size_t nbrecords;
+};
+
+// clang-format off
+const multirecordcase Multirecordcases[] = {
+    {"methanol-frames.xyz",      "xyz",   3},  // the toolkit's XYZ reader seeks between frames
+    {"four.sdf",                 "sdf",   4},
+    {"three.mol2",               "mol2",  3},
+    {"two.cml",                  "cml",   2},
+    {"serine-altloc-models.pdb", "pdb",   2},
+    {"serine-models.cif",        "mmcif", 2},
+};
+// clang-format on
+
+// Reads the file as a shell's <(cat FILE) gives it: a /dev/fd path to a pipe, read only once.
+std::vector<chemicalmolecule> readthroughpipe(moleculereader& reader, const std::string& path,
+                                              const char* format) {
+  const std::string text = readtext(path);
+  int ends[2];
+  if (text.size() > 65536 || pipe(ends) != 0) return {};  // more would not fit the pipe
+  const bool written = write(ends[1], text.data(), text.size()) == ssize_t(text.size());
+  close(ends[1]);
+  std::vector<chemicalmolecule> molecules;
+  if (written) molecules = readall(reader, "/dev/fd/" + std::to_string(ends[0]), format);
+  close(ends[0]);
+  return molecules;
+}
+
+// Every record of every multi-record format, plain, gzipped, from standard input and through a
+// pipe, the same.
+TEST(ReadFormats, EveryRecordPlainGzippedAndFromStandardInput) {
+  for (const multirecordcase& c : Multirecordcases) {
+    SCOPED_TRACE(c.file);
+    moleculereader plainreader;
+    const std::vector<std::string> plain = describeall(readall(plainreader, fixturepath(c.file)));
+    EXPECT_EQ(plainreader.reason, "");
+    EXPECT_EQ(plainreader.format, c.format);
+    ASSERT_EQ(plain.size(), c.nbrecords);
+    EXPECT_NE(plain.front(), plain.back());  // the records are not one read again
+
+    const std::string name = c.file;
+    const gzippedcopy gzipped(fixturepath(c.file), name.substr(name.rfind('.')) + ".gz");
+    moleculereader gzreader;
+    EXPECT_EQ(describeall(readall(gzreader, gzipped.path)), plain);
+    EXPECT_EQ(gzreader.reason, "");
+    EXPECT_EQ(gzreader.format, c.format);
+
+    for (const std::string& path : {fixturepath(c.file), gzipped.path}) {
+      moleculereader stdinreader;
+      EXPECT_EQ(describeall(readasstandardinput(stdinreader, path, c.format)), plain) << path;
+      EXPECT_EQ(stdinreader.reason, "");
+      moleculereader pipereader;
+      EXPECT_EQ(describeall(readthroughpipe(pipereader, path, c.format)), plain) << path;
+      EXPECT_EQ(pipereader.reason, "");
+    }
   }
 }
 
@@ -282,27 +362,65 @@ struct cifcase {
 const cifcase Cifcases[] = {
     {"data_x\nloop_\n_atom_site.id\n_atom_site.type_symbol\n1 C\n", true},
     {"data_x\n_atom_site.id 1\n", true},
+    {"data_x\r\n_ATOM_SITE.Cartn_x 1\r\n", true},                    // tags ignore case
+    {"data_x\n_cell.length_a 5 _atom_site.id 1\n", true},              // not first on its line
     {"data_x\nloop_\n_atom_site_label\n_atom_site_fract_x\nC1 0.5\n", false},
-    {"data_x\n_cell_length_a 5\n# a note on _atom_site.id\n", true},  // a tag after a blank
+    {"data_x\n_atom_site_label C1\n_atom_site.id 1\n", false},         // the first one decides
+    {"data_x\n_cell_length_a 5\n# a note on _atom_site.id\n", false},  // a comment
     {"data_x\n_cell_length_a 5\n'x_atom_site.id'\n", false},
+    {"data_x\n_title 'see _atom_site.id' _atom_site_label C1\n", false},  // a quoted value
+    {"data_x\n_details\n;\n_atom_site.id in a text field\n;\n_atom_site_label C1\n", false},
+    {"data_x\n_details\n;\nno end to the text field\n_atom_site.id 1\n", false},
+    {"data_x\n_atom_sites.fract_tran 1\n_atom_site_label C1\n", false},  // another category
     {"", false},
 };
 // clang-format on
 
-TEST(MoleculeFormat, MmcifToldByItsDottedTags) {
+TEST(MoleculeFormat, MmcifToldByItsFirstAtomSiteTag) {
   for (const cifcase& c : Cifcases) EXPECT_EQ(looksmmcif(c.text), c.mmcif) << c.text;
 }
 
-// The same content under a .cif name goes to the reader its tags call for.
+// A large entry's header and entity tables before its atom sites: a sequence loop of about a
+// megabyte, with text fields naming the other dictionary's tags.
+std::string padcif(const std::string& text) {
+  std::string padding =
+      "_struct.title\n;\n_atom_site_label and _atom_site_fract_x are not here\n;\n"
+      "loop_\n_entity_poly_seq.entity_id\n_entity_poly_seq.num\n_entity_poly_seq.mon_id\n";
+  for (int i = 1; padding.size() < (1 << 20); i++) padding += "1 " + std::to_string(i) + " ALA\n";
+  const size_t firstline = text.find('\n') + 1;
+  return text.substr(0, firstline) + padding + text.substr(firstline);
+}
+
+struct cifroutecase {
+  const char* file;
+  bool padded;
+  const char* format;
+  size_t nbatoms;
+};
+
+// clang-format off
+const cifroutecase Cifroutecases[] = {
+    {"selenomethionine-part.cif", false, "mmcif", 4},
+    {"selenomethionine-part.cif", true,  "mmcif", 4},  // its atom sites past the first megabyte
+    {"water-p1.cif",              false, "cif",   3},
+};
+// clang-format on
+
+// The same content under a .cif name, plain and gzipped, goes to the reader its tags call for.
 TEST(MoleculeFormat, CifFileRoutedByContent) {
-  for (const char* file : {"selenomethionine-part.cif", "water-p1.cif"}) {
-    std::ifstream in(fixturepath(file));
-    std::stringstream text;
-    text << in.rdbuf();
-    scratchfile copy(".CIF", text.str());
-    moleculereader reader;
-    EXPECT_EQ(readall(reader, copy.path).size(), 1u) << file;
-    EXPECT_EQ(reader.format, looksmmcif(text.str()) ? "mmcif" : "cif") << file;
+  for (const cifroutecase& c : Cifroutecases) {
+    SCOPED_TRACE(std::string(c.file) + (c.padded ? " padded" : ""));
+    const std::string text = readtext(fixturepath(c.file));
+    const scratchfile copy(".CIF", c.padded ? padcif(text) : text);
+    const gzippedcopy gzipped(copy.path, ".cif.gz");
+    for (const std::string& path : {copy.path, gzipped.path}) {
+      moleculereader reader;
+      const std::vector<chemicalmolecule> molecules = readall(reader, path);
+      EXPECT_EQ(reader.reason, "");
+      EXPECT_EQ(reader.format, c.format) << path;
+      ASSERT_EQ(molecules.size(), 1u) << path;
+      EXPECT_EQ(molecules[0].atoms.size(), c.nbatoms);
+    }
   }
 }
 

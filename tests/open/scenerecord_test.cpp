@@ -1,10 +1,13 @@
-// Records to scenes: units, centre, link types, element rows, the camera fit, and the catalogue's
-// benzene read back from a file drawn as the catalogue draws it.
+// Records to scenes: units, centre, link types, element rows, the camera fit, the file's hand
+// kept on the screen, and the catalogue's benzene read back from a file drawn as the catalogue
+// draws it.
 #include "open/scenerecord.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "app/shapetoggle.h"
 #include "chemistry/moleculereader.h"
@@ -238,6 +241,83 @@ TEST(SceneRecord, CatalogueBenzeneFromAFileIsDrawnAsTheCatalogueDrawsIt) {
       if (getpixel(fromfile.bmp, x, y) != getpixel(fromcatalogue.bmp, x, y)) differing++;
   EXPECT_EQ(differing, 0);
   EXPECT_GT(litpixels(fromfile.bmp), 10000);
+}
+
+chemicalmolecule readfirst(const std::string& name) {
+  moleculereader reader;
+  chemicalmolecule read;
+  EXPECT_TRUE(reader.open(std::string(FIXTURES) + "/" + name)) << reader.reason;
+  EXPECT_EQ(reader.readnext(read), READ_MOLECULE) << reader.reason;
+  return read;
+}
+
+// Where a right-handed viewer sees an atom: on the file's +z axis at the fitted distance, looking
+// down -z, with x to the right and y up; nearer atoms have the larger file z.
+point_2D projectrighthanded(const chemicalatom& atom, const double centre[3], int distance) {
+  const double x = (atom.x - centre[0]) * UNITSPERANGSTROM;
+  const double y = (atom.y - centre[1]) * UNITSPERANGSTROM;
+  const double depth = distance - (atom.z - centre[2]) * UNITSPERANGSTROM;
+  point_2D screen;
+  screen.x = static_cast<float>(FRAMEWIDTH / 2.0 + FOCALFACTOR * x / depth);
+  screen.y = static_cast<float>(FRAMEHEIGHT / 2.0 - FOCALFACTOR * y / depth);
+  return screen;
+}
+
+// The picture of each file's molecule, unturned, has every atom where the right-handed
+// projection puts it, and the same atoms in front.
+TEST(SceneRecord, ThePictureKeepsTheFilesHand) {
+  for (const char* name : {"tetrahedron.xyz", "l-alanine.xyz"}) {
+    SCOPED_TRACE(name);
+    const chemicalmolecule read = readfirst(name);
+    ASSERT_GE(read.atoms.size(), 4u);
+    double centre[3];
+    for (int axis = 0; axis < 3; axis++) {
+      auto coordinate = [axis](const chemicalatom& a) {
+        return axis == 0 ? a.x : axis == 1 ? a.y : a.z;
+      };
+      double low = HUGE_VAL, high = -HUGE_VAL;
+      for (const chemicalatom& a : read.atoms) {
+        low = std::min(low, coordinate(a));
+        high = std::max(high, coordinate(a));
+      }
+      centre[axis] = (low + high) / 2;
+    }
+    molecule3D scene(-1);
+    resetcamera();
+    buildscene(convertmolecule(read, name), scene);
+    scene.generateall();
+    const int n = scene.nbatoms;
+    for (int i = 0; i < n; i++) {
+      const point_2D expected = projectrighthanded(read.atoms[i], centre, ZFIXFACTOR);
+      EXPECT_NEAR(scene.atoms[i].screenorigin.x, expected.x, 1.0) << "atom " << i;
+      EXPECT_NEAR(scene.atoms[i].screenorigin.y, expected.y, 1.0) << "atom " << i;
+    }
+    std::vector<int> byscene(n), byfile(n);
+    std::iota(byscene.begin(), byscene.end(), 0);
+    std::iota(byfile.begin(), byfile.end(), 0);
+    std::stable_sort(byscene.begin(), byscene.end(), [&](int a, int b) {
+      return scene.atoms[a].alignedorigin.z < scene.atoms[b].alignedorigin.z;
+    });
+    std::stable_sort(byfile.begin(), byfile.end(),
+                     [&](int a, int b) { return read.atoms[a].z > read.atoms[b].z; });
+    EXPECT_EQ(byscene, byfile);  // nearest first
+  }
+}
+
+// The tetrahedron drawn: N right of C, O above it, and S, toward the viewer, over C and larger.
+TEST(SceneRecord, TheTetrahedronsSulfurIsDrawnInFrontOfItsCarbon) {
+  molecule3D scene(-1);
+  resetcamera();
+  buildscene(convertmolecule(readfirst("tetrahedron.xyz"), "tetrahedron.xyz"), scene);
+  scopedbitmap picture(16);
+  drawframe(scene, picture.bmp);
+  const point_2D c = scene.atoms[0].screenorigin, n = scene.atoms[1].screenorigin;
+  const point_2D o = scene.atoms[2].screenorigin, s = scene.atoms[3].screenorigin;
+  EXPECT_GT(n.x, c.x + 100);
+  EXPECT_LT(o.y, c.y - 100);
+  const int pixel = getpixel(picture.bmp, static_cast<int>(s.x), static_cast<int>(s.y));
+  EXPECT_GT(getr16(pixel), getg16(pixel));  // sulfur's purple, not carbon's light blue
+  EXPECT_LT(scene.atoms[3].alignedorigin.z, scene.atoms[0].alignedorigin.z);
 }
 
 }  // namespace

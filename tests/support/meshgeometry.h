@@ -5,18 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "geometry/shape3D.h"
+#include "support/vectors.h"
 
-struct vec {
-  float x, y, z;
-};
-
-inline vec operator-(vec a, vec b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline vec operator+(vec a, vec b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline vec operator*(float k, vec a) { return {k * a.x, k * a.y, k * a.z}; }
-inline vec cross(vec a, vec b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-inline float dot(vec a, vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+using vec = basicvec<float>;
 
 // A built shape holds all five arrays; an empty one none of them.
 inline bool hasallarrays(const shape3D& s) {
