@@ -87,7 +87,16 @@ bool ishalogen(gemmi::El element) {
          element == gemmi::El::I;
 }
 
-// Metals, halide ions alone in their residue and virtual sites bond only as the file says.
+// An atom alone in its residue that is charged, or a halide named as one (CL in CL, I in IOD).
+bool ision(const keptatom& kept, int nbinresidue) {
+  if (nbinresidue != 1 || iswaterresidue(kept.residue->name)) return false;
+  const gemmi::Atom& atom = *kept.atom;
+  bool halide = ishalogen(atom.element) &&
+                (kept.residue->name == atom.element.uname() || kept.residue->name == "IOD");
+  return atom.charge != 0 || halide;
+}
+
+// Metals, ions and virtual sites bond only as the file says.
 std::vector<bondsite> makebondsites(const std::vector<keptatom>& kept) {
   std::vector<int> nbinresidue;
   for (const keptatom& k : kept) {
@@ -99,8 +108,8 @@ std::vector<bondsite> makebondsites(const std::vector<keptatom>& kept) {
     bondsite site;
     site.conformer = k.atom->altloc;
     if (iswaterresidue(k.residue->name)) site.water = k.residueindex;
-    bool ion = nbinresidue[k.residueindex] == 1 && ishalogen(k.atom->element);
-    site.fileonly = k.atom->element.is_metal() || ion || isvirtualsite(k.atom->name);
+    site.fileonly = k.atom->element.is_metal() || ision(k, nbinresidue[k.residueindex]) ||
+                    isvirtualsite(k.atom->name);
     sites.push_back(site);
   }
   return sites;

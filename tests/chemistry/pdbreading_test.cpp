@@ -143,12 +143,25 @@ TEST(PdbReading, VirtualSitesUnknownAndUnbonded) {
   EXPECT_EQ(reader.report.firstwarning, "atom 4: unknown element");
 }
 
-std::string makecarbon(int serial, double x, double y) {
+std::string makeatom(int serial, const char* name, const char* residue, int number, double x,
+                     double y, const char* element) {
   char line[100];
-  std::snprintf(line, sizeof line,
-                "HETATM%5d  C   LIG A   1    %8.3f%8.3f%8.3f  1.00  0.00           C\n", serial, x,
-                y, 0.0);
+  std::snprintf(line, sizeof line, "HETATM%5d %-4s %3s A%4d    %8.3f%8.3f%8.3f  1.00  0.00%12s\n",
+                serial, name, residue, number, x, y, 0.0, element);
   return line;
+}
+
+std::string makecarbon(int serial, double x, double y) {
+  return makeatom(serial, " C", "LIG", 1, x, y, "C");
+}
+
+// A chloride ion 1.75 Å from a carbon is not bonded to it; a chlorine of the ligand is.
+TEST(PdbReading, IonsBondOnlyAsTheFileSays) {
+  std::string carbon = makecarbon(1, 0, 0);
+  scratchfile ion(".pdb", carbon + makeatom(2, "CL", " CL", 2, 1.75, 0, "CL"));
+  EXPECT_EQ(readfirst(ion.path).bonds.size(), 0u);
+  scratchfile ligand(".pdb", carbon + makeatom(2, "CL1", "LIG", 1, 1.75, 0, "CL"));
+  EXPECT_EQ(readfirst(ligand.path).bonds.size(), 1u);
 }
 
 // Four carbons on a 1.5 Å square: CONECT bonding every atom leaves out the two sides it does not
