@@ -30,12 +30,16 @@ const int NBCONECTPARTNERS = 4;
 
 typedef std::vector<std::string> residuelines;
 
+// Record names by their first four letters in any case, as gemmi tells them.
 bool startswith(std::string_view line, std::string_view word) {
-  return line.substr(0, word.size()) == word;
+  if (line.size() < word.size()) return false;
+  for (size_t i = 0; i < word.size(); i++)
+    if (std::toupper(static_cast<unsigned char>(line[i])) != word[i]) return false;
+  return true;
 }
 
 bool isatomrecord(std::string_view line) {
-  return startswith(line, "ATOM") || startswith(line, "HETATM");
+  return startswith(line, "ATOM") || startswith(line, "HETA");
 }
 
 // The columns, padded with blanks where the line is shorter.
@@ -161,7 +165,7 @@ pdbrecords scanpdbrecords(const std::string& content) {
       continue;
     }
     flushresidue(residue, records.text);
-    if (startswith(line, "CONECT")) {
+    if (startswith(line, "CONE")) {
       scanconect(line, listed);
     } else {
       records.text += line;
