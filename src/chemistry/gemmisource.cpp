@@ -58,8 +58,9 @@ void convertatom(const gemmi::Chain& chain, const gemmi::Residue& residue,
   atom.serial = source.serial;
 }
 
+// A residue's place whatever its name, so the residues of a microheterogeneity share one.
 std::string findsitekey(const gemmi::Chain& chain, const gemmi::Residue& residue) {
-  return chain.name + '\t' + residue.seqid.str();
+  return chain.name + '\t' + residue.segment + '\t' + residue.seqid.str();
 }
 
 // One conformer per atom site: atoms without altloc, and those of the first altloc each residue
