@@ -177,6 +177,18 @@ TEST(PdbReading, ConectOfEveryAtomIsTheWholeStory) {
             (std::set<std::pair<int, int>>{{1, 2}, {1, 4}, {2, 3}, {3, 4}}));
 }
 
+// An XYZ file says nothing of bonds: there a metal keeps those its distances give.
+TEST(PdbReading, XyzMetalsKeepDistanceBonds) {
+  scratchfile xyz(".xyz",
+                  "5\niron and two carbonyls\nFe 0 0 0\nC 1.8 0 0\nO 2.95 0 0\n"
+                  "C -1.8 0 0\nO -2.95 0 0\n");
+  chemicalmolecule molecule = readfirst(xyz.path);
+  ASSERT_EQ(molecule.atoms.size(), 5u);
+  int nbiron = 0;
+  for (const chemicalbond& bond : molecule.bonds) nbiron += bond.atom1 == 0 || bond.atom2 == 0;
+  EXPECT_EQ(nbiron, 2);
+}
+
 // CONECT records naming atoms the file lacks cost nothing and bond nothing.
 TEST(PdbReading, FloodOfConectToMissingAtoms) {
   std::ifstream in(fixturepath("glycine-noelement.pdb"));
