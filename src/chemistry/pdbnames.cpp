@@ -69,6 +69,9 @@ bool iswaterresidue(const std::string& residuename) {
 
 bool isstandardresidue(const std::string& residuename) {
   if (iswaterresidue(residuename)) return true;
+  // gemmi's table shifts the name's chars as signed: bytes past ASCII are no residue of it.
+  auto isascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+  if (!std::all_of(residuename.begin(), residuename.end(), isascii)) return false;
   gemmi::ResidueInfo info = gemmi::find_tabulated_residue(residuename);
   return info.is_standard() && (info.is_amino_acid() || info.is_nucleic_acid());
 }

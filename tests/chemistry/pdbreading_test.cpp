@@ -177,6 +177,15 @@ TEST(PdbReading, ConectOfEveryAtomIsTheWholeStory) {
             (std::set<std::pair<int, int>>{{1, 2}, {1, 4}, {2, 3}, {3, 4}}));
 }
 
+// Expression tags number their residues below zero.
+TEST(PdbReading, NegativeResidueNumbers) {
+  scratchfile pdb(".pdb", makeatom(1, " C", "LIG", -1, 0, 0, "C") +
+                              makeatom(2, " C", "LIG", -999, 1.5, 0, "C"));
+  chemicalmolecule molecule = readfirst(pdb.path);
+  ASSERT_EQ(molecule.atoms.size(), 2u);
+  EXPECT_EQ(molecule.atoms[1].residuenumber, -999);
+}
+
 // An XYZ file says nothing of bonds: there a metal keeps those its distances give.
 TEST(PdbReading, XyzMetalsKeepDistanceBonds) {
   scratchfile xyz(".xyz",
