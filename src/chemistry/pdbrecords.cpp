@@ -27,6 +27,9 @@ const size_t SHORTESTATOM = 54;
 const size_t SERIALCOLUMN = 6;
 const size_t SERIALWIDTH = 5;
 const int NBCONECTPARTNERS = 4;
+// No atom has more partners than this (twelve around a metal at most): a file listing more for
+// one atom cannot make its bonds grow past a few per atom.
+const int MOSTPARTNERS = 16;
 
 typedef std::vector<std::string> residuelines;
 
@@ -133,9 +136,14 @@ std::vector<conectlisting> countlistings(std::vector<std::pair<int, int>>& liste
   listed.erase(std::remove_if(listed.begin(), listed.end(), missing), listed.end());
   std::sort(listed.begin(), listed.end());
   std::vector<conectlisting> counts;
+  int nbpartners = 0;
   for (const auto& [from, to] : listed) {
-    if (counts.empty() || counts.back().from != from || counts.back().to != to)
+    bool fresh = counts.empty() || counts.back().from != from;
+    if (fresh) nbpartners = 0;
+    if (fresh || counts.back().to != to) {
+      if (++nbpartners > MOSTPARTNERS) continue;
       counts.push_back({from, to, 0});
+    }
     counts.back().nblisted++;
   }
   return counts;

@@ -177,6 +177,18 @@ TEST(PdbReading, ConectOfEveryAtomIsTheWholeStory) {
             (std::set<std::pair<int, int>>{{1, 2}, {1, 4}, {2, 3}, {3, 4}}));
 }
 
+// However many partners CONECT lists for one atom, it gets no more bonds than an atom can have.
+TEST(PdbReading, ConectPartnersBounded) {
+  std::string text, conect = "CONECT    1";
+  for (int serial = 1; serial <= 40; serial++) {
+    text += makecarbon(serial, 10.0 * serial, 0);
+    if (serial > 1) conect += (serial - 1) % 4 == 0 ? "\nCONECT    1" : "";
+    if (serial > 1) conect += std::string(serial < 10 ? "    " : "   ") + std::to_string(serial);
+  }
+  scratchfile pdb(".pdb", text + conect + "\nEND\n");
+  EXPECT_EQ(countbondsof(readfirst(pdb.path), 1), 16);
+}
+
 // Expression tags number their residues below zero.
 TEST(PdbReading, NegativeResidueNumbers) {
   scratchfile pdb(".pdb", makeatom(1, " C", "LIG", -1, 0, 0, "C") +
