@@ -1,25 +1,42 @@
-// gemmi's structures flattened model by model into plain molecules with distance bonds.
+// gemmi's structures flattened model by model into plain molecules, with the file's own bonds.
 #include "chemistry/gemmisource.h"
 
+#include <algorithm>
 #include <exception>
 #include <gemmi/cif.hpp>
 #include <gemmi/mmcif.hpp>
-#include <gemmi/modify.hpp>
 #include <gemmi/pdb.hpp>
+#include <map>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "chemistry/distancebonds.h"
 #include "chemistry/hillformula.h"
+#include "chemistry/pdbnames.h"
 #include "chemistry/pdbrecords.h"
 
 namespace {
 
 // gemmi's messages can quote a whole line of the file: one screen line is enough.
 const size_t REASONLENGTH = 120;
+const int HIGHESTORDER = 3;
+
+// An atom of the model that is drawn: blank altloc, or its residue's first one.
+struct keptatom {
+  const gemmi::Chain* chain;
+  const gemmi::Residue* residue;
+  const gemmi::Atom* atom;
+  int residueindex;  // counts the model's residues in file order
+};
+
+// Bond orders by the atom indices, lower first.
+typedef std::map<std::pair<int, int>, int> bondorders;
 
 class gemmistate {
  public:
   gemmi::Structure structure;
-  conectcounts conect;
+  std::vector<conectlisting> conect;
   std::string title;
   size_t nextmodel = 0;
   int nbread = 0;
@@ -41,21 +58,154 @@ void convertatom(const gemmi::Chain& chain, const gemmi::Residue& residue,
   atom.serial = source.serial;
 }
 
+// A residue's place whatever its name, so the residues of a microheterogeneity share one.
+std::string findsitekey(const gemmi::Chain& chain, const gemmi::Residue& residue) {
+  return chain.name + '\t' + residue.segment + '\t' + residue.seqid.str();
+}
+
+// One conformer per atom site: atoms without altloc, and those of the first altloc each residue
+// shows (a water present only as B keeps B). Names and numbers may repeat: nothing goes for them.
+std::vector<keptatom> choosefirstconformers(const gemmi::Model& model) {
+  std::vector<keptatom> kept;
+  std::map<std::string, char> chosen;
+  int residueindex = 0;
+  for (const gemmi::Chain& chain : model.chains)
+    for (const gemmi::Residue& residue : chain.residues) {
+      for (const gemmi::Atom& atom : residue.atoms) {
+        if (atom.altloc != '\0') {
+          auto first = chosen.emplace(findsitekey(chain, residue), atom.altloc).first;
+          if (first->second != atom.altloc) continue;
+        }
+        kept.push_back({&chain, &residue, &atom, residueindex});
+      }
+      residueindex++;
+    }
+  return kept;
+}
+
+bool ishalogen(gemmi::El element) {
+  return element == gemmi::El::F || element == gemmi::El::Cl || element == gemmi::El::Br ||
+         element == gemmi::El::I;
+}
+
+// An atom alone in its residue that is charged, or a halide named as one (CL in CL, I in IOD).
+bool ision(const keptatom& kept, int nbinresidue) {
+  if (nbinresidue != 1 || iswaterresidue(kept.residue->name)) return false;
+  const gemmi::Atom& atom = *kept.atom;
+  bool halide = ishalogen(atom.element) &&
+                (kept.residue->name == atom.element.uname() || kept.residue->name == "IOD");
+  return atom.charge != 0 || halide;
+}
+
+// Metals, ions and virtual sites bond only as the file says.
+std::vector<bondsite> makebondsites(const std::vector<keptatom>& kept) {
+  std::vector<int> nbinresidue;
+  for (const keptatom& k : kept) {
+    if (int(nbinresidue.size()) <= k.residueindex) nbinresidue.resize(k.residueindex + 1, 0);
+    nbinresidue[k.residueindex]++;
+  }
+  std::vector<bondsite> sites;
+  for (const keptatom& k : kept) {
+    bondsite site;
+    site.conformer = k.atom->altloc;
+    if (iswaterresidue(k.residue->name)) site.water = k.residueindex;
+    site.fileonly = k.atom->element.is_metal() || ision(k, nbinresidue[k.residueindex]) ||
+                    isvirtualsite(k.atom->name);
+    sites.push_back(site);
+  }
+  return sites;
+}
+
+void addfilebond(int a, int b, int order, const std::vector<bondsite>& sites, bondorders& bonds) {
+  char p = sites[a].conformer, q = sites[b].conformer;
+  if (a == b || (p != '\0' && q != '\0' && p != q)) return;
+  int& kept = bonds[std::minmax(a, b)];
+  kept = std::max(kept, std::min(order, HIGHESTORDER));
+}
+
+// CONECT bonds by serial; an atom whose serial repeats in the model is not told by it. Marks the
+// atoms some record bonds.
+void addconectbonds(const std::vector<conectlisting>& conect, const std::vector<keptatom>& kept,
+                    const std::vector<bondsite>& sites, bondorders& bonds,
+                    std::vector<bool>& covered) {
+  if (conect.empty()) return;
+  std::unordered_map<int, int> indexofserial;
+  for (size_t i = 0; i < kept.size(); i++) {
+    auto [place, fresh] = indexofserial.emplace(kept[i].atom->serial, int(i));
+    if (!fresh) place->second = -1;
+  }
+  auto find = [&indexofserial](int serial) {
+    auto found = indexofserial.find(serial);
+    return found == indexofserial.end() ? -1 : found->second;
+  };
+  for (const conectlisting& listing : conect) {
+    int a = find(listing.from), b = find(listing.to);
+    if (a < 0 || b < 0) continue;
+    addfilebond(a, b, listing.nblisted, sites, bonds);
+    covered[a] = covered[b] = true;
+  }
+}
+
+std::string findatomkey(const std::string& chain, const gemmi::ResidueId& residue,
+                        const std::string& atomname) {
+  return chain + '\t' + residue.seqid.str() + '\t' + residue.name + '\t' + atomname;
+}
+
+bool islinkbond(const gemmi::Connection& connection) {
+  bool kind = connection.type == gemmi::Connection::Covale ||
+              connection.type == gemmi::Connection::Disulf ||
+              connection.type == gemmi::Connection::MetalC;
+  return kind && connection.asu != gemmi::Asu::Different;
+}
+
+// LINK and SSBOND records, mmCIF's struct_conn: covalent, disulfide and metal links within the
+// asymmetric unit. An address without altloc names whichever conformer was kept.
+void addlinkbonds(const std::vector<gemmi::Connection>& connections,
+                  const std::vector<keptatom>& kept, const std::vector<bondsite>& sites,
+                  bondorders& bonds) {
+  if (connections.empty()) return;
+  std::unordered_multimap<std::string, int> indexofatom;
+  for (size_t i = 0; i < kept.size(); i++)
+    indexofatom.emplace(findatomkey(kept[i].chain->name, *kept[i].residue, kept[i].atom->name),
+                        int(i));
+  auto find = [&](const gemmi::AtomAddress& address) {
+    auto range =
+        indexofatom.equal_range(findatomkey(address.chain_name, address.res_id, address.atom_name));
+    for (auto it = range.first; it != range.second; ++it) {
+      char altloc = kept[it->second].atom->altloc;
+      if (address.altloc == '\0' || altloc == '\0' || altloc == address.altloc) return it->second;
+    }
+    return -1;
+  };
+  for (const gemmi::Connection& connection : connections) {
+    if (!islinkbond(connection)) continue;
+    int a = find(connection.partner1), b = find(connection.partner2);
+    if (a >= 0 && b >= 0) addfilebond(a, b, 1, sites, bonds);
+  }
+}
+
 void gemmistate::convertmodel(const gemmi::Model& model, chemicalmolecule& molecule,
                               readreport& report) {
   molecule = chemicalmolecule();
   molecule.title = title;
-  for (const gemmi::Chain& chain : model.chains)
-    for (const gemmi::Residue& residue : chain.residues)
-      for (const gemmi::Atom& source : residue.atoms) {
-        molecule.atoms.emplace_back();
-        convertatom(chain, residue, source, molecule.atoms.back());
-        molecule.charge += source.charge;
-        if (molecule.atoms.back().atomicnumber == 0)
-          report.addwarning("atom " + std::to_string(source.serial) + ": unknown element");
-      }
-  connectbydistance(molecule);
-  applyconectorders(conect, molecule);
+  std::vector<keptatom> kept = choosefirstconformers(model);
+  for (const keptatom& k : kept) {
+    molecule.atoms.emplace_back();
+    convertatom(*k.chain, *k.residue, *k.atom, molecule.atoms.back());
+    molecule.charge += k.atom->charge;
+    if (molecule.atoms.back().atomicnumber == 0)
+      report.addwarning("atom " + std::to_string(k.atom->serial) + ": unknown element");
+  }
+  std::vector<bondsite> sites = makebondsites(kept);
+  bondorders bonds;
+  std::vector<bool> covered(kept.size(), false);
+  addconectbonds(conect, kept, sites, bonds, covered);
+  addlinkbonds(structure.connections, kept, sites, bonds);
+  for (const auto& [pair, order] : bonds)
+    molecule.bonds.push_back({pair.first, pair.second, order});
+  // CONECT records that bond every atom are the whole story: nothing is guessed beside them.
+  if (!std::all_of(covered.begin(), covered.end(), [](bool c) { return c; }))
+    connectbydistance(molecule, sites);
   molecule.formula = makehillformula(molecule.atoms, molecule.charge);
 }
 
@@ -88,17 +238,21 @@ gemmi::Structure parsestructure(const std::string& content, formatkind kind,
 }  // namespace
 
 std::unique_ptr<moleculesource> opengemmisource(const std::string& content, formatkind kind,
-                                                const std::string& name, readreport& report,
+                                                const std::string& name, readreport& /*report*/,
                                                 std::string& reason) {
   auto state = std::make_shared<gemmistate>();
   try {
-    state->structure = parsestructure(content, kind, name);
-    gemmi::remove_alternative_conformations(state->structure);
+    if (kind == FORMAT_PDB) {
+      pdbrecords records = scanpdbrecords(content);
+      state->conect = std::move(records.conect);
+      state->structure = parsestructure(records.text, kind, name);
+    } else {
+      state->structure = parsestructure(content, kind, name);
+    }
   } catch (const std::exception& failure) {
     reason = "damaged: " + shortened(failure.what());
     return nullptr;
   }
-  if (kind == FORMAT_PDB) state->conect = scanpdbrecords(content, report);
   state->title = state->structure.get_info("_struct.title");
   auto source = std::make_unique<moleculesource>();
   source->readnext = [state](chemicalmolecule& molecule, readreport& report, std::string& why) {

@@ -1,21 +1,25 @@
-// What gemmi leaves out of a PDB file: CONECT bond orders and missing element columns.
+// What gemmi reads wrong or not at all in a PDB file: old columns 73-80, elements, CONECT.
 #ifndef MOLSPIN_CHEMISTRY_PDBRECORDS_H
 #define MOLSPIN_CHEMISTRY_PDBRECORDS_H
 
-#include <map>
 #include <string>
-#include <utility>
+#include <vector>
 
-#include "chemistry/chemicalmolecule.h"
-#include "chemistry/readreport.h"
+// How often the CONECT records of one atom serial list another; listed twice is a double bond.
+struct conectlisting {
+  int from = 0, to = 0;
+  int nblisted = 0;
+};
 
-// How often the CONECT record of one atom serial lists another; listed twice is a double bond.
-typedef std::map<std::pair<int, int>, int> conectcounts;
+struct pdbrecords {
+  // The file's text made plain for gemmi: columns 73-80 blanked where they hold an old
+  // identification text instead of an element and charge, the element columns filled in from
+  // the atom names where they hold no element, and CONECT records left out.
+  std::string text;
+  // Sorted by from and to; only serials some ATOM or HETATM record carries.
+  std::vector<conectlisting> conect;
+};
 
-// Reads the CONECT records, and warns for each ATOM or HETATM without an element column.
-conectcounts scanpdbrecords(const std::string& content, readreport& report);
-
-// Raises the order of distance bonds that CONECT lists more than once.
-void applyconectorders(const conectcounts& counts, chemicalmolecule& molecule);
+pdbrecords scanpdbrecords(const std::string& content);
 
 #endif

@@ -103,12 +103,19 @@ TEST(BondOrderBudget, SmallBondlessInputGetsOrders) {
 
 TEST(Warnings, CountedWithTheFirstKept) {
   moleculereader reader;
+  std::vector<chemicalmolecule> molecules = readall(reader, fixturepath("tip4p-water.pdb"));
+  ASSERT_EQ(molecules.size(), 1u);
+  EXPECT_EQ(reader.report.nbwarnings, 2);  // the two virtual sites
+  EXPECT_EQ(reader.report.firstwarning, "atom 4: unknown element");
+}
+
+// Elements read from the names by the PDB rules are no news: nothing is said.
+TEST(Warnings, NoneForElementsFromNames) {
+  moleculereader reader;
   std::vector<chemicalmolecule> molecules = readall(reader, fixturepath("glycine-noelement.pdb"));
   ASSERT_EQ(molecules.size(), 1u);
-  EXPECT_EQ(molecules[0].formula, "C2H5NO2");  // elements still right, from the atom names
-  EXPECT_EQ(reader.report.nbwarnings, 10);
-  EXPECT_EQ(reader.report.firstwarning,
-            "atom 1: no element column, element taken from the atom name");
+  EXPECT_EQ(molecules[0].formula, "C2H5NO2");
+  EXPECT_EQ(reader.report.nbwarnings, 0);
 }
 
 TEST(Warnings, ToolkitMessagesFlattenedToOneLine) {

@@ -107,9 +107,9 @@ TEST(ChildReader, ReasonsAndWarningsPassThrough) {
   EXPECT_EQ(missing.reason, "no such file");
 
   childreader warned;
-  ASSERT_TRUE(warned.open(fixturepath("glycine-noelement.pdb")));
+  ASSERT_TRUE(warned.open(fixturepath("tip4p-water.pdb")));
   EXPECT_EQ(warned.readnext(molecule), READ_MOLECULE);
-  EXPECT_EQ(warned.report.nbwarnings, 10);
+  EXPECT_EQ(warned.report.nbwarnings, 2);
   EXPECT_EQ(warned.readnext(molecule), READ_END);
 }
 

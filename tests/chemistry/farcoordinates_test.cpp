@@ -21,7 +21,7 @@ TEST(DistanceBonds, FarAtomsStayUnbondedAndNearOnesBond) {
   chemicalmolecule molecule;
   molecule.atoms = {carbonat(0, 0, 0),          carbonat(1.5, 0, 0),      carbonat(2e94, 0, 0),
                     carbonat(-1e308, 1e308, 0), carbonat(3e9, -3e9, 3e9), carbonat(2e94, 1e6, 0)};
-  connectbydistance(molecule);
+  connectbydistance(molecule, std::vector<bondsite>(molecule.atoms.size()));
   ASSERT_EQ(molecule.bonds.size(), 1u);
   EXPECT_EQ(molecule.bonds[0].atom1, 0);
   EXPECT_EQ(molecule.bonds[0].atom2, 1);

@@ -149,12 +149,11 @@ TEST(FileScenes, ReadersThatCrashOrHangAreSaidAndSkipped) {
 
 TEST(FileScenes, WarningsMakeOneLineAFile) {
   capturedlines errors;
-  filescenes scenes(makeoptions({fixture("glycine-noelement.pdb")}), errors.stream);
+  filescenes scenes(makeoptions({fixture("tip4p-water.pdb")}), errors.stream);
   while (!scenes.finished) scenes.readrecord(-1);
   ASSERT_EQ(scenes.records.size(), 1u);
   const std::string text = errors.text();
-  EXPECT_EQ(
-      text.find("molspin-open: " + fixture("glycine-noelement.pdb") + ": 10 warnings, first: "), 0u)
+  EXPECT_EQ(text.find("molspin-open: " + fixture("tip4p-water.pdb") + ": 2 warnings, first: "), 0u)
       << text;
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
 }
