@@ -3,12 +3,14 @@
 #include "open/filescenes.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "chemistry/childreader.h"
+#include "chemistry/toolkitsource.h"
 #include "open/scenetitle.h"
 
 namespace {
@@ -106,6 +108,73 @@ TEST(FileScenes, WarningsMakeOneLineAFile) {
       text.find("molspin-open: " + fixture("glycine-noelement.pdb") + ": 10 warnings, first: "), 0u)
       << text;
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
+}
+
+// A file of the text in a fresh folder, removed with it; the name may hold any byte.
+class scratchinput {
+ public:
+  std::string folder, path;
+  scratchinput(const std::string& name, const std::string& text) {
+    char pattern[] = "/tmp/molspin-test-XXXXXX";
+    folder = mkdtemp(pattern);
+    path = folder + "/" + name;
+    FILE* file = std::fopen(path.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+  }
+  ~scratchinput() {
+    unlink(path.c_str());
+    rmdir(folder.c_str());
+  }
+};
+
+// Carbons 1.5 Å apart along a line: more atoms than bond orders are perceived for.
+std::string makecarbonline(int nb) {
+  std::string xyz = std::to_string(nb) + "\nline\n";
+  for (int i = 0; i < nb; i++) xyz += "C " + std::to_string(1.5 * i) + " 0 0\n";
+  return xyz;
+}
+
+TEST(FileScenes, WhatIsSaidOnStandardError) {
+  const scratchinput large("large.xyz", makecarbonline(BONDORDERATOMLIMIT + 1));
+  const std::string note =
+      ": bonds stay single above " + std::to_string(BONDORDERATOMLIMIT) + " atoms\n";
+  struct saidcase {
+    std::vector<std::string> arguments;
+    std::string said;
+  };
+  const saidcase Cases[] = {
+      // Good files: nothing.
+      {{fixture("four.sdf"), fixture("water.xyz"), fixture("glycine-conect.pdb")}, ""},
+      // A damaged first record: its reason once, not again as a warning.
+      {{fixture("truncated.sdf")},
+       "molspin-open: " + fixture("truncated.sdf") +
+           ": damaged: Problems reading a MDL file Missing data following atom specification in "
+           "atom block\n"},
+      // The bond-order note once a run, at the first file it fits.
+      {{large.path, fixture("water.xyz"), large.path}, "molspin-open: " + large.path + note},
+  };
+  for (const saidcase& c : Cases) {
+    SCOPED_TRACE(c.arguments[0]);
+    capturedlines errors;
+    filescenes scenes(makeoptions(c.arguments), errors.stream);
+    while (!scenes.finished) scenes.readrecord(-1);
+    EXPECT_EQ(errors.text(), c.said);
+  }
+}
+
+TEST(FileScenes, ControlBytesOfNamesAndTitlesNeverReachTheTerminalRaw) {
+  const scratchinput titled("osc\x1b]0;owned\x07.xyz", "1\n\x1b]0;title\x07\x1b[2J\nO 0 0 0\n");
+  capturedlines errors;
+  filescenes scenes(
+      makeoptions({titled.path, titled.folder + "/gone\x1b[2J\n.sdf", "--smiles", "\x1b]0;x\x07"}),
+      errors.stream);
+  while (!scenes.finished) scenes.readrecord(-1);
+  EXPECT_EQ(errors.text(), "molspin-open: " + titled.folder +
+                               "/gone\\x1b[2J\\n.sdf: no such file\n"
+                               "molspin-open: \\x1b]0;x\\x07: SMILES not understood\n");
+  ASSERT_EQ(scenes.records.size(), 1u);
+  EXPECT_EQ(scenes.title(0), "molspin-open - \\x1b]0;title\\x07\\x1b[2J (1/1)");
 }
 
 }  // namespace
