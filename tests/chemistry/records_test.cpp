@@ -34,7 +34,10 @@ TEST(HillFormula, CarbonFirstThenHydrogenThenAlphabetical) {
       {{"O", "H", "H"}, 0, "H2O"},  // no carbon: H is just alphabetical
       {{"Na", "Cl"}, 0, "ClNa"},
       {{"N", "H", "H", "H", "H"}, 1, "H4N+"},
-      {{"O", "S", "O", "O", "O"}, -2, "O4S--"},
+      {{"O", "S", "O", "O", "O"}, -2, "O4S 2-"},
+      {{"C", "C", "O", "O", "H", "H", "H"}, -1, "C2H3O2-"},
+      {{"C"}, 127, "C 127+"},
+      {{"N"}, -4856, "N 4856-"},
       {{}, 0, ""},
   };
   for (const formulacase& c : Cases)
