@@ -9,6 +9,7 @@
 #include <exception>
 #include <sstream>
 
+#include "chemistry/coordinatelimit.h"
 #include "chemistry/gemmisource.h"
 #include "chemistry/gzinput.h"
 #include "chemistry/moleculeformat.h"
@@ -120,6 +121,11 @@ readstatus moleculereader::readnext(chemicalmolecule& molecule) {
     status = source->readnext(molecule, report, reason);
   } catch (const std::exception& failure) {
     reason = std::string("damaged: ") + failure.what();
+    status = READ_FAILED;
+  }
+  // Positions out of bounds are damage: the file's molecules end at the first such one.
+  if (status == READ_MOLECULE && !(reason = checkcoordinates(molecule)).empty()) {
+    if (nbread > 0) reason = "molecule " + std::to_string(nbread + 1) + ": " + reason;
     status = READ_FAILED;
   }
   if (status == READ_MOLECULE) {
