@@ -61,7 +61,7 @@ int showscenes(const openoptions& options, filescenes& scenes) {
     return EXITNOGRAPHICS;
   }
 
-  const bool joystickpresent = setupjoystick();
+  const bool joystickpresent = installjoystick();
   molecule3D molecule(-1);
   scenes.source.buildsceneandcamera(molecule, 0);
   loopstate state(molecule, scenes.source);

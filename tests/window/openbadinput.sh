@@ -66,7 +66,10 @@ for hook in crash hang; do
     crash) line="crashed (signal 6, Aborted)" ;;
     hang) line="timed out after 1 s" ;;
   esac
-  grep -qx "molspin-open: $FIXTURES/water.xyz: $line" "$WORK/stderr" || fail "$hook: $(cat "$WORK/stderr")"
+  # That line alone: nothing else on standard error, and nothing at all on standard output (no
+  # word about a joystick that is not there).
+  [ "$(cat "$WORK/stderr")" = "molspin-open: $FIXTURES/water.xyz: $line" ] || fail "$hook: $(cat "$WORK/stderr")"
+  [ ! -s "$WORK/stdout" ] || fail "$hook: standard output: $(cat "$WORK/stdout")"
   passed=$((passed + 1))
 done
 
