@@ -12,6 +12,11 @@
 // How long the frame loop's pause between frames may spend taking molecules in the background.
 constexpr int BACKGROUNDBUDGETMS = 4;
 
+// The window keeps at most this many scenes, of at most this many bytes of records all told:
+// 10,000 ligands, or a few large proteins. Reading stops at the first record past either.
+constexpr size_t SCENEBUDGETCOUNT = 10000;
+constexpr size_t SCENEBUDGETBYTES = size_t(256) << 20;
+
 // Scenes are the records read so far. Between frames the feed is read without waiting; the space
 // bar on the last record waits for the next one, or for the end, before it wraps to the first.
 class filescenes {
@@ -22,6 +27,9 @@ class filescenes {
   scenesource source;
   const int* shownscene = nullptr;  // the loop's current scene, for the title once N is known
   std::function<void(const std::string&)> retitle;  // shows a new title for the shown scene
+  size_t budgetcount = SCENEBUDGETCOUNT;
+  size_t budgetbytes = SCENEBUDGETBYTES;
+  size_t nbrecordbytes = 0;  // what the records hold, as measurerecord counts it
 
   explicit filescenes(const openoptions& options, FILE* errors = stderr);
   filescenes(const filescenes&) = delete;
@@ -31,6 +39,10 @@ class filescenes {
   bool readrecord(int waitms);
   void readbackground();  // records for at most BACKGROUNDBUDGETMS, never waiting
   std::string title(int n) const;
+
+ private:
+  bool keeprecord(scenerecord& record);
+  void finish();
 };
 
 #endif

@@ -93,6 +93,15 @@ scenerecord convertmolecule(const chemicalmolecule& molecule, const std::string&
   return record;
 }
 
+size_t measurerecord(const scenerecord& record) {
+  size_t bytes =
+      sizeof record + record.name.capacity() + record.formula.capacity() +
+      record.atoms.capacity() * sizeof(sceneatom) + record.facts.capacity() * sizeof(atomfacts) +
+      record.labels.capacity() * sizeof(std::string) + record.bonds.capacity() * sizeof(scenebond);
+  for (const std::string& label : record.labels) bytes += label.capacity();
+  return bytes;
+}
+
 // Every file's scene draws from shared meshes: a protein's atoms would not fit in memory with a
 // mesh each, and near atoms still draw exactly as a mesh of their own would.
 void buildscene(const scenerecord& record, molecule3D& molecule) {

@@ -177,4 +177,53 @@ TEST(FileScenes, ControlBytesOfNamesAndTitlesNeverReachTheTerminalRaw) {
   EXPECT_EQ(scenes.title(0), "molspin-open - \\x1b]0;title\\x07\\x1b[2J (1/1)");
 }
 
+// Records of one helium atom each, the smallest a file can hold.
+std::string makeheliums(int nb) {
+  std::string sdf;
+  for (int i = 0; i < nb; i++)
+    sdf +=
+        "helium\n\n\n  1  0  0  0  0  0  0  0  0  0999 V2000\n"
+        "    0.0000    0.0000    0.0000 He  0  0  0  0  0  0  0  0  0  0  0  0\nM  END\n$$$$\n";
+  return sdf;
+}
+
+TEST(FileScenes, ScenesStopAtTheirCountSaidOnce) {
+  const scratchinput many("heliums.sdf", makeheliums(SCENEBUDGETCOUNT + 1));
+  capturedlines errors;
+  filescenes scenes(makeoptions({many.path, fixture("water.xyz")}), errors.stream);
+  while (!scenes.finished) scenes.readrecord(-1);
+  EXPECT_EQ(scenes.records.size(), SCENEBUDGETCOUNT);
+  EXPECT_EQ(scenes.source.nbscenes, static_cast<int>(SCENEBUDGETCOUNT));
+  EXPECT_EQ(errors.text(), "molspin-open: " + many.path + ": showing the first " +
+                               std::to_string(SCENEBUDGETCOUNT) + " molecules\n");
+  EXPECT_FALSE(scenes.readrecord(-1));  // and reading is over for good
+  EXPECT_EQ(scenes.title(0), "molspin-open - helium (1/" + std::to_string(SCENEBUDGETCOUNT) + ")");
+}
+
+TEST(FileScenes, ScenesStopAtTheirBytesButTheFirstIsAlwaysKept) {
+  capturedlines quiet;
+  filescenes whole(makeoptions({fixture("four.sdf")}), quiet.stream);
+  while (!whole.finished) whole.readrecord(-1);
+  ASSERT_EQ(whole.records.size(), 4u);
+  struct budgetcase {
+    size_t bytes;
+    size_t nbkept;
+    const char* said;
+  };
+  const budgetcase Cases[] = {
+      {0, 1, "showing the first molecule only"},
+      {measurerecord(whole.records[0]) + measurerecord(whole.records[1]), 2,
+       "showing the first 2 molecules"},
+  };
+  for (const budgetcase& c : Cases) {
+    SCOPED_TRACE(c.bytes);
+    capturedlines errors;
+    filescenes scenes(makeoptions({fixture("four.sdf")}), errors.stream);
+    scenes.budgetbytes = c.bytes;
+    while (!scenes.finished) scenes.readrecord(-1);
+    ASSERT_EQ(scenes.records.size(), c.nbkept);
+    EXPECT_EQ(errors.text(), "molspin-open: " + fixture("four.sdf") + ": " + c.said + "\n");
+  }
+}
+
 }  // namespace
