@@ -100,7 +100,7 @@ int showscenes(const openoptions& options, filescenes& scenes) {
       std::string line;
       const bool saved = savepicture(copy.shown != nullptr ? copy.shown : buffer, "",
                                      scenes.records[state.currentmolecule].name, line);
-      std::fprintf(saved ? stdout : stderr, "%s\n", line.c_str());
+      std::fprintf(saved ? stdout : stderr, "%s\n", makeprintable(line).c_str());
       std::fflush(saved ? stdout : stderr);
       return true;
     }

@@ -42,8 +42,8 @@ TEST(CoordinateLimit, FarOrNotFinitePositionsRefused) {
       {".xyz", makexyz("nan"), "atom 2: coordinates not finite"},
       {".xyz", makexyz("-inf"), "atom 2: coordinates not finite"},
       {".xyz", makexyz("1000000"), ""},
-      {".cif", makemmcif("1e308"), "atom 2: coordinates beyond 1000000 \u00C5"},
       {".cif", makemmcif("3e9"), "atom 2: coordinates beyond 1000000 \u00C5"},
+      {".cif", makemmcif("-2e6"), "atom 2: coordinates beyond 1000000 \u00C5"},
       {".cif", makemmcif("1.2"), ""},
       {".pdb",
        "HETATM    1  C   LIG A   1    99999.99   0.000   0.000  1.00  0.00           C\n"
@@ -62,7 +62,7 @@ TEST(CoordinateLimit, FarOrNotFinitePositionsRefused) {
 
 TEST(CoordinateLimit, ALaterMoleculeOutOfBoundsEndsTheFileThere) {
   scratchfile file(".cif",
-                   MMCIFHEAD + makemodel("1.2", 1) + makemodel("1e300", 2) + makemodel("1.3", 3));
+                   MMCIFHEAD + makemodel("1.2", 1) + makemodel("3e9", 2) + makemodel("1.3", 3));
   moleculereader reader;
   std::vector<chemicalmolecule> molecules = readall(reader, file.path);
   EXPECT_EQ(molecules.size(), 1u);

@@ -32,7 +32,7 @@ std::string makeheavybenzene() {
 std::string makechargedpdb(int n) {
   std::string pdb;
   for (int i = 1; i <= n; i++) {
-    char line[82];
+    char line[128];
     std::snprintf(line, sizeof line,
                   "HETATM%5d  O   HOH A%4d    %8.3f%8.3f%8.3f  1.00  0.00           O1-\n", i,
                   i % 10000, 3.0 * (i % 50), 3.0 * (i / 50), 0.0);
