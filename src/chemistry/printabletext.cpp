@@ -1,5 +1,4 @@
-// A name, title or reason can hold any byte; what reaches a terminal or a window holds none that
-// acts.
+// A name, title or reason may hold any byte; what is printed of it holds none a terminal obeys.
 #include "chemistry/printabletext.h"
 
 #include <cstdio>

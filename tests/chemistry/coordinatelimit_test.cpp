@@ -1,4 +1,4 @@
-// Positions no structure has are refused with their reason before anything is built from them.
+// Positions no structure has are refused with their reason, and a file's molecules end there.
 #include "chemistry/coordinatelimit.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
-// The formula said of a molecule is the one of the atoms read, whatever the file or the toolkit
-// would add, with its net charge written once.
+// A molecule's formula is the one of its atoms read, with the net charge written once.
 #include <gtest/gtest.h>
 
 #include <cstdio>
