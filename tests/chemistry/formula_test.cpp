@@ -40,6 +40,17 @@ std::string makechargedpdb(int n) {
   return pdb + "END\n";
 }
 
+// water-p1.cif's water under a formula of the file's own, written with blanks and for another
+// molecule: the toolkit's CIF reader gives it as the formula when the block has no name.
+std::string makeformulacif() {
+  return "data_water\n_chemical_formula_moiety 'C8 H10 N4 O2'\n_cell_length_a 10.0\n"
+         "_cell_length_b 10.0\n_cell_length_c 10.0\n_cell_angle_alpha 90\n_cell_angle_beta 90\n"
+         "_cell_angle_gamma 90\n_symmetry_space_group_name_H-M 'P 1'\nloop_\n"
+         "_symmetry_equiv_pos_as_xyz\n'x, y, z'\nloop_\n_atom_site_label\n"
+         "_atom_site_type_symbol\n_atom_site_fract_x\n_atom_site_fract_y\n_atom_site_fract_z\n"
+         "O1 O 0.1000 0.1000 0.1000\nH1 H 0.1957 0.1000 0.1000\nH2 H 0.0760 0.1927 0.1000\n";
+}
+
 TEST(Formula, TheAtomsReadWithTheChargeOnce) {
   struct formulacase {
     const char* suffix;
@@ -48,6 +59,7 @@ TEST(Formula, TheAtomsReadWithTheChargeOnce) {
   };
   const formulacase Cases[] = {
       {".sdf", makeheavybenzene(), "C6"},
+      {".cif", makeformulacif(), "H2O"},
       {".pdb", makechargedpdb(4856), "O4856 4856-"},
       {".pdb", makechargedpdb(1), "O-"},
       {".smi", "[O-]S(=O)(=O)[O-] sulfate\n", "O4S 2-"},
