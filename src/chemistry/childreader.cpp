@@ -182,15 +182,25 @@ std::string takeprinted(int readend) {
   return firstline(text);
 }
 
+// Whether the printed line only repeats the reason's last words, as a parser prints the message
+// the toolkit then logs ("damaged: Detected an entity reference loop").
+bool repeatsreason(const std::string& printed, const std::string& reason) {
+  const size_t colon = reason.rfind(": ");
+  const std::string words = colon == std::string::npos ? reason : reason.substr(colon + 2);
+  return !words.empty() && printed.find(words) != std::string::npos;
+}
+
 // A toolkit's own printed line counts as a warning, or joins the reason of a failure, unless
-// the reader logged a warning of its own meanwhile: then the toolkit said it already.
+// the reader logged a warning of its own meanwhile or its reason says it: then the toolkit said
+// it already, and one reason is enough.
 void foldprinted(const std::string& printed, bool warned, readstatus status, std::string& reason,
                  readreport& report) {
   if (printed.empty() || warned) return;
-  if (status == READ_FAILED)
-    reason += ": " + printed;
-  else
+  if (status == READ_FAILED) {
+    if (!repeatsreason(printed, reason)) reason += ": " + printed;
+  } else {
     report.addwarning(printed);
+  }
 }
 
 // The reader's own report with the warnings made of what the toolkits printed counted in.

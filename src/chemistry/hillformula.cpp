@@ -1,7 +1,6 @@
-// Hill-order formula over explicit atoms, for structures the toolkit did not read.
+// Hill-order formula over the atoms read, whichever toolkit read them.
 #include "chemistry/hillformula.h"
 
-#include <cstdlib>
 #include <map>
 
 namespace {
@@ -9,6 +8,15 @@ namespace {
 void appendcount(std::string& formula, const std::string& symbol, int nb) {
   formula += symbol;
   if (nb > 1) formula += std::to_string(nb);
+}
+
+// Written once whatever its size: a protein's thousands of charged atoms make one number.
+void appendcharge(std::string& formula, long charge) {
+  if (charge == 0) return;
+  const char sign = charge > 0 ? '+' : '-';
+  const long size = charge > 0 ? charge : -charge;
+  if (size > 1) formula += " " + std::to_string(size);
+  formula += sign;
 }
 
 }  // namespace
@@ -24,6 +32,6 @@ std::string makehillformula(const std::vector<chemicalatom>& atoms, int charge) 
   }
   for (const auto& [symbol, nb] : nbbysymbol)
     if (!carbon || (symbol != "C" && symbol != "H")) appendcount(formula, symbol, nb);
-  formula.append(std::abs(charge), charge > 0 ? '+' : '-');
+  appendcharge(formula, charge);
   return formula;
 }

@@ -7,8 +7,9 @@
 
 #include "chemistry/chemicalmolecule.h"
 
-// C first, H second, then the others alphabetically (without carbon all alphabetically), then
-// one + or - per unit of charge, as the toolkit writes it: "C2H3O2-", "H4N+".
+// C first, H second, then the others alphabetically (without carbon all alphabetically), no
+// spaces; then a net charge of one as a bare sign ("C2H3O2-", "H4N+") and a larger one as a
+// blank, its size and its sign ("O4S 2-", "C990H1500N300O450 4856-").
 std::string makehillformula(const std::vector<chemicalatom>& atoms, int charge);
 
 #endif

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <exception>
 
+#include "chemistry/coordinatelimit.h"
 #include "chemistry/gemmisource.h"
 #include "chemistry/gzinput.h"
 #include "chemistry/memoryinput.h"
@@ -110,6 +111,11 @@ readstatus moleculereader::readnext(chemicalmolecule& molecule) {
     status = source->readnext(molecule, report, reason);
   } catch (const std::exception& failure) {
     reason = std::string("damaged: ") + failure.what();
+    status = READ_FAILED;
+  }
+  // Positions out of bounds are damage: the file's molecules end at the first such one.
+  if (status == READ_MOLECULE && !(reason = checkcoordinates(molecule)).empty()) {
+    if (nbread > 0) reason = "molecule " + std::to_string(nbread + 1) + ": " + reason;
     status = READ_FAILED;
   }
   // A reader meets the end of a streamed input cut short by a bound, and may call it damage.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "chemistry/elementdata.h"
+#include "chemistry/hillformula.h"
 
 namespace {
 
@@ -90,8 +91,10 @@ void convertmolecule(OpenBabel::OBMol& source, chemicalmolecule& molecule) {
     molecule.bonds.push_back(
         {int(bond->GetBeginAtomIdx()) - 1, int(bond->GetEndAtomIdx()) - 1, order});
   }
-  molecule.formula = source.GetFormula();
   molecule.charge = source.GetTotalCharge();
+  // The toolkit's own formula counts implicit hydrogens, which are not drawn, and a CIF's is the
+  // file's text as written: the formula is the one of the atoms read.
+  molecule.formula = makehillformula(molecule.atoms, molecule.charge);
 }
 
 bool buildin3d(OpenBabel::OBMol& mol) {

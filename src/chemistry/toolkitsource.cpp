@@ -23,13 +23,14 @@ class toolkitstate {
   std::unique_ptr<std::istream> in;
   moleculeformat format;
   OpenBabel::OBConversion conversion;
+  readreport log;     // the toolkit's messages about the record being read, for a failure's reason
   int nbread = 0;     // molecules given
   int nbrecords = 0;  // records read, empty ones too
   bool over = false;
 
   readstatus readnext(chemicalmolecule& molecule, readreport& report, std::string& reason);
   readstatus fail(std::string& reason, const std::string& why);
-  readstatus readfailed(const readreport& report, int nbwarningsbefore, std::string& reason);
+  readstatus readfailed(std::string& reason);
   bool finishmolecule(OpenBabel::OBMol& mol, chemicalmolecule& molecule, readreport& report);
 };
 
@@ -40,13 +41,14 @@ readstatus toolkitstate::fail(std::string& reason, const std::string& why) {
 }
 
 // Read returns false at a plain end of input, and for a damaged record after warning about it.
-readstatus toolkitstate::readfailed(const readreport& report, int nbwarningsbefore,
-                                    std::string& reason) {
-  bool warned = report.nbwarnings > nbwarningsbefore;
+readstatus toolkitstate::readfailed(std::string& reason) {
+  const bool warned = log.nbwarnings > 0;
   if (nbread == 0)
-    return fail(reason, warned ? "damaged: " + report.firstwarning
+    return fail(reason, warned ? "damaged: " + log.firstwarning
                                : "damaged: not readable as " + format.name);
-  if (warned) return fail(reason, "damaged record " + std::to_string(nbrecords + 1));
+  if (warned)
+    return fail(reason,
+                "damaged record " + std::to_string(nbrecords + 1) + ": " + log.firstwarning);
   over = true;
   return READ_END;
 }
@@ -54,8 +56,6 @@ readstatus toolkitstate::readfailed(const readreport& report, int nbwarningsbefo
 bool toolkitstate::finishmolecule(OpenBabel::OBMol& mol, chemicalmolecule& molecule,
                                   readreport& report) {
   if (format.kind == FORMAT_SMILES && !buildin3d(mol)) return false;
-  // Read with single bonds only; its formula is the one a full read gives.
-  std::string formula = mol.GetFormula();
   if (format.kind == FORMAT_TOOLKITBONDLESS) {
     if (int(mol.NumAtoms()) <= BONDORDERATOMLIMIT) {
       mol.PerceiveBondOrders();
@@ -64,7 +64,6 @@ bool toolkitstate::finishmolecule(OpenBabel::OBMol& mol, chemicalmolecule& molec
     }
   }
   convertmolecule(mol, molecule);
-  molecule.formula = formula;
   if (format.kind == FORMAT_TOOLKITBONDLESS && isextendedxyzline(molecule.title))
     molecule.title.clear();
   return true;
@@ -76,11 +75,13 @@ readstatus toolkitstate::readnext(chemicalmolecule& molecule, readreport& report
   // readers return empty molecules for ever.
   for (int nbempty = 0; !over && nbempty < EMPTYRECORDLIMIT; nbempty++) {
     if (!in->good() || in->peek() == std::char_traits<char>::eof()) break;
-    int nbwarningsbefore = report.nbwarnings;
+    // What the toolkit logs about a record it reads is its own business; about one it cannot
+    // read, it is the reason.
+    log = readreport();
     OpenBabel::OBMol mol;
     bool ok = conversion.Read(&mol);
-    gatherwarnings(report);
-    if (!ok) return readfailed(report, nbwarningsbefore, reason);
+    gatherwarnings(log);
+    if (!ok) return readfailed(reason);
     nbrecords++;
     if (mol.NumAtoms() == 0) continue;
     if (nbempty > 0)
@@ -88,7 +89,7 @@ readstatus toolkitstate::readnext(chemicalmolecule& molecule, readreport& report
                         std::to_string(nbrecords));
     if (!finishmolecule(mol, molecule, report))
       return fail(reason, "record " + std::to_string(nbrecords) + ": no 3D structure");
-    gatherwarnings(report);
+    gatherwarnings(log);
     nbread++;
     return READ_MOLECULE;
   }

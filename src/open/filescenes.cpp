@@ -2,8 +2,10 @@
 #include "open/filescenes.h"
 
 #include <chrono>
+#include <cstdio>
 
 #include "chemistry/moleculereader.h"
+#include "open/openreport.h"
 #include "open/scenetitle.h"
 
 filescenes::filescenes(const openoptions& options, FILE* errors) : feed(options, errors) {
@@ -21,15 +23,44 @@ bool filescenes::readrecord(int waitms) {
   chemicalmolecule molecule;
   const feedstatus status = feed.take(molecule, waitms);
   if (status == FEED_MOLECULE) {
-    records.push_back(convertmolecule(molecule, inputname()));
-    source.nbscenes = static_cast<int>(records.size());
-    return true;
+    scenerecord record = convertmolecule(molecule, inputname());
+    return keeprecord(record);
   }
-  if (status == FEED_END) {
-    finished = true;
-    if (shownscene != nullptr && retitle) retitle(title(*shownscene));
-  }
+  if (status == FEED_END) finish();
   return false;
+}
+
+namespace {
+
+std::string describeshown(int nbshown) {
+  if (nbshown == 0) return "showing none of its molecules";
+  if (nbshown == 1) return "showing the first molecule only";
+  return "showing the first " + std::to_string(nbshown) + " molecules";
+}
+
+}  // namespace
+
+// The first record is always kept, so a molecule too large for the budget still shows alone.
+bool filescenes::keeprecord(scenerecord& record) {
+  const size_t bytes = measurerecord(record);
+  if (!records.empty() && (records.size() >= budgetcount || nbrecordbytes + bytes > budgetbytes)) {
+    const int nbshown = feed.nbfromcurrent - 1;  // this one is not
+    const std::string name = feed.name;
+    feed.stop();
+    std::fprintf(feed.errors, "%s\n", formatreportline(name, describeshown(nbshown)).c_str());
+    std::fflush(feed.errors);
+    finish();
+    return false;
+  }
+  nbrecordbytes += bytes;
+  records.push_back(std::move(record));
+  source.nbscenes = static_cast<int>(records.size());
+  return true;
+}
+
+void filescenes::finish() {
+  finished = true;
+  if (shownscene != nullptr && retitle) retitle(title(*shownscene));
 }
 
 void filescenes::readbackground() {

@@ -12,6 +12,11 @@
 // How long the frame loop's pause between frames may spend taking molecules in the background.
 constexpr int BACKGROUNDBUDGETMS = 4;
 
+// The window keeps at most this many scenes, of at most this many bytes of records all told:
+// 10,000 ligands, or a few large proteins. Reading stops at the first record past either.
+constexpr size_t SCENEBUDGETCOUNT = 10000;
+constexpr size_t SCENEBUDGETBYTES = size_t(256) << 20;
+
 // Scenes are the records read so far. Between frames the feed is read without waiting; the space
 // bar on the last record waits for the next one, or for the end, before it wraps to the first,
 // with the title saying what is being read while the loop runs on.
@@ -24,6 +29,9 @@ class filescenes {
   const int* shownscene = nullptr;  // the loop's current scene, for the title once N is known
   std::function<void(const std::string&)> retitle;  // shows a new title for the shown scene
   bool readingshown = false;  // the title says the input being read, for a space bar waiting
+  size_t budgetcount = SCENEBUDGETCOUNT;
+  size_t budgetbytes = SCENEBUDGETBYTES;
+  size_t nbrecordbytes = 0;  // what the records hold, as measurerecord counts it
 
   explicit filescenes(const openoptions& options, FILE* errors = stderr);
   filescenes(const filescenes&) = delete;
@@ -39,6 +47,10 @@ class filescenes {
   // The input being read, as a record from it is named without a title: a SMILES as it is, a
   // file without its folders.
   std::string inputname() const;
+
+ private:
+  bool keeprecord(scenerecord& record);
+  void finish();
 };
 
 #endif

@@ -8,6 +8,7 @@
 #include "app/loopstate.h"
 #include "app/pointer.h"
 #include "chemistry/infoline.h"
+#include "chemistry/printabletext.h"
 #include "geometry/camera.h"
 #include "geometry/frame.h"
 #include "geometry/trigo.h"
@@ -48,7 +49,10 @@ int printinfo(const openoptions& options) {
 }
 
 void reportnographics() {
-  std::fprintf(stderr, "molspin-open: Error setting graphics mode: %s\n", screenmodeerror());
+  std::fprintf(
+      stderr, "%s\n",
+      makeprintable(std::string("molspin-open: Error setting graphics mode: ") + screenmodeerror())
+          .c_str());
 }
 
 int showscenes(const openoptions& options, filescenes& scenes) {
@@ -58,7 +62,7 @@ int showscenes(const openoptions& options, filescenes& scenes) {
     return EXITNOGRAPHICS;
   }
 
-  const bool joystickpresent = setupjoystick();
+  const bool joystickpresent = installjoystick();
   molecule3D molecule(-1);
   scenes.source.buildsceneandcamera(molecule, 0);
   loopstate state(molecule, scenes.source);
@@ -97,7 +101,7 @@ int showscenes(const openoptions& options, filescenes& scenes) {
       std::string line;
       const bool saved = savepicture(copy.shown != nullptr ? copy.shown : buffer, "",
                                      scenes.records[state.currentmolecule].name, line);
-      std::fprintf(saved ? stdout : stderr, "%s\n", line.c_str());
+      std::fprintf(saved ? stdout : stderr, "%s\n", makeprintable(line).c_str());
       std::fflush(saved ? stdout : stderr);
       return true;
     }
@@ -126,7 +130,9 @@ int main(int argc, char** argv) {
   guardreadersonsignals();
   openoptions options;
   if (!parseoptions(std::vector<std::string>(argv + 1, argv + argc), options)) {
-    std::fprintf(stderr, "molspin-open: %s\n%s", options.error.c_str(), formatusage().c_str());
+    // The error can quote an argument as it was given.
+    std::fprintf(stderr, "molspin-open: %s\n%s", makeprintable(options.error).c_str(),
+                 formatusage().c_str());
     return EXITUSAGE;
   }
   if (options.help) {
@@ -145,7 +151,8 @@ int main(int argc, char** argv) {
   if (!options.snapshot.empty()) {
     scenes.feed.stop();
     if (savesnapshot(scenes.records[0], options.snapshot)) return 0;
-    std::fprintf(stderr, "molspin-open: cannot write %s\n", options.snapshot.c_str());
+    std::fprintf(stderr, "%s\n",
+                 makeprintable("molspin-open: cannot write " + options.snapshot).c_str());
     return 1;
   }
   return showscenes(options, scenes);

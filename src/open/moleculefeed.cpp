@@ -35,18 +35,15 @@ void moleculefeed::say(const std::string& text) {
 }
 
 void moleculefeed::sayreport(bool warnings) {
-  if (!notesaid && !reader.report.note.empty()) {
-    say(reader.report.note);
-    notesaid = true;
-  }
+  const std::string& note = reader.report.note;
+  if (!note.empty() && notessaid.insert(note).second) say(note);
   if (warnings && reader.report.nbwarnings > 0) say(formatwarnings(reader.report));
 }
 
+// A file that fails gets one line, its warnings folded in; a good one its warnings, if any.
 void moleculefeed::endfile(const std::string& reason) {
-  if (!reason.empty()) say(reason);
-  // A reader that failed on its only warning has said it already.
-  const bool repeated = reader.report.nbwarnings == 1 && reader.report.firstwarning == reason;
-  sayreport(!repeated);
+  sayreport(reason.empty());
+  if (!reason.empty()) say(formatfailure(reason, reader.report));
   reader.stop();
   reading = false;
 }
@@ -60,7 +57,6 @@ void moleculefeed::startinput() {
   const openinput& input = inputs[nextinput++];
   name = input.text;
   nbfromcurrent = 0;
-  notesaid = false;
   reader.report = readreport();
   const bool started = input.smiles ? reader.opensmiles(input.text, timeout)
                                     : reader.open(input.text, format, timeout);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@
 enum feedstatus { FEED_MOLECULE, FEED_WAITING, FEED_END };
 
 // One file at a time: its reader stays open between molecules, so a caller takes the next one
-// when it needs it. Bad inputs, warnings and notes are written to errors as they are met.
+// when it needs it. Bad inputs, warnings and notes are written to errors as they are met: one
+// line for a file that fails, and a good file's warnings once it is over.
 class moleculefeed {
  public:
   std::vector<openinput> inputs;
@@ -25,9 +27,9 @@ class moleculefeed {
   size_t nextinput = 0;  // the first input not opened yet
   bool reading = false;  // a file's reader is running
   childreader reader;
-  std::string name;       // the current input as given
-  int nbfromcurrent = 0;  // molecules given from the current input
-  bool notesaid = false;
+  std::string name;                 // the current input as given
+  int nbfromcurrent = 0;            // molecules given from the current input
+  std::set<std::string> notessaid;  // each note is said once a run, at the first file it fits
   std::chrono::steady_clock::time_point deadline;  // the current reader's next molecule is late
   int nbgiven = 0;
 

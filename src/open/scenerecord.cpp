@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
+#include "chemistry/coordinatelimit.h"
 #include "geometry/camera.h"
 #include "geometry/frame.h"
 #include "molecule/elements.h"
@@ -17,7 +19,13 @@ const float FITHALFHEIGHT = 0.9f * FRAMEHEIGHT / 2;  // a tenth of the half heig
 const float CUBEHALFDIAGONAL = 0.8660254f;  // a cube of size s reaches s * sqrt(3) / 2 out,
                                             // beyond the sphere of the same element (0.9 scale)
 
-int tounits(double angstrom) { return static_cast<int>(std::lround(angstrom * UNITSPERANGSTROM)); }
+// The reader refuses positions beyond COORDINATELIMIT; held to it here too (NaN to the centre),
+// every unit, centre and difference stays well inside an int whatever a record holds.
+int tounits(double angstrom) {
+  const double held =
+      std::isnan(angstrom) ? 0 : std::clamp(angstrom, -COORDINATELIMIT, COORDINATELIMIT);
+  return static_cast<int>(std::lround(held * UNITSPERANGSTROM));
+}
 
 // Files are right-handed with z toward the viewer; the scene's z points away from the viewer, so
 // z alone turns over and the picture keeps the file's hand.
@@ -44,7 +52,8 @@ int fitcamera(float radius) {
   // A sphere of radius r at distance z looks as wide as r / sqrt(z² - r²) on the projection
   // plane; that fits the half height h when z = r * sqrt(1 + (200 / h)²).
   const float ratio = FOCALFACTOR / FITHALFHEIGHT;
-  return static_cast<int>(std::ceil(radius * std::sqrt(1 + ratio * ratio)));
+  const double distance = std::ceil(double(radius) * std::sqrt(1 + ratio * ratio));
+  return static_cast<int>(std::min(distance, double(std::numeric_limits<int>::max())));
 }
 
 scenerecord convertmolecule(const chemicalmolecule& molecule, const std::string& fallbackname) {
@@ -86,6 +95,15 @@ scenerecord convertmolecule(const chemicalmolecule& molecule, const std::string&
     record.bonds.push_back({bond.atom1, bond.atom2, std::clamp(bond.order, 1, 3)});
   record.zfixfactor = fitcamera(radius);
   return record;
+}
+
+size_t measurerecord(const scenerecord& record) {
+  size_t bytes =
+      sizeof record + record.name.capacity() + record.formula.capacity() +
+      record.atoms.capacity() * sizeof(sceneatom) + record.facts.capacity() * sizeof(atomfacts) +
+      record.labels.capacity() * sizeof(std::string) + record.bonds.capacity() * sizeof(scenebond);
+  for (const std::string& label : record.labels) bytes += label.capacity();
+  return bytes;
 }
 
 // Every file's scene draws from shared meshes: a protein's atoms would not fit in memory with a

@@ -52,6 +52,9 @@ class scenerecord {
 // camera. fallbackname names a molecule without a title.
 scenerecord convertmolecule(const chemicalmolecule& molecule, const std::string& fallbackname);
 
+// The bytes the record holds, its vectors and strings with their spare room.
+size_t measurerecord(const scenerecord& record);
+
 // Builds the record into an empty molecule and sets ZFIXFACTOR.
 void buildscene(const scenerecord& record, molecule3D& molecule);
 

@@ -1,8 +1,10 @@
 // The title names the molecule and where it stands among the molecules read.
 #include "open/scenetitle.h"
 
+#include "chemistry/printabletext.h"
+
 std::string formatscenetitle(const std::string& name, int k, int nbknown, bool countknown) {
-  return "molspin-open - " + name + " (" + std::to_string(k) + "/" +
+  return "molspin-open - " + makeprintable(name) + " (" + std::to_string(k) + "/" +
          (countknown ? std::to_string(nbknown) : std::string("?")) + ")";
 }
 

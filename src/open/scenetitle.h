@@ -4,7 +4,8 @@
 
 #include <string>
 
-// "molspin-open - NAME (k/N)", k counted from 1; N is "?" while more molecules may follow.
+// "molspin-open - NAME (k/N)", k counted from 1; N is "?" while more molecules may follow. NAME
+// is made printable: a title from a file cannot steer the window manager or a terminal.
 std::string formatscenetitle(const std::string& name, int k, int nbknown, bool countknown);
 
 // "molspin-open - reading NAME...", while the space bar waits for the next molecule of NAME.

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "chemistry/elementdata.h"
+#include "chemistry/printabletext.h"
 
 namespace {
 
@@ -83,8 +84,10 @@ std::string formatstatus(const scenerecord& record, int atom, int previous) {
     if (previous > 0 && previous <= nbatoms && previous != atom)
       rest += SEPARATOR + describedistance(record, atom, previous);
   }
+  // Residue and chain names come from the file as they are.
+  rest = makeprintable(rest);
   const int room = STATUSCHARACTERS - countcharacters(rest);
-  std::string title = record.name;
+  std::string title = makeprintable(record.name);
   if (countcharacters(title) > room) {
     const int kept = room - countcharacters(ELLIPSIS);
     title = kept > 0 ? cutcharacters(title, kept) + ELLIPSIS : "";

@@ -17,6 +17,11 @@ bool setupjoystick() {
   return num_joysticks != 0;
 }
 
+bool installjoystick() {
+  install_joystick(JOY_TYPE_AUTODETECT);
+  return num_joysticks != 0;
+}
+
 bool joystickisanalogue() { return (joy[0].stick[0].flags & JOYFLAG_ANALOGUE) != 0; }
 
 void lastjoystick(joystickreading& reading) {

@@ -26,6 +26,8 @@ class joystickreading {
 // Installs the library's autodetected joystick and prints the two messages on standard output
 // when it fails or finds none; true when a joystick is there.
 bool setupjoystick();
+// The same without a word: for a program whose standard output is not the viewer's.
+bool installjoystick();
 
 bool joystickisanalogue();  // whether stick 0 reports analogue positions
 

@@ -118,13 +118,12 @@ TEST(Warnings, NoneForElementsFromNames) {
   EXPECT_EQ(reader.report.nbwarnings, 0);
 }
 
-TEST(Warnings, ToolkitMessagesFlattenedToOneLine) {
+TEST(Warnings, ToolkitMessagesOfAFailedRecordAreItsOneLineReason) {
   moleculereader reader;
   readall(reader, fixturepath("truncated.sdf"));
-  EXPECT_EQ(reader.report.nbwarnings, 1);
-  EXPECT_EQ(reader.report.firstwarning.find('\n'), std::string::npos);
-  EXPECT_EQ(reader.report.firstwarning.rfind("Problems reading a MDL file", 0), 0u)
-      << reader.report.firstwarning;
+  EXPECT_EQ(reader.report.nbwarnings, 0);  // said once, as the reason, not again as a warning
+  EXPECT_EQ(reader.reason.find('\n'), std::string::npos);
+  EXPECT_EQ(reader.reason.rfind("damaged: Problems reading a MDL file", 0), 0u) << reader.reason;
 }
 
 TEST(Warnings, CleanFileHasNone) {

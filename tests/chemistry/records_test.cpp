@@ -7,6 +7,7 @@
 #include "chemistry/hillformula.h"
 #include "chemistry/infoline.h"
 #include "chemistry/moleculewire.h"
+#include "chemistry/printabletext.h"
 
 namespace {
 
@@ -33,7 +34,10 @@ TEST(HillFormula, CarbonFirstThenHydrogenThenAlphabetical) {
       {{"O", "H", "H"}, 0, "H2O"},  // no carbon: H is just alphabetical
       {{"Na", "Cl"}, 0, "ClNa"},
       {{"N", "H", "H", "H", "H"}, 1, "H4N+"},
-      {{"O", "S", "O", "O", "O"}, -2, "O4S--"},
+      {{"O", "S", "O", "O", "O"}, -2, "O4S 2-"},
+      {{"C", "C", "O", "O", "H", "H", "H"}, -1, "C2H3O2-"},
+      {{"C"}, 127, "C 127+"},
+      {{"N"}, -4856, "N 4856-"},
       {{}, 0, ""},
   };
   for (const formulacase& c : Cases)
@@ -85,15 +89,38 @@ TEST(InfoLine, ExactFormatAndNameFallback) {
             "dir/x.sdf:1: x.sdf; C2NO; 4 atoms; 3 bonds (1 single, 1 double, 1 triple)");
 }
 
-TEST(InfoLine, WarningLineOnlyWhenWarned) {
-  readreport report;
-  EXPECT_EQ(formatwarningline("a.pdb", report), "");
-  report.addwarning("atom 1: odd");
-  EXPECT_EQ(formatwarningline("a.pdb", report),
-            "molspin-open: a.pdb: 1 warnings, first: atom 1: odd");
-  report.addwarning("atom 2: odd");
-  EXPECT_EQ(formatwarningline("a.pdb", report),
-            "molspin-open: a.pdb: 2 warnings, first: atom 1: odd");
+TEST(InfoLine, TitleAndNameWithControlBytesStayOneLine) {
+  EXPECT_EQ(formatinfoline("dir/a\nb.sdf", 1, makeformaldehydelike("\x1b]0;owned\x07\x1b[2J")),
+            "dir/a\\nb.sdf:1: \\x1b]0;owned\\x07\\x1b[2J; C2NO; 4 atoms; 3 bonds (1 single, 1 "
+            "double, 1 triple)");
+}
+
+TEST(PrintableText, EveryControlByteButTabEscaped) {
+  struct textcase {
+    std::string text, printed;
+  };
+  const textcase Cases[] = {
+      {"caffeine \xC3\x85 \t x", "caffeine \xC3\x85 \t x"},  // UTF-8 and tab kept
+      {"a\nb\rc", "a\\nb\\rc"},
+      {"\x1b]0;title\x07", "\\x1b]0;title\\x07"},
+      {std::string("nul\0here", 8), "nul\\x00here"},
+      {"del\x7f", "del\\x7f"},
+      {"csi\xc2\x9b"
+       "2J",
+       "csi\\xc2\\x9b"
+       "2J"},                    // C1 control as UTF-8
+      {"\xc2\xa0", "\xc2\xa0"},  // no-break space is no control
+      {"\x1f\x20", "\\x1f "},
+      {"back\\slash", "back\\slash"},
+  };
+  for (const textcase& c : Cases) {
+    EXPECT_EQ(makeprintable(c.text), c.printed);
+    EXPECT_EQ(makeprintable(c.printed), c.printed);  // a second pass adds nothing
+  }
+  for (int byte = 0; byte < 256; byte++) {
+    const std::string printed = makeprintable(std::string(1, char(byte)));
+    for (unsigned char c : printed) EXPECT_TRUE(c == '\t' || (c >= 0x20 && c != 0x7f)) << byte;
+  }
 }
 
 TEST(ReadReport, FirstWarningFlattenedFromToolkitBanner) {

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "chemistry/childreader.h"
+#include "chemistry/toolkitsource.h"
 #include "open/scenetitle.h"
 
 namespace {
@@ -156,6 +157,122 @@ TEST(FileScenes, WarningsMakeOneLineAFile) {
   EXPECT_EQ(text.find("molspin-open: " + fixture("tip4p-water.pdb") + ": 2 warnings, first: "), 0u)
       << text;
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
+}
+
+// A file of the text in a fresh folder, removed with it; the name may hold any byte.
+class scratchinput {
+ public:
+  std::string folder, path;
+  scratchinput(const std::string& name, const std::string& text) {
+    char pattern[] = "/tmp/molspin-test-XXXXXX";
+    folder = mkdtemp(pattern);
+    path = folder + "/" + name;
+    FILE* file = std::fopen(path.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+  }
+  ~scratchinput() {
+    unlink(path.c_str());
+    rmdir(folder.c_str());
+  }
+};
+
+// Carbons 1.5 Å apart along a line: more atoms than bond orders are perceived for.
+std::string makecarbonline(int nb) {
+  std::string xyz = std::to_string(nb) + "\nline\n";
+  for (int i = 0; i < nb; i++) xyz += "C " + std::to_string(1.5 * i) + " 0 0\n";
+  return xyz;
+}
+
+TEST(FileScenes, WhatIsSaidOnStandardError) {
+  const scratchinput large("large.xyz", makecarbonline(BONDORDERATOMLIMIT + 1));
+  const std::string note =
+      ": bonds stay single above " + std::to_string(BONDORDERATOMLIMIT) + " atoms\n";
+  struct saidcase {
+    std::vector<std::string> arguments;
+    std::string said;
+  };
+  const saidcase Cases[] = {
+      // Good files: nothing.
+      {{fixture("four.sdf"), fixture("water.xyz"), fixture("glycine-conect.pdb")}, ""},
+      // A damaged first record: its reason once, not again as a warning.
+      {{fixture("truncated.sdf")},
+       "molspin-open: " + fixture("truncated.sdf") +
+           ": damaged: Problems reading a MDL file Missing data following atom specification in "
+           "atom block\n"},
+      // The bond-order note once a run, at the first file it fits.
+      {{large.path, fixture("water.xyz"), large.path}, "molspin-open: " + large.path + note},
+  };
+  for (const saidcase& c : Cases) {
+    SCOPED_TRACE(c.arguments[0]);
+    capturedlines errors;
+    filescenes scenes(makeoptions(c.arguments), errors.stream);
+    while (!scenes.finished) scenes.readrecord(-1);
+    EXPECT_EQ(errors.text(), c.said);
+  }
+}
+
+TEST(FileScenes, ControlBytesOfNamesAndTitlesNeverReachTheTerminalRaw) {
+  const scratchinput titled("osc\x1b]0;owned\x07.xyz", "1\n\x1b]0;title\x07\x1b[2J\nO 0 0 0\n");
+  capturedlines errors;
+  filescenes scenes(
+      makeoptions({titled.path, titled.folder + "/gone\x1b[2J\n.sdf", "--smiles", "\x1b]0;x\x07"}),
+      errors.stream);
+  while (!scenes.finished) scenes.readrecord(-1);
+  EXPECT_EQ(errors.text(), "molspin-open: " + titled.folder +
+                               "/gone\\x1b[2J\\n.sdf: no such file\n"
+                               "molspin-open: \\x1b]0;x\\x07: SMILES not understood\n");
+  ASSERT_EQ(scenes.records.size(), 1u);
+  EXPECT_EQ(scenes.title(0), "molspin-open - \\x1b]0;title\\x07\\x1b[2J (1/1)");
+}
+
+// Records of one helium atom each, the smallest a file can hold.
+std::string makeheliums(int nb) {
+  std::string sdf;
+  for (int i = 0; i < nb; i++)
+    sdf +=
+        "helium\n\n\n  1  0  0  0  0  0  0  0  0  0999 V2000\n"
+        "    0.0000    0.0000    0.0000 He  0  0  0  0  0  0  0  0  0  0  0  0\nM  END\n$$$$\n";
+  return sdf;
+}
+
+TEST(FileScenes, ScenesStopAtTheirCountSaidOnce) {
+  const scratchinput many("heliums.sdf", makeheliums(SCENEBUDGETCOUNT + 1));
+  capturedlines errors;
+  filescenes scenes(makeoptions({many.path, fixture("water.xyz")}), errors.stream);
+  while (!scenes.finished) scenes.readrecord(-1);
+  EXPECT_EQ(scenes.records.size(), SCENEBUDGETCOUNT);
+  EXPECT_EQ(scenes.source.nbscenes, static_cast<int>(SCENEBUDGETCOUNT));
+  EXPECT_EQ(errors.text(), "molspin-open: " + many.path + ": showing the first " +
+                               std::to_string(SCENEBUDGETCOUNT) + " molecules\n");
+  EXPECT_FALSE(scenes.readrecord(-1));  // and reading is over for good
+  EXPECT_EQ(scenes.title(0), "molspin-open - helium (1/" + std::to_string(SCENEBUDGETCOUNT) + ")");
+}
+
+TEST(FileScenes, ScenesStopAtTheirBytesButTheFirstIsAlwaysKept) {
+  capturedlines quiet;
+  filescenes whole(makeoptions({fixture("four.sdf")}), quiet.stream);
+  while (!whole.finished) whole.readrecord(-1);
+  ASSERT_EQ(whole.records.size(), 4u);
+  struct budgetcase {
+    size_t bytes;
+    size_t nbkept;
+    const char* said;
+  };
+  const budgetcase Cases[] = {
+      {0, 1, "showing the first molecule only"},
+      {measurerecord(whole.records[0]) + measurerecord(whole.records[1]), 2,
+       "showing the first 2 molecules"},
+  };
+  for (const budgetcase& c : Cases) {
+    SCOPED_TRACE(c.bytes);
+    capturedlines errors;
+    filescenes scenes(makeoptions({fixture("four.sdf")}), errors.stream);
+    scenes.budgetbytes = c.bytes;
+    while (!scenes.finished) scenes.readrecord(-1);
+    ASSERT_EQ(scenes.records.size(), c.nbkept);
+    EXPECT_EQ(errors.text(), "molspin-open: " + fixture("four.sdf") + ": " + c.said + "\n");
+  }
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 #include "app/shapetoggle.h"
+#include "chemistry/coordinatelimit.h"
 #include "chemistry/moleculereader.h"
 #include "geometry/camera.h"
 #include "molecule/catalogue.h"
@@ -318,6 +320,23 @@ TEST(SceneRecord, TheTetrahedronsSulfurIsDrawnInFrontOfItsCarbon) {
   const int pixel = getpixel(picture.bmp, static_cast<int>(s.x), static_cast<int>(s.y));
   EXPECT_GT(getr16(pixel), getg16(pixel));  // sulfur's purple, not carbon's light blue
   EXPECT_LT(scene.atoms[3].alignedorigin.z, scene.atoms[0].alignedorigin.z);
+}
+
+// Whatever a record holds, its units stay ints: positions are held to the reader's bound (NaN at
+// the centre), so opposite extremes, their centre and the camera all fit.
+TEST(SceneRecord, ExtremePositionsStayWithinTheBound) {
+  const double Extremes[] = {3e9, -3e9, 1e308, -1e308, HUGE_VAL, -HUGE_VAL, std::nan("")};
+  const int bound = static_cast<int>(COORDINATELIMIT * UNITSPERANGSTROM);
+  for (double far : Extremes) {
+    SCOPED_TRACE(far);
+    chemicalmolecule m;
+    m.atoms = {makeatom(6, far, -far, 0), makeatom(8, -1e308, 1e308, far), makeatom(1, 0, 0, 0)};
+    const scenerecord r = convertmolecule(m, "far.xyz");
+    for (const sceneatom& a : r.atoms)
+      for (int c : {a.x, a.y, a.z}) EXPECT_LE(std::abs(c), 2 * bound);
+    EXPECT_GT(r.zfixfactor, 0);
+  }
+  EXPECT_EQ(fitcamera(1e30f), std::numeric_limits<int>::max());
 }
 
 }  // namespace

@@ -68,6 +68,18 @@ TEST(StatusLine, DistanceIsTheFileCoordinatesNotTheRoundedSceneUnits) {
   EXPECT_NE(line.find("| 0.74 \u00C5 from atom 1"), std::string::npos) << line;
 }
 
+TEST(StatusLine, TitleAndResidueNamesFromTheFileShowNoControlByte) {
+  chemicalmolecule m;
+  m.title = "\x1b]0;owned\x07";
+  m.atoms.resize(1);
+  m.atoms[0].atomicnumber = 8;
+  m.atoms[0].residuename = "H\nO";
+  m.atoms[0].chainid = "\r";
+  const scenerecord record = convertmolecule(m, "x");
+  EXPECT_EQ(formatstatus(record, 1, 0),
+            "\\x1b]0;owned\\x07 | 1 atom | atom 1: O oxygen, H\\nO 0, chain \\r");
+}
+
 TEST(StatusLine, LongTitleLosesItsEndFirst) {
   scenerecord record = readrecord("ethanol.sdf");
   record.name = std::string(200, 'x');

@@ -36,6 +36,14 @@ for args in "" "--frobnicate $FIXTURES/water.xyz" "--timeout"; do
   grep -q "^usage: molspin-open" "$WORK/stderr" || fail "'$args': no usage"
   passed=$((passed + 1))
 done
+# What echoes an argument or a name escapes its control bytes: one line each, none raw.
+RC=0; "$OPEN" $'--x\e]0;owned\a' >"$WORK/stdout" 2>"$WORK/stderr" || RC=$?
+[ "$RC" = 2 ] || fail "control bytes in an option: exit code $RC, not 2"
+grep -qxF 'molspin-open: unknown option --x\x1b]0;owned\x07' "$WORK/stderr" || fail "option echoed: $(cat -v "$WORK/stderr")"
+RC=0; "$OPEN" --info $'gone\e[2J\n.sdf' >"$WORK/stdout" 2>"$WORK/stderr" || RC=$?
+[ "$(cat "$WORK/stderr")" = 'molspin-open: gone\x1b[2J\n.sdf: no such file' ] || fail "name echoed: $(cat -v "$WORK/stderr")"
+! LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' "$WORK/stderr" || fail "a raw control byte on standard error"
+passed=$((passed + 2))
 "$OPEN" --help | grep -q "h, F1" || fail "--help names no key card"
 [ "$("$OPEN" --version)" = "molspin-open $(sed -nE 's/^project\(molspin VERSION ([0-9.]+).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")" ] ||
   fail "--version: $("$OPEN" --version)"
@@ -58,7 +66,10 @@ for hook in crash hang; do
     crash) line="crashed (signal 6, Aborted)" ;;
     hang) line="timed out after 1 s" ;;
   esac
-  grep -qx "molspin-open: $FIXTURES/water.xyz: $line" "$WORK/stderr" || fail "$hook: $(cat "$WORK/stderr")"
+  # That line alone: nothing else on standard error, and nothing at all on standard output (no
+  # word about a joystick that is not there).
+  [ "$(cat "$WORK/stderr")" = "molspin-open: $FIXTURES/water.xyz: $line" ] || fail "$hook: $(cat "$WORK/stderr")"
+  [ ! -s "$WORK/stdout" ] || fail "$hook: standard output: $(cat "$WORK/stdout")"
   passed=$((passed + 1))
 done
 
