@@ -70,8 +70,9 @@ void runtesthook() {
   const char* hook = std::getenv(CHILDTESTHOOK);
   if (!hook) return;
   if (std::strstr(hook, "say")) {
-    std::fputs("\n", stdout);
-    std::fputs("reader test hook says hello\n ^\n", stderr);
+    std::fputs("reader test hook says hello\n", stdout);
+    std::fflush(stdout);
+    std::fputs(" ^\n", stderr);
   }
   if (std::strstr(hook, "crash")) std::abort();
   if (std::strstr(hook, "hang"))
