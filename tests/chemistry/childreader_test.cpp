@@ -256,6 +256,16 @@ TEST(ChildReader, MemoryPastTheLimitSaidSo) {
   EXPECT_EQ(child.reason, "ran out of memory (over 8 MB)");
   EXPECT_TRUE(isreaped(pid));
 
+  // Killed by a signal on a refused allocation, it ran out of memory too.
+  {
+    testhook grow("grow");
+    childreader killed;
+    killed.memorylimit = size_t(64) << 20;
+    ASSERT_TRUE(killed.open(fixturepath("ethanol.sdf")));
+    EXPECT_EQ(killed.readnext(molecule), READ_FAILED);
+    EXPECT_EQ(killed.reason, "ran out of memory (over 64 MB)");
+  }
+
   childreader roomy;  // the same file within the default limit
   ASSERT_TRUE(roomy.open(big.path));
   EXPECT_EQ(roomy.readnext(molecule), READ_MOLECULE) << roomy.reason;
