@@ -44,8 +44,7 @@ struct setaside {
 struct scratchfifo {
   std::string path;
   scratchfifo() {
-    std::string folder =
-        std::filesystem::temp_directory_path().string() + "/molspin-fifo-XXXXXX";
+    std::string folder = std::filesystem::temp_directory_path().string() + "/molspin-fifo-XXXXXX";
     path = std::string(mkdtemp(&folder[0])) + "/wait.sdf";
     mkfifo(path.c_str(), 0600);
   }
