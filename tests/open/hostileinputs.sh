@@ -86,6 +86,22 @@ for signal in TERM HUP INT KILL; do
   done
 done
 
+# Started without standard input and error, the program holds /dev/null in their place, where
+# a pipe or the X connection would otherwise take their numbers.
+"$program" --info "$work/wait.sdf" >/dev/null 0<&- 2>&- &
+parent=$!
+for _ in $(seq 600); do
+  pgrep -P "$parent" >/dev/null && break
+  sleep 0.1
+done
+for fd in 0 2; do
+  held=$(readlink "/proc/$parent/fd/$fd")
+  [ "$held" = /dev/null ] || fail "closed $fd at start: it holds $held"
+done
+kill "$parent"
+wait "$parent"
+noleftover || fail "closed 0 and 2: a reader left: $(pgrep -af -- "$work")"
+
 # Started without standard input and error: the molecule still comes, and the XML parser's own
 # lines stay out of standard output.
 "$program" --info "$fixtures/entityloop.cml" "$fixtures/ethanol.sdf" >"$work/out" 0<&- 2>&-
