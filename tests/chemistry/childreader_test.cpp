@@ -289,9 +289,9 @@ TEST(ChildReader, SmilesBuiltInTheChild) {
   EXPECT_EQ(wrong.readnext(molecule), READ_FAILED);
   EXPECT_EQ(wrong.reason, "SMILES not understood");
 
-  // A thousand carbons take minutes to build: the limit stops them.
+  // Four hundred carbons take some 20 s to build: the limit stops them.
   childreader chain;
-  ASSERT_TRUE(chain.opensmiles(std::string(1000, 'C'), 0.5));
+  ASSERT_TRUE(chain.opensmiles(std::string(400, 'C'), 0.5));
   pid = chain.pid;
   EXPECT_EQ(chain.readnext(molecule), READ_FAILED);
   EXPECT_EQ(chain.reason, "timed out after 0.5 s");

@@ -103,7 +103,7 @@ TEST(FileScenes, ReadersThatCrashOrHangAreSaidAndSkipped) {
 // like a file, and a file past the memory limit says so.
 TEST(FileScenes, LimitsHoldForEveryReader) {
   capturedlines errors;
-  const std::string chain(1000, 'C');  // minutes to build in 3D
+  const std::string chain(400, 'C');  // some 20 s to build in 3D
   filescenes slow(makeoptions({"--timeout", "0.5", "--smiles", chain, "--smiles", "O"}),
                   errors.stream);
   while (!slow.finished) slow.readrecord(-1);

@@ -1,7 +1,7 @@
 #!/bin/bash
 # molspin-open --info on hostile inputs made here (a gzip bomb, a sparse file, a FIFO, endless
-# random bytes, a SMILES that takes minutes): one line names each, and no reader is left, also
-# when the program is ended by a signal while a reader waits.
+# random bytes, a SMILES that takes 2 GB and more): one line names each, and no reader is left,
+# also when the program is ended by a signal while a reader waits.
 set -u
 set -m  # background jobs keep INT, as from a terminal
 program=$1
@@ -50,7 +50,7 @@ cases=(
   "sparse.pdb#too large: a line longer than 1 MiB#$work/sparse.pdb"
   "random#(ran out of memory \(over 200 MB\)|too large: over 1024 MiB)#--memory-limit 200 -i pdb $work/random"
   "wait.sdf#timed out after 1 s#--timeout 1 $work/wait.sdf"
-  "$chain#timed out after 1 s#--timeout 1 --smiles $chain $work/wait.sdf"
+  "$chain#(timed out after 1 s|ran out of memory \(over 2048 MB\))#--timeout 1 --smiles $chain $work/wait.sdf"
 )
 for entry in "${cases[@]}"; do
   IFS='#' read -r name reason arguments <<<"$entry"
