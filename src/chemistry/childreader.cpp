@@ -70,10 +70,17 @@ void runtesthook() {
   const char* hook = std::getenv(CHILDTESTHOOK);
   if (!hook) return;
   if (std::strstr(hook, "say")) {
-    std::fputs("\n", stdout);
-    std::fputs("reader test hook says hello\n ^\n", stderr);
+    std::fputs("reader test hook says hello\n", stdout);
+    std::fflush(stdout);
+    std::fputs(" ^\n", stderr);
   }
   if (std::strstr(hook, "crash")) std::abort();
+  // As C code that takes no refusal: it writes through the null pointer malloc gives at last.
+  while (std::strstr(hook, "grow")) {
+    const size_t size = 1 << 20;
+    char* volatile block = static_cast<char*>(std::malloc(size));  // kept, not optimised away
+    std::memset(block, 1, size);
+  }
   if (std::strstr(hook, "hang"))
     for (;;) pause();
 }
@@ -132,6 +139,10 @@ void limitmemory(size_t bytes) {
   setrlimit(RLIMIT_DATA, &limit);
 }
 
+std::string formatoutofmemory(size_t limit) {
+  return "ran out of memory (over " + std::to_string(limit >> 20) + " MB)";
+}
+
 // Built before the limit is set: once memory is refused, nothing more can be allocated.
 int Outofmemoryfd = -1;
 std::string Outofmemoryframe;
@@ -146,8 +157,7 @@ std::string Outofmemoryframe;
 void prepareoutofmemory(int fd, size_t limit) {
   Outofmemoryfd = fd;
   Outofmemoryframe.clear();
-  appendframe(Outofmemoryframe, WIRE_FAILED,
-              "ran out of memory (over " + std::to_string(limit >> 20) + " MB)");
+  appendframe(Outofmemoryframe, WIRE_FAILED, formatoutofmemory(limit));
   std::set_new_handler(sayoutofmemory);
 }
 
@@ -339,14 +349,20 @@ bool childreader::start(const std::string& name, double timeout, const childstep
 
 std::string childreader::explainexit() {
   int status = 0;
+  rusage usage = {};
   pid_t reaped;
   forgetreader(pid);
-  do reaped = waitpid(pid, &status, 0);
+  do reaped = wait4(pid, &status, 0, &usage);
   while (reaped < 0 && errno == EINTR);
   pid = -1;
   if (reaped < 0) return "reader lost";
   std::string why = "reader stopped early";
-  if (WIFSIGNALED(status))
+  // A toolkit's C code may not check for a refused allocation and crash on it: a child killed
+  // by a signal once it held most of its limit ran out of memory.
+  const size_t peak = size_t(usage.ru_maxrss) << 10;
+  if (WIFSIGNALED(status) && CHILDMEMORYLIMITED && peak >= memorylimit / 4 * 3)
+    why = formatoutofmemory(memorylimit);
+  else if (WIFSIGNALED(status))
     why = "crashed (signal " + std::to_string(WTERMSIG(status)) + ", " +
           strsignal(WTERMSIG(status)) + ")";
   else if (WIFEXITED(status) && WEXITSTATUS(status) != 0)

@@ -32,8 +32,8 @@ constexpr bool CHILDMEMORYLIMITED = true;
 #endif
 
 // For the tests alone: a file's child reads this variable before it reads the file; "say"
-// makes it print a line as a toolkit would, "crash" abort, "hang" sleep for ever ("say crash":
-// both in turn).
+// makes it print a line as a toolkit would, "crash" abort, "hang" sleep for ever, "grow" take
+// memory until a refusal kills it ("say crash": both in turn).
 constexpr const char* CHILDTESTHOOK = "MOLSPIN_READER_TESTHOOK";
 
 // The same calls as moleculereader. The child streams each molecule as soon as it has read it,

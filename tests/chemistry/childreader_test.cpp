@@ -44,8 +44,8 @@ struct setaside {
 struct scratchfifo {
   std::string path;
   scratchfifo() {
-    char folder[] = "/tmp/molspin-fifo-XXXXXX";
-    path = std::string(mkdtemp(folder)) + "/wait.sdf";
+    std::string folder = std::filesystem::temp_directory_path().string() + "/molspin-fifo-XXXXXX";
+    path = std::string(mkdtemp(&folder[0])) + "/wait.sdf";
     mkfifo(path.c_str(), 0600);
   }
   ~scratchfifo() {
@@ -256,6 +256,16 @@ TEST(ChildReader, MemoryPastTheLimitSaidSo) {
   EXPECT_EQ(child.reason, "ran out of memory (over 8 MB)");
   EXPECT_TRUE(isreaped(pid));
 
+  // Killed by a signal on a refused allocation, it ran out of memory too.
+  {
+    testhook grow("grow");
+    childreader killed;
+    killed.memorylimit = size_t(64) << 20;
+    ASSERT_TRUE(killed.open(fixturepath("ethanol.sdf")));
+    EXPECT_EQ(killed.readnext(molecule), READ_FAILED);
+    EXPECT_EQ(killed.reason, "ran out of memory (over 64 MB)");
+  }
+
   childreader roomy;  // the same file within the default limit
   ASSERT_TRUE(roomy.open(big.path));
   EXPECT_EQ(roomy.readnext(molecule), READ_MOLECULE) << roomy.reason;
@@ -279,9 +289,9 @@ TEST(ChildReader, SmilesBuiltInTheChild) {
   EXPECT_EQ(wrong.readnext(molecule), READ_FAILED);
   EXPECT_EQ(wrong.reason, "SMILES not understood");
 
-  // A thousand carbons take minutes to build: the limit stops them.
+  // Four hundred carbons take some 20 s to build: the limit stops them.
   childreader chain;
-  ASSERT_TRUE(chain.opensmiles(std::string(1000, 'C'), 0.5));
+  ASSERT_TRUE(chain.opensmiles(std::string(400, 'C'), 0.5));
   pid = chain.pid;
   EXPECT_EQ(chain.readnext(molecule), READ_FAILED);
   EXPECT_EQ(chain.reason, "timed out after 0.5 s");

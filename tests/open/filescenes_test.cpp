@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -146,6 +147,34 @@ TEST(FileScenes, ReadersThatCrashOrHangAreSaidAndSkipped) {
     EXPECT_EQ(scenes.records[0].name, "O");
     EXPECT_EQ(errors.text(), "molspin-open: " + fixture("water.xyz") + ": " + c.line + "\n");
   }
+}
+
+// The options' limits hold for every reader: a SMILES past the time limit is said and skipped
+// like a file, and a file past the memory limit says so.
+TEST(FileScenes, LimitsHoldForEveryReader) {
+  capturedlines errors;
+  const std::string chain(400, 'C');  // some 20 s to build in 3D
+  filescenes slow(makeoptions({"--timeout", "0.5", "--smiles", chain, "--smiles", "O"}),
+                  errors.stream);
+  while (!slow.finished) slow.readrecord(-1);
+  ASSERT_EQ(slow.records.size(), 1u);
+  EXPECT_EQ(slow.records[0].name, "O");
+  EXPECT_EQ(errors.text(), "molspin-open: " + chain + ": timed out after 0.5 s\n");
+
+  if (!CHILDMEMORYLIMITED) GTEST_SKIP() << "no memory limit under AddressSanitizer";
+  std::string path = std::filesystem::temp_directory_path().string() + "/molspin-big-XXXXXX.pdb";
+  close(mkstemps(&path[0], 4));
+  {
+    std::ofstream big(path);
+    for (int i = 0; i < 200000; i++)  // 16 MB, held whole
+      big << "REMARK   1 A LINE OF TEXT THAT A READER HOLDS IN MEMORY WITH THE REST OF THE FILE\n";
+  }
+  capturedlines bigerrors;
+  filescenes big(makeoptions({"--memory-limit", "8", path}), bigerrors.stream);
+  while (!big.finished) big.readrecord(-1);
+  unlink(path.c_str());
+  EXPECT_TRUE(big.records.empty());
+  EXPECT_EQ(bigerrors.text(), "molspin-open: " + path + ": ran out of memory (over 8 MB)\n");
 }
 
 TEST(FileScenes, WarningsMakeOneLineAFile) {

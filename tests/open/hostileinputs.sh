@@ -1,7 +1,7 @@
 #!/bin/bash
 # molspin-open --info on hostile inputs made here (a gzip bomb, a sparse file, a FIFO, endless
-# random bytes, a SMILES that takes minutes): one line names each, and no reader is left, also
-# when the program is ended by a signal while a reader waits.
+# random bytes, a SMILES that takes 2 GB and more): one line names each, and no reader is left,
+# also when the program is ended by a signal while a reader waits.
 set -u
 set -m  # background jobs keep INT, as from a terminal
 program=$1
@@ -50,7 +50,7 @@ cases=(
   "sparse.pdb#too large: a line longer than 1 MiB#$work/sparse.pdb"
   "random#(ran out of memory \(over 200 MB\)|too large: over 1024 MiB)#--memory-limit 200 -i pdb $work/random"
   "wait.sdf#timed out after 1 s#--timeout 1 $work/wait.sdf"
-  "$chain#timed out after 1 s#--timeout 1 --smiles $chain $work/wait.sdf"
+  "$chain#(timed out after 1 s|ran out of memory \(over 2048 MB\))#--timeout 1 --smiles $chain $work/wait.sdf"
 )
 for entry in "${cases[@]}"; do
   IFS='#' read -r name reason arguments <<<"$entry"
@@ -85,6 +85,22 @@ for signal in TERM HUP INT KILL; do
     fi
   done
 done
+
+# Started without standard input and error, the program holds /dev/null in their place, where
+# a pipe or the X connection would otherwise take their numbers.
+"$program" --info "$work/wait.sdf" >/dev/null 0<&- 2>&- &
+parent=$!
+for _ in $(seq 600); do
+  pgrep -P "$parent" >/dev/null && break
+  sleep 0.1
+done
+for fd in 0 2; do
+  held=$(readlink "/proc/$parent/fd/$fd")
+  [ "$held" = /dev/null ] || fail "closed $fd at start: it holds $held"
+done
+kill "$parent"
+wait "$parent"
+noleftover || fail "closed 0 and 2: a reader left: $(pgrep -af -- "$work")"
 
 # Started without standard input and error: the molecule still comes, and the XML parser's own
 # lines stay out of standard output.
