@@ -1,7 +1,9 @@
 // Each known toolkit fault as a row: which formats, and what in the content sets it off.
 #include "toolkitdenylist.h"
 
+#include <cstdlib>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -33,6 +35,25 @@ bool damagedv3000atoms(const std::string& content) {
   return inatoms;
 }
 
+// Its HIN reader takes as many bond pairs as an atom line's bond count says, without counting
+// the fields that follow: SIGSEGV past the line's end.
+const size_t HINBONDCOUNTFIELD = 10;  // "atom n - C ** - charge x y z nbonds (partner type)..."
+
+bool shorthinbonds(const std::string& content) {
+  std::istringstream lines(content);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::vector<std::string> fields;
+    for (std::string word; words >> word;) fields.push_back(word);
+    if (fields.size() <= HINBONDCOUNTFIELD) continue;
+    const long nbbonds = std::strtol(fields[HINBONDCOUNTFIELD].c_str(), nullptr, 10);
+    if (nbbonds > 0 && static_cast<size_t>(nbbonds) > (fields.size() - HINBONDCOUNTFIELD - 1) / 2)
+      return true;
+  }
+  return false;
+}
+
 // Building 3D coordinates from SMILES runs Open Babel's force field: seconds for a larger
 // string, no fault of ours.
 bool anything(const std::string&) { return true; }
@@ -47,6 +68,7 @@ const toolkitfault ToolkitFaults[] = {
     {"sdf", damagedv3000atoms},
     {"mol", damagedv3000atoms},
     {"mdl", damagedv3000atoms},
+    {"hin", shorthinbonds},
     {"smi", anything},
     {"can", anything},
 };
