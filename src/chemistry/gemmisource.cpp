@@ -1,6 +1,7 @@
 // gemmi's structures flattened model by model into plain molecules with distance bonds.
 #include "chemistry/gemmisource.h"
 
+#include <algorithm>
 #include <exception>
 #include <gemmi/cif.hpp>
 #include <gemmi/mmcif.hpp>
@@ -28,6 +29,28 @@ class gemmistate {
   void convertmodel(const gemmi::Model& model, chemicalmolecule& molecule, readreport& report);
 };
 
+// The file's helix and sheet records marked on the chain's residues, by place in the chain: 'H',
+// 'E' or 'L'; all 0 when the file has no such records.
+std::vector<char> markstructure(const gemmi::Structure& structure, const gemmi::Chain& chain) {
+  std::vector<char> marks(chain.residues.size(), 0);
+  if (structure.helices.empty() && structure.sheets.empty()) return marks;
+  std::fill(marks.begin(), marks.end(), 'L');
+  auto find = [&](const gemmi::AtomAddress& address) {
+    for (size_t i = 0; i < chain.residues.size(); i++)
+      if (chain.residues[i].seqid == address.res_id.seqid) return static_cast<long>(i);
+    return -1L;
+  };
+  auto mark = [&](const gemmi::AtomAddress& start, const gemmi::AtomAddress& end, char kind) {
+    if (start.chain_name != chain.name) return;
+    const long first = find(start), last = find(end);
+    for (long i = first; first >= 0 && i <= last; i++) marks[i] = kind;
+  };
+  for (const gemmi::Helix& helix : structure.helices) mark(helix.start, helix.end, 'H');
+  for (const gemmi::Sheet& sheet : structure.sheets)
+    for (const gemmi::Sheet::Strand& strand : sheet.strands) mark(strand.start, strand.end, 'E');
+  return marks;
+}
+
 void convertatom(const gemmi::Chain& chain, const gemmi::Residue& residue,
                  const gemmi::Atom& source, chemicalatom& atom) {
   atom.atomicnumber = source.element.atomic_number();
@@ -39,21 +62,25 @@ void convertatom(const gemmi::Chain& chain, const gemmi::Residue& residue,
   atom.residuenumber = residue.seqid.num.value;
   atom.chainid = chain.name;
   atom.serial = source.serial;
+  atom.name = source.name;
 }
 
 void gemmistate::convertmodel(const gemmi::Model& model, chemicalmolecule& molecule,
                               readreport& report) {
   molecule = chemicalmolecule();
   molecule.title = title;
-  for (const gemmi::Chain& chain : model.chains)
-    for (const gemmi::Residue& residue : chain.residues)
-      for (const gemmi::Atom& source : residue.atoms) {
+  for (const gemmi::Chain& chain : model.chains) {
+    const std::vector<char> marks = markstructure(structure, chain);
+    for (size_t r = 0; r < chain.residues.size(); r++)
+      for (const gemmi::Atom& source : chain.residues[r].atoms) {
         molecule.atoms.emplace_back();
-        convertatom(chain, residue, source, molecule.atoms.back());
+        convertatom(chain, chain.residues[r], source, molecule.atoms.back());
+        molecule.atoms.back().structure = marks[r];
         molecule.charge += source.charge;
         if (molecule.atoms.back().atomicnumber == 0)
           report.addwarning("atom " + std::to_string(source.serial) + ": unknown element");
       }
+  }
   connectbydistance(molecule);
   applyconectorders(conect, molecule);
   molecule.formula = makehillformula(molecule.atoms, molecule.charge);

@@ -40,6 +40,15 @@ std::string readhead(const std::string& path, size_t size) {
   return head;
 }
 
+// Where the file gives no secondary structure, it comes from the backbone itself.
+// ASSIGNMENT CALL SITE: the backbone assignment (chemistry/secondarystructure) goes here, on a
+// molecule none of whose atoms has a structure yet; until then every residue counts as loop.
+void completestructure(chemicalmolecule& molecule) {
+  for (const chemicalatom& atom : molecule.atoms)
+    if (atom.structure != 0) return;
+  for (chemicalatom& atom : molecule.atoms) atom.structure = 'L';
+}
+
 }  // namespace
 
 moleculereader::moleculereader() = default;
@@ -123,6 +132,7 @@ readstatus moleculereader::readnext(chemicalmolecule& molecule) {
     status = READ_FAILED;
   }
   if (status == READ_MOLECULE) {
+    completestructure(molecule);
     nbread++;
   } else {
     source.reset();  // later calls end at once, and the file is closed

@@ -146,6 +146,47 @@ TEST(ReadFormats, ModelsApartFirstConformerOnly) {
   EXPECT_DOUBLE_EQ(models[1].atoms[0].x, 0.1);
 }
 
+// Per residue number, the structure the file says (HELIX, SHEET, struct_sheet_range), or loop
+// where it says nothing; the atom names as the file writes them, through either toolkit.
+struct structurecase {
+  const char* file;
+  int firsthelix, lasthelix;  // residues marked 'H', 0 for none
+  int firststrand, laststrand;
+};
+
+// clang-format off
+const structurecase Structurecases[] = {
+    {"helixpeptide.pdb",         5, 22, 0, 0},
+    {"helixpeptide-nohelix.pdb", 0, 0,  0, 0},
+    {"helixpeptide.mol2",        0, 0,  0, 0},
+    {"hairpin.pdb",              0, 0,  3, 11},
+    {"hairpin.cif",              0, 0,  3, 11},
+    {"hairpin-nosheet.pdb",      0, 0,  0, 0},
+};
+// clang-format on
+
+TEST(ReadFormats, AtomNamesAndSecondaryStructure) {
+  for (const structurecase& c : Structurecases) {
+    SCOPED_TRACE(c.file);
+    moleculereader reader;
+    std::vector<chemicalmolecule> molecules = readall(reader, fixturepath(c.file));
+    ASSERT_EQ(molecules.size(), 1u);
+    int nbalpha = 0;
+    for (const chemicalatom& atom : molecules[0].atoms) {
+      if (atom.name != "CA") continue;
+      nbalpha++;
+      const int n = atom.residuenumber;
+      const char expected = n >= c.firsthelix && n <= c.lasthelix     ? 'H'
+                            : n >= c.firststrand && n <= c.laststrand ? 'E'
+                            : c.firststrand > 0 && n >= 14 && n <= 22 ? 'E'
+                                                                      : 'L';
+      EXPECT_EQ(atom.structure, expected) << "residue " << n;
+    }
+    EXPECT_GE(nbalpha, 24);
+    EXPECT_EQ(molecules[0].atoms[0].name, "N");
+  }
+}
+
 TEST(ReadFormats, UpperCaseSeIsSelenium) {
   moleculereader reader;
   std::vector<chemicalmolecule> molecules =
