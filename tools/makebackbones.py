@@ -90,9 +90,28 @@ def sheetrecords(chain, strands):
 HELIX, STRAND, COIL = (-57.0, -47.0), (-120.0, 130.0), (-75.0, 145.0)
 
 
+def turntox(residues, first, last):
+    """Every atom turned about the origin so that the line from the mean of residues first..first+3
+    to that of last-3..last (a helix's axis) runs along x: the helix lies across the window."""
+    def mean(ks):
+        return scale([sum(residues[k]["CA"][i] for k in ks) for i in range(3)], 1.0 / len(ks))
+    axis = norm(sub(mean(range(last - 3, last + 1)), mean(range(first, first + 4))))
+    x = [1.0, 0.0, 0.0]
+    v = cross(axis, x)
+    s, c = math.sqrt(sum(a * a for a in v)), sum(axis[i] * x[i] for i in range(3))
+    if s < 1e-9:
+        return residues
+    k = scale(v, 1 / s)
+    def turn(p):  # Rodrigues' rotation about k by the angle between axis and x
+        kp = cross(k, p)
+        kdotp = sum(k[i] * p[i] for i in range(3))
+        return [p[i] * c + kp[i] * s + k[i] * kdotp * (1 - c) for i in range(3)]
+    return [{name: turn(p) for name, p in atoms.items()} for atoms in residues]
+
+
 def helicalpeptide():
     dihedrals = [COIL] * 4 + [HELIX] * 18 + [COIL] * 4
-    return peptide(dihedrals), [helixrecord("A", 5, 22)]
+    return turntox(peptide(dihedrals), 4, 21), [helixrecord("A", 5, 22)]
 
 
 def hairpin():
@@ -102,12 +121,13 @@ def hairpin():
 
 
 def addligandandwaters(pdb, residues):
-    """A benzene ring beside the helix's middle and five waters around the peptide."""
+    """A benzene ring below the helix's middle, flat in the window's plane, and five waters
+    around the peptide."""
     mid = residues[len(residues) // 2]["CA"]
-    centre = add(mid, [7.0, 0.0, 0.0])
+    centre = add(mid, [0.0, -8.0, 0.0])
     for k in range(6):
         a = math.radians(60 * k)
-        p = add(centre, [0.0, 1.39 * math.cos(a), 1.39 * math.sin(a)])
+        p = add(centre, [1.39 * math.cos(a), 1.39 * math.sin(a), 0.0])
         pdb.add("HETATM", "C%d" % (k + 1), "BNZ", "A", 101, p, "C")
     for k in range(5):
         a = math.radians(72 * k)

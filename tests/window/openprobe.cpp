@@ -1,5 +1,6 @@
 // What the window tests of molspin-open's mouse need to know without a screen: where the first
-// frame of a file's first molecule draws each atom, and the status band a text makes.
+// frame of a file's first molecule draws each atom (or, in a cartoon, each residue's Cα), and
+// the status band a text makes.
 #include <allegro.h>
 #include <loadpng.h>
 
@@ -12,7 +13,9 @@
 #include "geometry/camera.h"
 #include "geometry/frame.h"
 #include "geometry/trigo.h"
+#include "open/cartoonview.h"
 #include "open/scenerecord.h"
+#include "open/statusline.h"
 #include "render/atompick.h"
 #include "render/drawframe.h"
 #include "render/statusband.h"
@@ -39,6 +42,30 @@ int printplaces(const char* path) {
   return 0;
 }
 
+// "N X Y STATUS" for each residue of the first frame's cartoon whose Cα (or P) a click at its
+// centre pixel picks, STATUS the status line that names it.
+int printresidues(const char* path) {
+  moleculereader reader;
+  chemicalmolecule molecule;
+  if (!reader.open(path) || reader.readnext(molecule) != READ_MOLECULE) return 1;
+  const scenerecord record = convertmolecule(molecule, findbasename(path));
+  molecule3D m(-1);
+  resetcamera();
+  buildscene(record, m);
+  cartoonview view;
+  view.show(record);
+  BITMAP* frame = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
+  view.draw(m, frame);
+  for (int i : view.model.traceatoms) {
+    const int x = static_cast<int>(m.atoms[i].screenorigin.x);
+    const int y = static_cast<int>(m.atoms[i].screenorigin.y);
+    if (view.findatom(m, x, y) == i)
+      std::printf("%d %d %d %s\n", i + 1, x, y, formatstatus(record, i + 1, 0).c_str());
+  }
+  destroy_bitmap(frame);
+  return 0;
+}
+
 // A black frame with the band along its bottom.
 int saveband(const char* text, const char* path) {
   BITMAP* frame = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
@@ -56,8 +83,11 @@ int main(int argc, char** argv) {
   set_color_depth(16);
   init_trigo();
   if (argc == 3 && std::strcmp(argv[1], "places") == 0) return printplaces(argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], "residues") == 0) return printresidues(argv[2]);
   if (argc == 4 && std::strcmp(argv[1], "band") == 0) return saveband(argv[2], argv[3]);
-  std::fprintf(stderr, "usage: openprobe places FILE | openprobe band TEXT OUT.png\n");
+  std::fprintf(stderr,
+               "usage: openprobe places FILE | openprobe residues FILE | openprobe band TEXT "
+               "OUT.png\n");
   return 2;
 }
 END_OF_MAIN()
