@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "chemistry/moleculereader.h"
 #include "geometry/camera.h"
@@ -16,35 +17,14 @@
 #include "open/cartoonview.h"
 #include "open/scenerecord.h"
 #include "open/statusline.h"
-#include "render/atompick.h"
-#include "render/drawframe.h"
 #include "render/statusband.h"
 
 namespace {
 
-// "N X Y" for each atom (1-based) whose centre pixel finds it, as a click there would.
-int printplaces(const char* path) {
-  moleculereader reader;
-  chemicalmolecule molecule;
-  if (!reader.open(path) || reader.readnext(molecule) != READ_MOLECULE) return 1;
-  const scenerecord record = convertmolecule(molecule, findbasename(path));
-  molecule3D m(-1);
-  resetcamera();
-  buildscene(record, m);
-  BITMAP* frame = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
-  drawframe(m, frame);
-  for (int i = 0; i < m.nbatoms; i++) {
-    const int x = static_cast<int>(m.atoms[i].screenorigin.x);
-    const int y = static_cast<int>(m.atoms[i].screenorigin.y);
-    if (findatomat(m, x, y) == i) std::printf("%d %d %d\n", i + 1, x, y);
-  }
-  destroy_bitmap(frame);
-  return 0;
-}
-
-// "N X Y STATUS" for each residue of the first frame's cartoon whose Cα (or P) a click at its
-// centre pixel picks, STATUS the status line that names it.
-int printresidues(const char* path) {
+// "N X Y" for each atom (1-based) whose centre pixel finds it, as a click there would; with
+// residues, for each residue of the first frame's cartoon whose Cα (or P) a click at its centre
+// picks, "N X Y STATUS", STATUS the status line that names it.
+int printplaces(const char* path, bool residues) {
   moleculereader reader;
   chemicalmolecule molecule;
   if (!reader.open(path) || reader.readnext(molecule) != READ_MOLECULE) return 1;
@@ -53,14 +33,21 @@ int printresidues(const char* path) {
   resetcamera();
   buildscene(record, m);
   cartoonview view;
+  view.style = residues ? "" : Stylenames[0];
   view.show(record);
   BITMAP* frame = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
   view.draw(m, frame);
-  for (int i : view.model.traceatoms) {
+  std::vector<int> atoms;
+  if (residues) atoms = view.model.traceatoms;
+  for (int i = 0; !residues && i < m.nbatoms; i++) atoms.push_back(i);
+  for (int i : atoms) {
     const int x = static_cast<int>(m.atoms[i].screenorigin.x);
     const int y = static_cast<int>(m.atoms[i].screenorigin.y);
-    if (view.findatom(m, x, y) == i)
+    if (view.findatom(m, x, y) != i) continue;
+    if (residues)
       std::printf("%d %d %d %s\n", i + 1, x, y, formatstatus(record, i + 1, 0).c_str());
+    else
+      std::printf("%d %d %d\n", i + 1, x, y);
   }
   destroy_bitmap(frame);
   return 0;
@@ -82,8 +69,8 @@ int main(int argc, char** argv) {
   if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) return 2;
   set_color_depth(16);
   init_trigo();
-  if (argc == 3 && std::strcmp(argv[1], "places") == 0) return printplaces(argv[2]);
-  if (argc == 3 && std::strcmp(argv[1], "residues") == 0) return printresidues(argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], "places") == 0) return printplaces(argv[2], false);
+  if (argc == 3 && std::strcmp(argv[1], "residues") == 0) return printplaces(argv[2], true);
   if (argc == 4 && std::strcmp(argv[1], "band") == 0) return saveband(argv[2], argv[3]);
   std::fprintf(stderr,
                "usage: openprobe places FILE | openprobe residues FILE | openprobe band TEXT "
