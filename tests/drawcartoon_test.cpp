@@ -12,6 +12,7 @@
 #include "molecule/elements.h"
 #include "molecule/molecule3D.h"
 #include "molecule/sharedscene.h"
+#include "render/convexfill.h"
 #include "shapes/backbonespline.h"
 #include "shapes/ribbonmesh.h"
 #include "support/headless.h"
@@ -134,6 +135,30 @@ TEST(DrawCartoon, DepthOrderAndPicking) {
     }
     EXPECT_EQ(findcartoonat(scene.model, scene.molecule, columnof(LOOPRESIDUE), y), LOOPRESIDUE);
     EXPECT_EQ(findcartoonat(scene.model, scene.molecule, 5, 5), -1);
+  }
+}
+
+// The row filler paints the pixels whose centres lie inside, in either winding, and survives
+// corners far outside the bitmap (a face near the eye).
+TEST(ConvexFill, PixelCentresInsideAreFilled) {
+  struct fillcase {
+    int corners[8];
+    int nbcorners;
+    int nblit;
+  };
+  // clang-format off
+  const fillcase Cases[] = {
+      {{10, 10, 20, 10, 20, 15, 10, 15}, 4, 50},   // a 10 x 5 box
+      {{10, 15, 20, 15, 20, 10, 10, 10}, 4, 50},   // the same, wound the other way
+      {{0, 0, 8, 0, 0, 8, 0, 0},         3, 36},   // a right triangle: rows of 8, 7, ..., 1
+      {{-100000, -5, 100000, -5, 100000, 3, -100000, 3}, 4, 3 * 64},  // rows 0..2 of the bitmap
+      {{5, 5, 9, 5, 9, 5, 5, 5},         4, 0},    // flat: no row centre inside
+  };
+  // clang-format on
+  for (const fillcase& c : Cases) {
+    scopedbitmap bmp(16, 64, 48);
+    fillconvex(bmp.bmp, c.corners, c.nbcorners, makecol(255, 255, 255));
+    EXPECT_EQ(litpixels(bmp.bmp), c.nblit) << c.corners[0] << "," << c.corners[1];
   }
 }
 

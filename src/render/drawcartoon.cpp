@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "geometry/frame.h"
 #include "molecule/meshcache.h"
 #include "render/bonds.h"
+#include "render/convexfill.h"
 #include "render/displayshared.h"
 
 namespace {
@@ -24,18 +27,22 @@ const int NBSHADES = 16;
 
 enum itemkind : unsigned char { ITEMFACE, ITEMATOM, ITEMBOND };
 
-// One thing to paint, by depth; for faces, the shade step.
+// One thing to paint: a face as it is filled (its colour and corners in whole pixels, its index
+// for the pick), an atom or a bond by index.
 struct paintitem {
-  float z;
-  int index;
   itemkind kind;
-  unsigned char shade;
+  int nbcorners;
+  int index;
+  int color;
+  int corners[8];
 };
 
 struct cartoonscratch {
   std::vector<point_3D> aligned;
   std::vector<point_2D> screen;
   std::vector<paintitem> items;
+  // Per item, its depth's order-keeping bits above and its place below: sorted, nearest first.
+  std::vector<std::uint64_t> order;
   std::vector<int> tones;  // palette entry * NBSHADES + shade, packed for the frame's depth
   const cartoonlevel* level = nullptr;
   bool fine = false;
@@ -102,51 +109,63 @@ bool faceshade(const ribbonface& f, const std::vector<point_3D>& p, float& cosin
   return true;
 }
 
-void gatherfaces(const cartoonlevel& level, cartoonscratch& s) {
+// A float's bits as an unsigned number in the float's own order (no NaN comes here).
+std::uint32_t orderbits(float z) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &z, sizeof bits);
+  return (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+}
+
+// Items keep their place in the key's low bits, counted down, so that of equal depths the
+// first gathered is painted first and picked last.
+void additem(cartoonscratch& s, float z, const paintitem& item) {
+  const std::uint32_t place = static_cast<std::uint32_t>(s.items.size());
+  s.order.push_back((static_cast<std::uint64_t>(orderbits(z)) << 32) | (0xFFFFFFFFu - place));
+  s.items.push_back(item);
+}
+
+const paintitem& itemof(const cartoonscratch& s, std::uint64_t key) {
+  return s.items[0xFFFFFFFFu - static_cast<std::uint32_t>(key)];
+}
+
+void gatherfaces(const cartoonmodel& model, const cartoonlevel& level, cartoonscratch& s) {
   for (int i = 0; i < static_cast<int>(level.faces.size()); i++) {
+    const ribbonface& f = level.faces[i];
     float cosine, depth;
-    if (!faceshade(level.faces[i], s.aligned, cosine, depth)) continue;
+    if (!faceshade(f, s.aligned, cosine, depth)) continue;
     const int shade = std::min(NBSHADES - 1, static_cast<int>(cosine * NBSHADES));
-    s.items.push_back({depth, i, ITEMFACE, static_cast<unsigned char>(shade)});
+    paintitem item = {
+        ITEMFACE, f.nbcorners, i, s.tones[model.residuecolor[f.residue] * NBSHADES + shade], {}};
+    for (int j = 0; j < f.nbcorners; j++) {
+      item.corners[2 * j] = static_cast<int>(s.screen[f.corners[j]].x);
+      item.corners[2 * j + 1] = static_cast<int>(s.screen[f.corners[j]].y);
+    }
+    additem(s, depth, item);
   }
 }
 
+// Atoms and bonds whose depth is a number; a NaN place draws nothing anyway.
 void gatheratoms(const cartoonmodel& model, molecule3D& m, cartoonscratch& s) {
-  for (int atom : model.shownatoms)
-    s.items.push_back({m.atoms[atom].alignedorigin.z, atom, ITEMATOM, 0});
+  for (int atom : model.shownatoms) {
+    const float z = m.atoms[atom].alignedorigin.z;
+    if (z == z) additem(s, z, {ITEMATOM, 0, atom, 0, {}});
+  }
   for (int link : model.shownbonds) {
     shape3D& a = m.atoms[m.links[link].atom1];
     shape3D& b = m.atoms[m.links[link].atom2];
     if (!clipbond(a, b)) continue;
-    s.items.push_back({(a.alignedorigin.z + b.alignedorigin.z) / 2, link, ITEMBOND, 0});
+    const float z = (a.alignedorigin.z + b.alignedorigin.z) / 2;
+    if (z == z) additem(s, z, {ITEMBOND, 0, link, 0, {}});
   }
 }
 
-void paintface(const cartoonmodel& model, const ribbonface& f, int shade, const cartoonscratch& s,
-               BITMAP* frame) {
-  const int color = s.tones[model.residuecolor[f.residue] * NBSHADES + shade];
-  const point_2D& a = s.screen[f.corners[0]];
-  const point_2D& b = s.screen[f.corners[1]];
-  const point_2D& c = s.screen[f.corners[2]];
-  if (f.nbcorners == 3) {
-    triangle(frame, static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x),
-             static_cast<int>(b.y), static_cast<int>(c.x), static_cast<int>(c.y), color);
-    return;
-  }
-  const point_2D& d = s.screen[f.corners[3]];
-  const int corners[8] = {static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x),
-                          static_cast<int>(b.y), static_cast<int>(c.x), static_cast<int>(c.y),
-                          static_cast<int>(d.x), static_cast<int>(d.y)};
-  polygon(frame, 4, corners, color);
-}
-
-// Whether the pixel lies inside the face's screen polygon (either winding).
-bool holds(const ribbonface& f, const std::vector<point_2D>& screen, float x, float y) {
+// Whether the pixel lies inside the face's polygon as filled (either winding).
+bool holds(const paintitem& f, float x, float y) {
   bool inside = false;
   for (int j = 0, k = f.nbcorners - 1; j < f.nbcorners; k = j++) {
-    const point_2D& a = screen[f.corners[j]];
-    const point_2D& b = screen[f.corners[k]];
-    if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+    const float ax = f.corners[2 * j], ay = f.corners[2 * j + 1];
+    const float bx = f.corners[2 * k], by = f.corners[2 * k + 1];
+    if ((ay > y) != (by > y) && x < (bx - ax) * (y - ay) / (by - ay) + ax) inside = !inside;
   }
   return inside;
 }
@@ -156,6 +175,7 @@ bool holds(const ribbonface& f, const std::vector<point_2D>& screen, float x, fl
 void drawcartoon(const cartoonmodel& model, molecule3D& m, BITMAP* frame) {
   cartoonscratch& s = scratch();
   s.items.clear();
+  s.order.clear();
   s.level = nullptr;
   s.fine = false;
   if (model.anchor >= 0 && model.anchor < m.nbatoms) {
@@ -166,17 +186,17 @@ void drawcartoon(const cartoonmodel& model, molecule3D& m, BITMAP* frame) {
     generatepointslike(m.atoms[model.anchor], level.offsets.data(), n, s.aligned.data(),
                        s.screen.data());
     packtones(model, s);
-    gatherfaces(level, s);
+    gatherfaces(model, level, s);
     s.level = &level;
     s.fine = &level == &model.fine;
   }
   gatheratoms(model, m, s);
-  // Farthest first; equal depths keep their gathering order, so a frame is the same every time.
-  std::stable_sort(s.items.begin(), s.items.end(),
-                   [](const paintitem& a, const paintitem& b) { return a.z > b.z; });
-  for (const paintitem& item : s.items) {
+  // Nearest first; painted from the far end.
+  std::sort(s.order.begin(), s.order.end());
+  for (auto key = s.order.rbegin(); key != s.order.rend(); ++key) {
+    const paintitem& item = itemof(s, *key);
     switch (item.kind) {
-      case ITEMFACE: paintface(model, s.level->faces[item.index], item.shade, s, frame); break;
+      case ITEMFACE: fillconvex(frame, item.corners, item.nbcorners, item.color); break;
       case ITEMATOM: displaysharedatom(m, item.index, frame); break;
       case ITEMBOND: {
         const moleculelink& link = m.links[item.index];
@@ -196,16 +216,16 @@ void drawcartoonframe(const cartoonmodel& model, molecule3D& molecule, BITMAP* f
 int findcartoonat(const cartoonmodel& model, const molecule3D& m, int x, int y) {
   const cartoonscratch& s = scratch();
   const float px = x + 0.5f, py = y + 0.5f;
-  for (auto item = s.items.rbegin(); item != s.items.rend(); ++item) {
-    if (item->kind == ITEMFACE) {
-      const ribbonface& f = s.level->faces[item->index];
-      if (holds(f, s.screen, px, py)) return model.traceatoms[f.residue];
-    } else if (item->kind == ITEMATOM) {
-      const shape3D& atom = m.atoms[item->index];
-      const float reach = FOCALFACTOR * m.sharedmeshes->meshof(atom, item->index).outerradius /
+  for (std::uint64_t key : s.order) {
+    const paintitem& item = itemof(s, key);
+    if (item.kind == ITEMFACE) {
+      if (holds(item, px, py)) return model.traceatoms[s.level->faces[item.index].residue];
+    } else if (item.kind == ITEMATOM) {
+      const shape3D& atom = m.atoms[item.index];
+      const float reach = FOCALFACTOR * m.sharedmeshes->meshof(atom, item.index).outerradius /
                           std::max(atom.alignedorigin.z, NEARLIMITZ);
       const float dx = px - atom.screenorigin.x, dy = py - atom.screenorigin.y;
-      if (dx * dx + dy * dy <= reach * reach) return item->index;
+      if (dx * dx + dy * dy <= reach * reach) return item.index;
     }
   }
   return -1;
