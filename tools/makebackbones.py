@@ -87,7 +87,7 @@ def sheetrecords(chain, strands):
     return lines
 
 
-HELIX, STRAND, COIL = (-57.0, -47.0), (-120.0, 130.0), (-75.0, 145.0)
+HELIX, HAIRPINSTRAND, COIL = (-57.0, -47.0), (-124.0, 119.0), (-75.0, 145.0)
 
 
 def turntox(residues, first, last):
@@ -109,15 +109,29 @@ def turntox(residues, first, last):
     return [{name: turn(p) for name, p in atoms.items()} for atoms in residues]
 
 
+def turnsheetup(residues, i, j):
+    """Every atom turned about x so that Cα i to Cα j (across a sheet) runs along y: the sheet
+    faces the window."""
+    d = sub(residues[j]["CA"], residues[i]["CA"])
+    a = math.atan2(d[2], d[1])
+    c, s = math.cos(-a), math.sin(-a)
+    def turn(p):
+        return [p[0], p[1] * c - p[2] * s, p[1] * s + p[2] * c]
+    return [{name: turn(p) for name, p in atoms.items()} for atoms in residues]
+
+
 def helicalpeptide():
     dihedrals = [COIL] * 4 + [HELIX] * 18 + [COIL] * 4
     return turntox(peptide(dihedrals), 4, 21), [helixrecord("A", 5, 22)]
 
 
 def hairpin():
-    # Two strands joined by a type I' turn (two residues of positive phi).
-    dihedrals = [COIL] * 2 + [STRAND] * 9 + [(60.0, 30.0), (90.0, 0.0)] + [STRAND] * 9 + [COIL] * 2
-    return peptide(dihedrals), sheetrecords("A", [(3, 11), (14, 22)])
+    # Two strands joined by a turn of two residues; the angles were searched so that every other
+    # pair of residues across the strands is hydrogen-bonded both ways (O to N about 2.9 Å), as
+    # in an antiparallel sheet.
+    turn = [(21.0, 19.0), (144.0, 26.0)]
+    dihedrals = [COIL] * 2 + [HAIRPINSTRAND] * 9 + turn + [HAIRPINSTRAND] * 9 + [COIL] * 2
+    return turnsheetup(turntox(peptide(dihedrals), 2, 10), 6, 17), sheetrecords("A", [(3, 11), (14, 22)])
 
 
 def addligandandwaters(pdb, residues):
@@ -136,7 +150,7 @@ def addligandandwaters(pdb, residues):
 
 
 def dnastrand(pdb, chain, count, phase, direction):
-    """Nucleotides along a right-handed helix of 36 degrees and 3.38 angstroms a step."""
+    """Nucleotides along a right-handed helix of 36 degrees and 3.38 angstroms a step about x."""
     # Cylindrical places (radius, degrees, rise) of the backbone and a base atom, per nucleotide.
     places = [("P", 8.9, 0.0, 0.0), ("OP1", 10.2, 3.0, 0.6), ("OP2", 9.2, -7.0, -1.0),
               ("O5'", 8.0, 8.0, 0.6), ("C5'", 8.2, 16.0, 1.2), ("C4'", 7.8, 25.0, 0.9),
@@ -145,8 +159,8 @@ def dnastrand(pdb, chain, count, phase, direction):
     for k in range(count):
         for name, r, degrees, rise in places:
             a = math.radians(phase + direction * (36.0 * k + degrees))
-            z = direction * (3.38 * k + rise)
-            pdb.add("ATOM", name, " DA", chain, k + 1, [r * math.cos(a), r * math.sin(a), z], name[0])
+            along = direction * (3.38 * k + rise)  # the axis across the window
+            pdb.add("ATOM", name, " DA", chain, k + 1, [along, r * math.cos(a), r * math.sin(a)], name[0])
 
 
 def main(folder):
