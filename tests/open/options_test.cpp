@@ -25,6 +25,8 @@ const optionscase OptionsCases[] = {
     {{"--timeout", "2.5", "a.sdf"},       true,  "timeout"},
     {{"--timeout=7", "a.sdf"},            true,  "timeout"},
     {{"--snapshot", "o.png", "a.sdf"},    true,  "snapshot"},
+    {{"--style", "cartoon", "a.pdb"},     true,  "style"},
+    {{"--style=ball-and-stick", "a.pdb"}, true,  "style"},
     {{"--help"},                          true,  "help"},
     {{"--version"},                       true,  "version"},
     {{"--", "--info"},                    true,  "inputs"},
@@ -40,6 +42,8 @@ const optionscase OptionsCases[] = {
     {{"--timeout", "soon", "a.sdf"},      false, "positive"},
     {{"--timeout", "nan", "a.sdf"},       false, "positive"},
     {{"--info=yes", "a.sdf"},             false, "takes no value"},
+    {{"--style", "ribbons", "a.pdb"},     false, "cartoon or ball-and-stick"},
+    {{"--style"},                         false, "needs a value"},
     {{"--info", "--snapshot", "o.png", "a.sdf"}, false, "together"},
 };
 // clang-format on
@@ -77,6 +81,10 @@ TEST(OpenOptions, EachOptionIsReadAndEachMistakeRefused) {
     EXPECT_EQ(options.help, what == "help");
     EXPECT_EQ(options.version, what == "version");
     EXPECT_EQ(options.snapshot, what == "snapshot" ? "o.png" : "");
+    if (what == "style")
+      EXPECT_TRUE(options.style == "cartoon" || options.style == "ball-and-stick");
+    else
+      EXPECT_EQ(options.style, "");
     if (what == "timeout")
       EXPECT_TRUE(options.timeout == 2.5 || options.timeout == 7);
     else
@@ -98,7 +106,7 @@ TEST(OpenOptions, InputsKeepTheirOrder) {
 TEST(OpenOptions, UsageNamesEveryOptionAndTheKeyCard) {
   const std::string usage = formatusage();
   for (const char* word : {"-i FORMAT", "--smiles", "--info", "--fullscreen", "--timeout",
-                           "--snapshot", "--help", "--version", "Tab", "h, F1", "space"})
+                           "--snapshot", "--style", "--help", "--version", "Tab", "h, F1", "space"})
     EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 
