@@ -25,6 +25,9 @@ const float NEARLIMITZ = 11.0f;
 const float SHADEFLOOR = 0.45f;
 const int NBSHADES = 16;
 
+// Screen coordinates beyond this are held at it: a face that far out is off the frame anyway.
+const float FARPIXELS = 1e6f;
+
 enum itemkind : unsigned char { ITEMFACE, ITEMATOM, ITEMBOND };
 
 // One thing to paint: a face as it is filled (its colour and corners in whole pixels, its index
@@ -128,6 +131,9 @@ const paintitem& itemof(const cartoonscratch& s, std::uint64_t key) {
   return s.items[0xFFFFFFFFu - static_cast<std::uint32_t>(key)];
 }
 
+// A screen coordinate in whole pixels, kept within reach of an int however near the eye it lies.
+int topixel(float v) { return static_cast<int>(std::max(-FARPIXELS, std::min(FARPIXELS, v))); }
+
 void gatherfaces(const cartoonmodel& model, const cartoonlevel& level, cartoonscratch& s) {
   for (int i = 0; i < static_cast<int>(level.faces.size()); i++) {
     const ribbonface& f = level.faces[i];
@@ -137,8 +143,8 @@ void gatherfaces(const cartoonmodel& model, const cartoonlevel& level, cartoonsc
     paintitem item = {
         ITEMFACE, f.nbcorners, i, s.tones[model.residuecolor[f.residue] * NBSHADES + shade], {}};
     for (int j = 0; j < f.nbcorners; j++) {
-      item.corners[2 * j] = static_cast<int>(s.screen[f.corners[j]].x);
-      item.corners[2 * j + 1] = static_cast<int>(s.screen[f.corners[j]].y);
+      item.corners[2 * j] = topixel(s.screen[f.corners[j]].x);
+      item.corners[2 * j + 1] = topixel(s.screen[f.corners[j]].y);
     }
     additem(s, depth, item);
   }
@@ -193,8 +199,9 @@ void drawcartoon(const cartoonmodel& model, molecule3D& m, BITMAP* frame) {
   gatheratoms(model, m, s);
   // Nearest first; painted from the far end.
   std::sort(s.order.begin(), s.order.end());
-  for (auto key = s.order.rbegin(); key != s.order.rend(); ++key) {
-    const paintitem& item = itemof(s, *key);
+  const int nbitems = static_cast<int>(s.order.size());
+  for (int k = nbitems - 1; k >= 0; k--) {
+    const paintitem& item = itemof(s, s.order[k]);
     switch (item.kind) {
       case ITEMFACE: fillconvex(frame, item.corners, item.nbcorners, item.color); break;
       case ITEMATOM: displaysharedatom(m, item.index, frame); break;
