@@ -102,7 +102,7 @@ BITMAP* Target = nullptr;
 void BM_CartoonBuild(benchmark::State& state) {
   const scenerecord record = makeprotein(static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(buildcartoon(record));
-  state.counters["residues"] = static_cast<double>(record.atoms.size() / ATOMSPERRESIDUE);
+  state.counters["residues"] = static_cast<double>(record.atoms.size()) / ATOMSPERRESIDUE;
 }
 
 // One frame as the program draws it: clear, coordinate stages, cartoon, copy.

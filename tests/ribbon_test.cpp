@@ -17,6 +17,7 @@ const float UNIT = 100.0f;  // trace units in one ångström
 // as a helix's C=O point; or a straight trace along x with guides alternating along y.
 std::vector<tracepoint> helixtrace(int n) {
   std::vector<tracepoint> trace;
+  trace.reserve(n);
   for (int k = 0; k < n; k++) {
     const float a = k * 2 * 3.14159265f / 3.6f;
     trace.push_back(
@@ -27,6 +28,7 @@ std::vector<tracepoint> helixtrace(int n) {
 
 std::vector<tracepoint> straighttrace(int n) {
   std::vector<tracepoint> trace;
+  trace.reserve(n);
   for (int k = 0; k < n; k++)
     trace.push_back({{3.8f * UNIT * k, 0, 0}, {0, k % 2 ? -1.0f : 1.0f, 0}});
   return trace;
