@@ -55,6 +55,7 @@ class straightcartoon {
                      carbon.cubesize});
     buildsharedscene(molecule, atoms, {});
     model.shownatoms = {NBRESIDUES};
+    for (int k = 0; k < NBRESIDUES; k++) model.tracecodes.push_back(carbon.colorcode);
     model.palette.assign(StructureColors, StructureColors + 3);
     model.angstrom = UNIT;
     model.anchor = 0;
@@ -134,6 +135,15 @@ TEST(DrawCartoon, DepthOrderAndPicking) {
       EXPECT_EQ(picked, HELIXRESIDUE);
     }
     EXPECT_EQ(findcartoonat(scene.model, scene.molecule, columnof(LOOPRESIDUE), y), LOOPRESIDUE);
+    // A highlighted Cα shows its residue in the highlight's red, the rest keeps its colours.
+    if (ligandz > 0) {
+      scene.molecule.atoms[HELIXRESIDUE].colorcode += 1000;
+      drawcartoonframe(scene.model, scene.molecule, frame.bmp);
+      const int red = getpixel(frame.bmp, x, y);
+      EXPECT_GT(getr(red), 3 * getb(red));
+      const int other = getpixel(frame.bmp, columnof(HELIXRESIDUE - 2), y);
+      EXPECT_GT(getb(other), getg(other));
+    }
     EXPECT_EQ(findcartoonat(scene.model, scene.molecule, 5, 5), -1);
   }
 }

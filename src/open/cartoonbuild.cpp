@@ -60,6 +60,7 @@ cartoonmodel buildcartoon(const scenerecord& record) {
     for (const polymerresidue& residue : chain.residues) {
       structure.push_back(residue.structure);
       model.traceatoms.push_back(residue.trace);
+      model.tracecodes.push_back(record.atoms[residue.trace].colorcode);
       model.residuecolor.push_back(structurecolorindex(residue.structure));
     }
     appendribbon(fine, samplebackbone(trace, FINESAMPLES), structure, FINESIDES, UNITSPERANGSTROM,

@@ -30,6 +30,7 @@ class cartoonmodel {
  public:
   cartoonlevel fine, coarse;
   std::vector<int> traceatoms;    // per residue (a face's residue), its Cα or P atom
+  std::vector<int> tracecodes;    // per residue, its trace atom's colour code when built
   std::vector<int> residuecolor;  // per residue, an index into palette
   std::vector<rgbcolor> palette;
   std::vector<int> shownatoms;  // atoms outside the polymers, drawn as balls, by index

@@ -12,6 +12,7 @@
 #include "geometry/frame.h"
 #include "molecule/meshcache.h"
 #include "render/bonds.h"
+#include "render/colortable.h"
 #include "render/convexfill.h"
 #include "render/displayshared.h"
 
@@ -76,12 +77,21 @@ const cartoonlevel& chooselevel(const cartoonmodel& model, const molecule3D& m) 
   return pixels >= FINEPIXELSPERANGSTROM ? model.fine : model.coarse;
 }
 
-void packtones(const cartoonmodel& model, cartoonscratch& s) {
-  s.tones.resize(model.palette.size() * NBSHADES);
-  for (size_t p = 0; p < model.palette.size(); p++)
+// The first residue whose trace atom shows another colour code than it was built with, or -1.
+int findhighlighted(const cartoonmodel& model, const molecule3D& m) {
+  for (size_t k = 0; k < model.traceatoms.size() && k < model.tracecodes.size(); k++)
+    if (m.atoms[model.traceatoms[k]].colorcode != model.tracecodes[k]) return static_cast<int>(k);
+  return -1;
+}
+
+// The palette's tones, then one more row for the highlighted residue's colour.
+void packtones(const cartoonmodel& model, const rgbcolor& highlight, cartoonscratch& s) {
+  const size_t nbcolors = model.palette.size() + 1;
+  s.tones.resize(nbcolors * NBSHADES);
+  for (size_t p = 0; p < nbcolors; p++)
     for (int k = 0; k < NBSHADES; k++) {
       const float f = SHADEFLOOR + (1 - SHADEFLOOR) * k / (NBSHADES - 1);
-      const rgbcolor& c = model.palette[p];
+      const rgbcolor& c = p < model.palette.size() ? model.palette[p] : highlight;
       s.tones[p * NBSHADES + k] =
           makecol(static_cast<int>(c.r * f), static_cast<int>(c.g * f), static_cast<int>(c.b * f));
     }
@@ -134,14 +144,16 @@ const paintitem& itemof(const cartoonscratch& s, std::uint64_t key) {
 // A screen coordinate in whole pixels, kept within reach of an int however near the eye it lies.
 int topixel(float v) { return static_cast<int>(std::max(-FARPIXELS, std::min(FARPIXELS, v))); }
 
-void gatherfaces(const cartoonmodel& model, const cartoonlevel& level, cartoonscratch& s) {
+void gatherfaces(const cartoonmodel& model, const cartoonlevel& level, int highlighted,
+                 cartoonscratch& s) {
+  const int highlightcolor = static_cast<int>(model.palette.size());
   for (int i = 0; i < static_cast<int>(level.faces.size()); i++) {
     const ribbonface& f = level.faces[i];
     float cosine, depth;
     if (!faceshade(f, s.aligned, cosine, depth)) continue;
     const int shade = std::min(NBSHADES - 1, static_cast<int>(cosine * NBSHADES));
-    paintitem item = {
-        ITEMFACE, f.nbcorners, i, s.tones[model.residuecolor[f.residue] * NBSHADES + shade], {}};
+    const int color = f.residue == highlighted ? highlightcolor : model.residuecolor[f.residue];
+    paintitem item = {ITEMFACE, f.nbcorners, i, s.tones[color * NBSHADES + shade], {}};
     for (int j = 0; j < f.nbcorners; j++) {
       item.corners[2 * j] = topixel(s.screen[f.corners[j]].x);
       item.corners[2 * j + 1] = topixel(s.screen[f.corners[j]].y);
@@ -191,8 +203,11 @@ void drawcartoon(const cartoonmodel& model, molecule3D& m, BITMAP* frame) {
     s.screen.resize(n);
     generatepointslike(m.atoms[model.anchor], level.offsets.data(), n, s.aligned.data(),
                        s.screen.data());
-    packtones(model, s);
-    gatherfaces(model, level, s);
+    const int highlighted = findhighlighted(model, m);
+    const rgbcolor highlight =
+        lookupcolor(highlighted >= 0 ? m.atoms[model.traceatoms[highlighted]].colorcode : 0);
+    packtones(model, highlight, s);
+    gatherfaces(model, level, highlighted, s);
     s.level = &level;
     s.fine = &level == &model.fine;
   }

@@ -11,8 +11,9 @@ struct BITMAP;
 // After the molecule's coordinate stages: the ribbon moves and turns with the anchor atom. Its
 // level of detail follows how many pixels an ångström spans at the trace's mean depth. Faces
 // turned away or reaching nearer than the near limit are passed over; the rest are filled in
-// their residue's colour, darker the more they slant from the eye. The molecule must have
-// sharedmeshes; only its shown atoms and bonds are drawn.
+// their residue's colour, darker the more they slant from the eye; a residue whose trace atom's
+// colour code is no longer the one it was built with (it is highlighted) in that code's colour. The
+// molecule must have sharedmeshes; only its shown atoms and bonds are drawn.
 void drawcartoon(const cartoonmodel& model, molecule3D& molecule, BITMAP* frame);
 
 // Clears the frame, runs the molecule's coordinate stages and draws the cartoon.
