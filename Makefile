@@ -183,9 +183,10 @@ memcheck: deps ## the viewer under valgrind memcheck
 bench: deps ## the frame benchmark and the running viewer measured
 	$(call install_missing,$(BENCH_PACKAGES) $(WINDOW_PACKAGES))
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	cmake --build $(BUILD) -j $(JOBS) --target molspin molspin-open framebench pacebench startlatency bigscene fakejoystick structurebench
+	cmake --build $(BUILD) -j $(JOBS) --target molspin molspin-open framebench pacebench startlatency bigscene fakejoystick structurebench cartoonbench
 	$(BUILD)/bench/framebench
 	$(BUILD)/bench/structurebench
+	$(BUILD)/bench/cartoonbench
 	$(BUILD)/bench/bigscene 100000
 	$(BUILD)/bench/bigscene 100000 turned cubes
 	bash bench/viewer.sh $(BUILD)/molspin $(BUILD)/bench/startlatency $(BUILD)/bench/pacebench

@@ -211,6 +211,32 @@ TEST_F(Pointer, ClickHighlightsTheAtomUnderItAndEmptySpaceClears) {
   EXPECT_TRUE(state.framestale);
 }
 
+// A source that draws its scenes its own way (a cartoon) says what is under a click.
+TEST(PointerSource, ClickAsksTheSourcesOwnPick) {
+  molecule3D molecule(BENZENE);
+  molecule.generateall();
+  scenesource source = cataloguescenes();
+  int asked = 0;
+  source.findatom = [&asked](const molecule3D&, int x, int y) {
+    asked++;
+    return x > 400 && y > 300 ? 4 : -1;  // atom 5 fills the lower right
+  };
+  loopstate state(molecule, source);
+  pointerstate pointer;
+  mousereading now;
+  pointerstep(pointer, state, now);
+  for (const int x : {600, 100}) {
+    now.x = now.pressx = x;
+    now.y = now.pressy = 500;
+    now.left = true;
+    pointerstep(pointer, state, now);
+    now.left = false;
+    pointerstep(pointer, state, now);
+    EXPECT_EQ(state.selectedatom, x > 400 ? 5 : 0) << x;
+  }
+  EXPECT_EQ(asked, 2);
+}
+
 // A press and release between two reads reads as held once, so it still clicks.
 TEST_F(Pointer, PressWanderingWithinTheSlopIsStillAClick) {
   const shape3D& atom = molecule.atoms[0];

@@ -43,7 +43,10 @@ void runframes(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystick
     else
       state.pendingkey = 0;
     if (state.framestale) {
-      drawframe(state.molecule, buffer);
+      if (state.scenes.drawscene)
+        state.scenes.drawscene(state.molecule, buffer);
+      else
+        drawframe(state.molecule, buffer);
       if (state.scenes.drawover) state.scenes.drawover(buffer);
       showframe(buffer, copy);
       state.framestale = false;

@@ -71,7 +71,9 @@ void moveby(loopstate& state, int dx, int dy) {
 }
 
 void pick(loopstate& state, int x, int y) {
-  const int n = findatomat(state.molecule, x, y) + 1;
+  const int n = (state.scenes.findatom ? state.scenes.findatom(state.molecule, x, y)
+                                       : findatomat(state.molecule, x, y)) +
+                1;
   if (n == state.selectedatom) return;
   selectatom(state, n);
   state.framestale = true;

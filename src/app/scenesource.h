@@ -30,6 +30,11 @@ class scenesource {
   std::function<void()> readpointer;
   // Drawn over every frame of the molecule before it is shown.
   std::function<void(BITMAP* buffer)> drawover;
+  // Draws a whole frame of the molecule in place of drawframe, in a style of the source's own.
+  std::function<void(molecule3D& molecule, BITMAP* buffer)> drawscene;
+  // The atom (by index, -1 for none) under a pixel of the frame drawscene drew last, in place of
+  // findatomat.
+  std::function<int(const molecule3D& molecule, int x, int y)> findatom;
 };
 
 // The ten built-in scenes, titled "molspin - <name>".

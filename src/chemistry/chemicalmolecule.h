@@ -12,7 +12,9 @@ struct chemicalatom {
   std::string residuename;     // PDB and mmCIF (and MOL2 substructures); empty elsewhere
   int residuenumber = 0;
   std::string chainid;
-  int serial = 0;  // the atom's number in the file
+  int serial = 0;      // the atom's number in the file
+  std::string name;    // the file's atom name ("CA", "OP1"); empty where it gives none
+  char structure = 0;  // its residue's 'H' helix, 'E' strand or 'L' other; 0 until known
 };
 
 struct chemicalbond {

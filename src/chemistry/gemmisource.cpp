@@ -45,6 +45,28 @@ class gemmistate {
   void convertmodel(const gemmi::Model& model, chemicalmolecule& molecule, readreport& report);
 };
 
+// The file's helix and sheet records marked on the chain's residues, by place in the chain: 'H',
+// 'E' or 'L'; all 0 when the file has no such records.
+std::vector<char> markstructure(const gemmi::Structure& structure, const gemmi::Chain& chain) {
+  std::vector<char> marks(chain.residues.size(), 0);
+  if (structure.helices.empty() && structure.sheets.empty()) return marks;
+  std::fill(marks.begin(), marks.end(), 'L');
+  auto find = [&](const gemmi::AtomAddress& address) {
+    for (size_t i = 0; i < chain.residues.size(); i++)
+      if (chain.residues[i].seqid == address.res_id.seqid) return static_cast<long>(i);
+    return -1L;
+  };
+  auto mark = [&](const gemmi::AtomAddress& start, const gemmi::AtomAddress& end, char kind) {
+    if (start.chain_name != chain.name) return;
+    const long first = find(start), last = find(end);
+    for (long i = first; first >= 0 && i <= last; i++) marks[i] = kind;
+  };
+  for (const gemmi::Helix& helix : structure.helices) mark(helix.start, helix.end, 'H');
+  for (const gemmi::Sheet& sheet : structure.sheets)
+    for (const gemmi::Sheet::Strand& strand : sheet.strands) mark(strand.start, strand.end, 'E');
+  return marks;
+}
+
 void convertatom(const gemmi::Chain& chain, const gemmi::Residue& residue,
                  const gemmi::Atom& source, chemicalatom& atom) {
   atom.atomicnumber = source.element.atomic_number();
@@ -56,6 +78,7 @@ void convertatom(const gemmi::Chain& chain, const gemmi::Residue& residue,
   atom.residuenumber = residue.seqid.num.value;
   atom.chainid = chain.name;
   atom.serial = source.serial;
+  atom.name = source.name;
 }
 
 // A residue's place whatever its name, so the residues of a microheterogeneity share one.
@@ -189,9 +212,12 @@ void gemmistate::convertmodel(const gemmi::Model& model, chemicalmolecule& molec
   molecule = chemicalmolecule();
   molecule.title = title;
   std::vector<keptatom> kept = choosefirstconformers(model);
+  std::map<const gemmi::Chain*, std::vector<char>> marks;
+  for (const gemmi::Chain& chain : model.chains) marks[&chain] = markstructure(structure, chain);
   for (const keptatom& k : kept) {
     molecule.atoms.emplace_back();
     convertatom(*k.chain, *k.residue, *k.atom, molecule.atoms.back());
+    molecule.atoms.back().structure = marks[k.chain][k.residue - k.chain->residues.data()];
     molecule.charge += k.atom->charge;
     if (molecule.atoms.back().atomicnumber == 0)
       report.addwarning("atom " + std::to_string(k.atom->serial) + ": unknown element");

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <exception>
 
+#include "chemistry/backbonestructure.h"
 #include "chemistry/coordinatelimit.h"
 #include "chemistry/gemmisource.h"
 #include "chemistry/gzinput.h"
@@ -124,6 +125,7 @@ readstatus moleculereader::readnext(chemicalmolecule& molecule) {
     status = READ_FAILED;
   }
   if (status == READ_MOLECULE) {
+    completestructure(molecule);
     nbread++;
   } else {
     source.reset();  // later calls end at once, and the file is closed

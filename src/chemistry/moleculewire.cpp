@@ -8,6 +8,7 @@ namespace {
 // Smallest encodings, to refuse counts a payload cannot hold before allocating for them.
 const size_t MINATOMBYTES = 4 + 4 + 24 + 4 + 4 + 4 + 4;
 const size_t MINBONDBYTES = 12;
+const size_t MINNAMEBYTES = 4 + 1;
 
 void putint(std::string& out, int32_t value) {
   out.append(reinterpret_cast<const char*>(&value), sizeof value);
@@ -95,6 +96,25 @@ bool takebond(wirereader& in, int nbatoms, chemicalbond& bond) {
          bond.order >= 1 && bond.order <= 3;
 }
 
+// Atom names and secondary structure follow the bonds, one entry an atom, so the fields before
+// them keep their places.
+void putbackbone(std::string& out, const chemicalmolecule& molecule) {
+  putint(out, int32_t(molecule.atoms.size()));
+  for (const chemicalatom& atom : molecule.atoms) {
+    putstring(out, atom.name);
+    out += atom.structure;
+  }
+}
+
+void takebackbone(wirereader& in, chemicalmolecule& molecule) {
+  if (in.takecount(MINNAMEBYTES) != molecule.atoms.size()) in.ok = false;
+  for (chemicalatom& atom : molecule.atoms) {
+    if (!in.ok) return;
+    atom.name = in.takestring();
+    in.take(&atom.structure, 1);
+  }
+}
+
 }  // namespace
 
 void appendframe(std::string& out, char tag, const std::string& payload) {
@@ -133,6 +153,7 @@ std::string encodemolecule(const chemicalmolecule& molecule) {
     putint(out, bond.atom2);
     putint(out, bond.order);
   }
+  putbackbone(out, molecule);
   return out;
 }
 
@@ -147,6 +168,7 @@ bool decodemolecule(const std::string& payload, chemicalmolecule& molecule) {
   molecule.bonds.resize(in.takecount(MINBONDBYTES));
   for (chemicalbond& bond : molecule.bonds)
     if (!takebond(in, molecule.atoms.size(), bond)) in.ok = false;
+  takebackbone(in, molecule);
   return in.ok && in.at == payload.size();
 }
 

@@ -37,6 +37,13 @@ std::string firstlogged() {
   return "";
 }
 
+// The toolkit keeps PDB atom names in their padded columns (" CA ").
+std::string trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 void convertatom(OpenBabel::OBAtom* source, chemicalatom& atom) {
   atom.atomicnumber = source->GetAtomicNum();
   atom.symbol = findelement(atom.atomicnumber).symbol;
@@ -52,6 +59,7 @@ void convertatom(OpenBabel::OBAtom* source, chemicalatom& atom) {
     char chain = residue->GetChain();
     if (chain != ' ' && chain != '\0') atom.chainid = std::string(1, chain);
     if (int serial = residue->GetSerialNum(source)) atom.serial = serial;
+    atom.name = trimmed(residue->GetAtomID(source));
   }
 }
 

@@ -113,3 +113,17 @@ void shape3D::generatescreenpointcoords() {
 }
 
 void shape3D::generatescreenorigincoords() { projectpoint(alignedorigin, screenorigin); }
+
+void generatepointslike(const shape3D& shape, const point_3D* offsets, int n, point_3D* aligned,
+                        point_2D* screen) {
+  const rotation r = lookuprotation(shape.anglex, shape.angley, shape.anglez);
+  const point_3D& origin = shape.worldorigin;
+  for (int i = 0; i < n; i++) {
+    point_3D world;
+    world.x = offsets[i].x + origin.x;
+    world.y = offsets[i].y + origin.y;
+    world.z = offsets[i].z + origin.z;
+    alignpoint(world, aligned[i], r);
+    projectpoint(aligned[i], screen[i]);
+  }
+}

@@ -82,4 +82,10 @@ class shape3D {
   void printfaces();
 };
 
+// Points that move with a shape without being its own: offsets from its world origin taken
+// through the same world, aligned and screen stages as its points, with its angles and the
+// camera. aligned and screen each hold n points.
+void generatepointslike(const shape3D& shape, const point_3D* offsets, int n, point_3D* aligned,
+                        point_2D* screen);
+
 #endif

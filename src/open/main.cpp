@@ -13,6 +13,7 @@
 #include "geometry/frame.h"
 #include "geometry/trigo.h"
 #include "molecule/molecule3D.h"
+#include "open/cartoonview.h"
 #include "open/filescenes.h"
 #include "open/keycard.h"
 #include "open/openoptions.h"
@@ -27,7 +28,6 @@
 #include "platform/startpicture.h"
 #include "platform/startup.h"
 #include "platform/window.h"
-#include "render/drawframe.h"
 #include "render/statusband.h"
 
 namespace {
@@ -63,6 +63,18 @@ int showscenes(const openoptions& options, filescenes& scenes) {
   }
 
   const bool joystickpresent = installjoystick();
+  // Each scene's cartoon is built as it is shown; the frames and picks follow its style.
+  cartoonview view;
+  view.style = options.style;
+  const auto buildscene = scenes.source.buildsceneandcamera;
+  scenes.source.buildsceneandcamera = [&view, &scenes, buildscene](molecule3D& m, int n) {
+    buildscene(m, n);
+    view.show(scenes.records[n]);
+  };
+  scenes.source.drawscene = [&view](molecule3D& m, BITMAP* frame) { view.draw(m, frame); };
+  scenes.source.findatom = [&view](const molecule3D& m, int x, int y) {
+    return view.findatom(m, x, y);
+  };
   molecule3D molecule(-1);
   scenes.source.buildsceneandcamera(molecule, 0);
   loopstate state(molecule, scenes.source);
@@ -89,7 +101,7 @@ int showscenes(const openoptions& options, filescenes& scenes) {
   // The first molecule at once, with no start-up picture before it.
   BITMAP* buffer = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
   screencopy copy;
-  drawframe(molecule, buffer);
+  view.draw(molecule, buffer);
   scenes.source.drawover(buffer);
   showframe(buffer, copy);
   state.framestale = false;
@@ -150,7 +162,7 @@ int main(int argc, char** argv) {
   if (scenes.records.empty()) return EXITNOMOLECULE;
   if (!options.snapshot.empty()) {
     scenes.feed.stop();
-    if (savesnapshot(scenes.records[0], options.snapshot)) return 0;
+    if (savesnapshot(scenes.records[0], options.snapshot, options.style)) return 0;
     std::fprintf(stderr, "%s\n",
                  makeprintable("molspin-open: cannot write " + options.snapshot).c_str());
     return 1;

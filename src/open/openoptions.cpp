@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "open/cartoonview.h"
+
 namespace {
 
 bool readseconds(const std::string& text, double& seconds) {
@@ -55,7 +57,8 @@ bool parseoptions(const std::vector<std::string>& arguments, openoptions& option
       inlinevalue = true;
     }
     const bool takesvalue = argument == "-i" || argument == "--smiles" || argument == "--timeout" ||
-                            argument == "--memory-limit" || argument == "--snapshot";
+                            argument == "--memory-limit" || argument == "--snapshot" ||
+                            argument == "--style";
     if (takesvalue && !inlinevalue) {
       if (i + 1 >= arguments.size()) return refuse(options, argument + " needs a value");
       value = arguments[++i];
@@ -78,6 +81,10 @@ bool parseoptions(const std::vector<std::string>& arguments, openoptions& option
     } else if (argument == "--snapshot") {
       if (value.empty()) return refuse(options, "--snapshot needs a picture file");
       options.snapshot = value;
+    } else if (argument == "--style") {
+      if (!isstylename(value))
+        return refuse(options, "--style needs cartoon or ball-and-stick, not '" + value + "'");
+      options.style = value;
     } else if (argument == "--info") {
       options.info = true;
     } else if (argument == "--fullscreen") {
@@ -112,6 +119,8 @@ std::string formatusage() {
          std::to_string(DEFAULTMEMORYLIMIT) +
          ")\n"
          "  --snapshot OUT     no window: draw the first scene into OUT (.png or .bmp)\n"
+         "  --style STYLE      cartoon or ball-and-stick for every scene (default: cartoon\n"
+         "                     where a polymer chain has 20 residues or more)\n"
          "  --help             this text\n"
          "  --version          the program's version\n"
          "\n"

@@ -29,6 +29,7 @@ class openoptions {
   bool help = false;
   bool version = false;
   std::string snapshot;  // --snapshot: the picture file the first scene is drawn into
+  std::string style;     // --style: a name of Stylenames; empty: each scene's by its content
   std::string error;     // why the command line was refused
 };
 

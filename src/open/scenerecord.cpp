@@ -31,7 +31,7 @@ int tounits(double angstrom) {
 // z alone turns over and the picture keeps the file's hand.
 double scenez(const chemicalatom& atom) { return -atom.z; }
 
-// The atoms' file facts, with residue and chain names kept once in the record's labels.
+// The atoms' file facts, with residue, chain and atom names kept once in the record's labels.
 void keepfacts(const chemicalmolecule& molecule, scenerecord& record) {
   std::unordered_map<std::string, int> known;
   auto label = [&](const std::string& text) {
@@ -43,7 +43,8 @@ void keepfacts(const chemicalmolecule& molecule, scenerecord& record) {
   record.facts.reserve(molecule.atoms.size());
   for (const chemicalatom& atom : molecule.atoms)
     record.facts.push_back({atom.x, atom.y, atom.z, atom.serial, atom.residuenumber,
-                            label(atom.residuename), label(atom.chainid)});
+                            label(atom.residuename), label(atom.chainid), label(atom.name),
+                            atom.structure != 0 ? atom.structure : 'L'});
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ struct atomfacts {
   int residuenumber;  // 0 without a residue
   int residue;        // the residue's name in labels; -1 for none
   int chain;          // the chain's name in labels; -1 for none
+  int name;           // the atom's name ("CA") in labels; -1 for none
+  char structure;     // its residue's 'H' helix, 'E' strand or 'L' other
 };
 
 struct scenebond {
@@ -33,15 +35,15 @@ struct scenebond {
 };
 
 // Small enough to keep every molecule of a 10,000-record file, and a 100,000-atom protein in a few
-// megabytes: four ints an atom for the scene, three doubles and four ints for its facts, and each
-// residue or chain name once.
+// megabytes: four ints an atom for the scene, three doubles, five ints and a char for its facts,
+// and each residue or chain name once.
 class scenerecord {
  public:
   std::string name;  // the molecule's title, or its file's name without folders
   std::string formula;
   std::vector<sceneatom> atoms;
   std::vector<atomfacts> facts;     // one an atom
-  std::vector<std::string> labels;  // residue and chain names, each once
+  std::vector<std::string> labels;  // residue, chain and atom names, each once
   std::vector<scenebond> bonds;
   int zfixfactor = 0;  // camera distance that fits the whole molecule however it is turned
 };

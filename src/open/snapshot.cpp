@@ -9,7 +9,7 @@
 #include "geometry/camera.h"
 #include "geometry/frame.h"
 #include "geometry/trigo.h"
-#include "render/drawframe.h"
+#include "open/cartoonview.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ bool endswithpng(const std::string& path) {
 
 }  // namespace
 
-bool savesnapshot(const scenerecord& record, const std::string& path) {
+bool savesnapshot(const scenerecord& record, const std::string& path, const std::string& style) {
   if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) return false;
   set_color_depth(16);
   init_trigo();
@@ -32,7 +32,10 @@ bool savesnapshot(const scenerecord& record, const std::string& path) {
     resetcamera();
     buildscene(record, molecule);
     BITMAP* buffer = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
-    drawframe(molecule, buffer);
+    cartoonview view;
+    view.style = style;
+    view.show(record);
+    view.draw(molecule, buffer);
     saved = (endswithpng(path) ? save_png(path.c_str(), buffer, nullptr)
                                : save_bmp(path.c_str(), buffer, nullptr)) == 0;
     destroy_bitmap(buffer);

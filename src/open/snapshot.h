@@ -7,7 +7,9 @@
 #include "open/scenerecord.h"
 
 // Draws the record as the window's first frame shows it, at the viewer's colour depth 16, and
-// saves it as PNG (a .png name) or BMP; false when the picture cannot be written.
-bool savesnapshot(const scenerecord& record, const std::string& path);
+// saves it as PNG (a .png name) or BMP; false when the picture cannot be written. style is
+// --style's name, empty for the scene's own.
+bool savesnapshot(const scenerecord& record, const std::string& path,
+                  const std::string& style = "");
 
 #endif

@@ -192,3 +192,20 @@ void displayshared(molecule3D& m, BITMAP* bmp) {
     }
   }
 }
+
+void displaysharedatom(molecule3D& m, int index, BITMAP* bmp) {
+  meshcache& cache = *m.sharedmeshes;
+  const shape3D& atom = m.atoms[index];
+  cachedmesh& mesh = cache.meshof(atom, index);
+  if (!(atom.alignedorigin.z - mesh.outerradius >= NEARZ)) {
+    drawmesh(mesh, atom, bmp);
+    return;
+  }
+  const float silhouette = silhouettepixels(atom, mesh);
+  if (silhouette < LODPIXELS)
+    drawdisc(atom, mesh.outerradius, silhouette, bmp);
+  else if (silhouette < EXACTPIXELS)
+    drawmesh(cache.coarsemeshof(atom, index), atom, bmp);
+  else
+    drawmesh(mesh, atom, bmp);
+}

@@ -34,4 +34,8 @@ const std::vector<unsigned char>& lastatomlooks();
 // behind nearer ones is passed over.
 void displayshared(molecule3D& molecule, BITMAP* bmp);
 
+// One atom of such a molecule, by index, with the look its size on the screen gives it (disc,
+// coarse mesh or mesh), none hidden: for drawings that order atoms among other things.
+void displaysharedatom(molecule3D& molecule, int index, BITMAP* bmp);
+
 #endif

@@ -146,6 +146,40 @@ TEST(ReadFormats, ModelsApartFirstConformerOnly) {
   EXPECT_DOUBLE_EQ(models[1].atoms[0].x, 0.1);
 }
 
+// Each residue's structure in file order, as the file says it (HELIX, SHEET, struct_sheet_range)
+// or, where it says nothing, as its backbone's hydrogen bonds give it: the helix whole, the
+// hairpin's strands short of the two residues each side of the turn whose bonds are bent. The
+// atom names as the file writes them, through either toolkit.
+struct structurecase {
+  const char* file;
+  const char* structure;  // one mark per residue's Cα
+};
+
+// clang-format off
+const structurecase Structurecases[] = {
+    {"helixpeptide.pdb",         "LLLLHHHHHHHHHHHHHHHHHHLLLL"},
+    {"helixpeptide-nohelix.pdb", "LLLLHHHHHHHHHHHHHHHHHHLLLL"},
+    {"helixpeptide.mol2",        "LLLLHHHHHHHHHHHHHHHHHHLLLL"},
+    {"hairpin.pdb",              "LLEEEEEEEEELLEEEEEEEEELL"},
+    {"hairpin.cif",              "LLEEEEEEEEELLEEEEEEEEELL"},
+    {"hairpin-nosheet.pdb",      "LLEEEEEEELLLLLLEEEEEEELL"},
+};
+// clang-format on
+
+TEST(ReadFormats, AtomNamesAndSecondaryStructure) {
+  for (const structurecase& c : Structurecases) {
+    SCOPED_TRACE(c.file);
+    moleculereader reader;
+    std::vector<chemicalmolecule> molecules = readall(reader, fixturepath(c.file));
+    ASSERT_EQ(molecules.size(), 1u);
+    std::string structure;
+    for (const chemicalatom& atom : molecules[0].atoms)
+      if (atom.name == "CA") structure += atom.structure;
+    EXPECT_EQ(structure, c.structure);
+    EXPECT_EQ(molecules[0].atoms[0].name, "N");
+  }
+}
+
 TEST(ReadFormats, UpperCaseSeIsSelenium) {
   moleculereader reader;
   std::vector<chemicalmolecule> molecules =

@@ -135,7 +135,7 @@ TEST(ReadReport, FirstWarningFlattenedFromToolkitBanner) {
 
 TEST(MoleculeWire, RoundTripKeepsEveryField) {
   chemicalmolecule molecule = makeformaldehydelike("a title");
-  molecule.atoms[1] = {8, "O", 1.5, -2.25, 1e-9, "HOH", -7, "B", 12345};
+  molecule.atoms[1] = {8, "O", 1.5, -2.25, 1e-9, "HOH", -7, "B", 12345, "OW", 'E'};
   molecule.charge = -2;
   std::string stream;
   appendframe(stream, WIRE_MOLECULE, encodemolecule(molecule));
@@ -159,6 +159,8 @@ TEST(MoleculeWire, RoundTripKeepsEveryField) {
   EXPECT_EQ(o.residuenumber, -7);
   EXPECT_EQ(o.chainid, "B");
   EXPECT_EQ(o.serial, 12345);
+  EXPECT_EQ(o.name, "OW");
+  EXPECT_EQ(o.structure, 'E');
   ASSERT_EQ(back.bonds.size(), 3u);
   EXPECT_EQ(back.bonds[2].atom1, 2);
   EXPECT_EQ(back.bonds[2].atom2, 3);

@@ -27,6 +27,8 @@ const optionscase OptionsCases[] = {
     {{"--memory-limit", "300", "a.sdf"},  true,  "memorylimit"},
     {{"--memory-limit=300", "a.sdf"},     true,  "memorylimit"},
     {{"--snapshot", "o.png", "a.sdf"},    true,  "snapshot"},
+    {{"--style", "cartoon", "a.pdb"},     true,  "style"},
+    {{"--style=ball-and-stick", "a.pdb"}, true,  "style"},
     {{"--help"},                          true,  "help"},
     {{"--version"},                       true,  "version"},
     {{"--", "--info"},                    true,  "inputs"},
@@ -47,6 +49,8 @@ const optionscase OptionsCases[] = {
     {{"--memory-limit", "99999999999999999999", "a.sdf"}, false, "whole number of MB"},
     {{"--memory-limit", "1048577", "a.sdf"}, false, "whole number of MB"},
     {{"--info=yes", "a.sdf"},             false, "takes no value"},
+    {{"--style", "ribbons", "a.pdb"},     false, "cartoon or ball-and-stick"},
+    {{"--style"},                         false, "needs a value"},
     {{"--info", "--snapshot", "o.png", "a.sdf"}, false, "together"},
 };
 // clang-format on
@@ -84,6 +88,10 @@ TEST(OpenOptions, EachOptionIsReadAndEachMistakeRefused) {
     EXPECT_EQ(options.help, what == "help");
     EXPECT_EQ(options.version, what == "version");
     EXPECT_EQ(options.snapshot, what == "snapshot" ? "o.png" : "");
+    if (what == "style")
+      EXPECT_TRUE(options.style == "cartoon" || options.style == "ball-and-stick");
+    else
+      EXPECT_EQ(options.style, "");
     if (what == "timeout")
       EXPECT_TRUE(options.timeout == 2.5 || options.timeout == 7);
     else
@@ -107,7 +115,7 @@ TEST(OpenOptions, UsageNamesEveryOptionAndTheKeyCard) {
   const std::string usage = formatusage();
   for (const char* word :
        {"-i FORMAT", "--smiles", "--info", "--fullscreen", "--timeout", "--memory-limit MB",
-        "--snapshot", "--help", "--version", "Tab", "h, F1", "space"})
+        "--snapshot", "--style", "--help", "--version", "Tab", "h, F1", "space"})
     EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 

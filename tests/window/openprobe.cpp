@@ -1,5 +1,6 @@
 // What the window tests of molspin-open's mouse need to know without a screen: where the first
-// frame of a file's first molecule draws each atom, and the status band a text makes.
+// frame of a file's first molecule draws each atom (or, in a cartoon, each residue's Cα), and
+// the status band a text makes.
 #include <allegro.h>
 #include <loadpng.h>
 
@@ -7,20 +8,23 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "chemistry/moleculereader.h"
 #include "geometry/camera.h"
 #include "geometry/frame.h"
 #include "geometry/trigo.h"
+#include "open/cartoonview.h"
 #include "open/scenerecord.h"
-#include "render/atompick.h"
-#include "render/drawframe.h"
+#include "open/statusline.h"
 #include "render/statusband.h"
 
 namespace {
 
-// "N X Y" for each atom (1-based) whose centre pixel finds it, as a click there would.
-int printplaces(const char* path) {
+// "N X Y" for each atom (1-based) whose centre pixel finds it, as a click there would; with
+// residues, for each residue of the first frame's cartoon whose Cα (or P) a click at its centre
+// picks, "N X Y STATUS", STATUS the status line that names it.
+int printplaces(const char* path, bool residues) {
   moleculereader reader;
   chemicalmolecule molecule;
   if (!reader.open(path) || reader.readnext(molecule) != READ_MOLECULE) return 1;
@@ -28,12 +32,22 @@ int printplaces(const char* path) {
   molecule3D m(-1);
   resetcamera();
   buildscene(record, m);
+  cartoonview view;
+  view.style = residues ? "" : Stylenames[0];
+  view.show(record);
   BITMAP* frame = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
-  drawframe(m, frame);
-  for (int i = 0; i < m.nbatoms; i++) {
+  view.draw(m, frame);
+  std::vector<int> atoms;
+  if (residues) atoms = view.model.traceatoms;
+  for (int i = 0; !residues && i < m.nbatoms; i++) atoms.push_back(i);
+  for (int i : atoms) {
     const int x = static_cast<int>(m.atoms[i].screenorigin.x);
     const int y = static_cast<int>(m.atoms[i].screenorigin.y);
-    if (findatomat(m, x, y) == i) std::printf("%d %d %d\n", i + 1, x, y);
+    if (view.findatom(m, x, y) != i) continue;
+    if (residues)
+      std::printf("%d %d %d %s\n", i + 1, x, y, formatstatus(record, i + 1, 0).c_str());
+    else
+      std::printf("%d %d %d\n", i + 1, x, y);
   }
   destroy_bitmap(frame);
   return 0;
@@ -55,9 +69,12 @@ int main(int argc, char** argv) {
   if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) return 2;
   set_color_depth(16);
   init_trigo();
-  if (argc == 3 && std::strcmp(argv[1], "places") == 0) return printplaces(argv[2]);
+  if (argc == 3 && std::strcmp(argv[1], "places") == 0) return printplaces(argv[2], false);
+  if (argc == 3 && std::strcmp(argv[1], "residues") == 0) return printplaces(argv[2], true);
   if (argc == 4 && std::strcmp(argv[1], "band") == 0) return saveband(argv[2], argv[3]);
-  std::fprintf(stderr, "usage: openprobe places FILE | openprobe band TEXT OUT.png\n");
+  std::fprintf(stderr,
+               "usage: openprobe places FILE | openprobe residues FILE | openprobe band TEXT "
+               "OUT.png\n");
   return 2;
 }
 END_OF_MAIN()

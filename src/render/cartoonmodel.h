@@ -1,0 +1,51 @@
+// What the cartoon of a scene is made of, built once per scene: ribbon meshes at two levels of
+// detail, each residue's atom and colour, and the atoms that stay balls and sticks.
+#ifndef MOLSPIN_RENDER_CARTOONMODEL_H
+#define MOLSPIN_RENDER_CARTOONMODEL_H
+
+#include <vector>
+
+#include "geometry/shape3D.h"
+#include "molecule/elements.h"
+#include "shapes/ribbonmesh.h"
+
+// One level of detail: the ribbon's faces, and its points as offsets (scene units) from the anchor
+// atom's place, so that they move and turn with the molecule.
+class cartoonlevel {
+ public:
+  std::vector<point_3D> offsets;
+  std::vector<ribbonface> faces;
+};
+
+// Samples a residue and sides a section at the two levels: the fine one where a residue is large
+// on the screen, the coarse one where it is a few pixels.
+const int FINESAMPLES = 4;
+const int FINESIDES = 6;
+const int COARSESAMPLES = 2;
+const int COARSESIDES = 4;
+// At or above this many pixels to the ångström at the molecule's depth, the fine level is drawn.
+const float FINEPIXELSPERANGSTROM = 5.0f;
+
+class cartoonmodel {
+ public:
+  cartoonlevel fine, coarse;
+  std::vector<int> traceatoms;    // per residue (a face's residue), its Cα or P atom
+  std::vector<int> tracecodes;    // per residue, its trace atom's colour code when built
+  std::vector<int> residuecolor;  // per residue, an index into palette
+  std::vector<rgbcolor> palette;
+  std::vector<int> shownatoms;  // atoms outside the polymers, drawn as balls, by index
+  std::vector<int> shownbonds;  // links between two shown atoms, by index
+  int anchor = -1;              // the atom the ribbon's offsets count from; -1: no ribbon
+  float angstrom = 1;           // scene units in one ångström
+  int longestchain = 0;         // residues of the longest polymer chain
+
+  // Fills one level from a mesh whose points are in scene units, anchor at anchorplace.
+  void setlevel(cartoonlevel& level, const ribbonmesh& mesh, const point_3D& anchorplace);
+};
+
+// The colours of the ribbon by secondary structure, in palette order: helix, strand, loop.
+extern const rgbcolor StructureColors[3];
+// The palette index of 'H', 'E' or anything else.
+int structurecolorindex(char structure);
+
+#endif
