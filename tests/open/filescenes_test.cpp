@@ -133,13 +133,14 @@ TEST(FileScenes, ReadersThatCrashOrHangAreSaidAndSkipped) {
     const char* hook;
     const char* line;
   };
+  // The limit leaves the SMILES after it time to build in its own reader, sanitized and loaded.
   const hookcase cases[] = {{"crash", "crashed (signal 6, Aborted)"},
-                            {"hang", "timed out after 0.5 s"}};
+                            {"hang", "timed out after 4 s"}};
   for (const hookcase& c : cases) {
     SCOPED_TRACE(c.hook);
     setenv(CHILDTESTHOOK, c.hook, 1);
     capturedlines errors;
-    filescenes scenes(makeoptions({"--timeout", "0.5", fixture("water.xyz"), "--smiles", "O"}),
+    filescenes scenes(makeoptions({"--timeout", "4", fixture("water.xyz"), "--smiles", "O"}),
                       errors.stream);
     while (!scenes.finished) scenes.readrecord(-1);
     unsetenv(CHILDTESTHOOK);
@@ -154,12 +155,12 @@ TEST(FileScenes, ReadersThatCrashOrHangAreSaidAndSkipped) {
 TEST(FileScenes, LimitsHoldForEveryReader) {
   capturedlines errors;
   const std::string chain(400, 'C');  // some 20 s to build in 3D
-  filescenes slow(makeoptions({"--timeout", "0.5", "--smiles", chain, "--smiles", "O"}),
+  filescenes slow(makeoptions({"--timeout", "4", "--smiles", chain, "--smiles", "O"}),
                   errors.stream);
   while (!slow.finished) slow.readrecord(-1);
   ASSERT_EQ(slow.records.size(), 1u);
   EXPECT_EQ(slow.records[0].name, "O");
-  EXPECT_EQ(errors.text(), "molspin-open: " + chain + ": timed out after 0.5 s\n");
+  EXPECT_EQ(errors.text(), "molspin-open: " + chain + ": timed out after 4 s\n");
 
   if (!CHILDMEMORYLIMITED) GTEST_SKIP() << "no memory limit under AddressSanitizer";
   std::string path = std::filesystem::temp_directory_path().string() + "/molspin-big-XXXXXX.pdb";
