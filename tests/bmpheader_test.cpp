@@ -3,8 +3,10 @@
 
 #include <allegro.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -56,10 +58,17 @@ bmpheader headerof(const bytes& b, long long filesize) {
   return header;
 }
 
+// A name of its own in the temporary folder: ctest runs each test as a process, many at once.
+std::string makeuniquename(const char* stem) {
+  std::string name = testing::TempDir() + stem + "-XXXXXX.bmp";
+  close(mkstemps(&name[0], 4));
+  return name;
+}
+
 class scopedfile {
  public:
   std::string name;
-  explicit scopedfile(const bytes& b) : name(testing::TempDir() + "bmpheader_test.bmp") {
+  explicit scopedfile(const bytes& b) : name(makeuniquename("bmpheader_test")) {
     FILE* file = fopen(name.c_str(), "wb");
     fwrite(b.data(), 1, b.size(), file);
     fclose(file);
@@ -248,7 +257,7 @@ TEST(Bmpheader, FilesTheLibrarySavesAreLoadable) {
   const int depths[] = {8, 24};
   for (int depth : depths) {
     const scopedbitmap picture(depth, 799, 3);
-    const std::string name = testing::TempDir() + "bmpheader_saved.bmp";
+    const std::string name = makeuniquename("bmpheader_saved");
     PALETTE palette;
     get_palette(palette);
     ASSERT_EQ(save_bmp(name.c_str(), picture.bmp, palette), 0);
