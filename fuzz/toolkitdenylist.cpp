@@ -54,6 +54,28 @@ bool shorthinbonds(const std::string& content) {
   return false;
 }
 
+// Its CIF reader's space-group parser runs for minutes on a symmetry operation that holds other
+// characters than an operation's (a 376-byte file took over 25 s).
+bool damagedsymmetryoperation(const std::string& content) {
+  std::istringstream lines(content);
+  std::string line;
+  bool inoperations = false;
+  while (std::getline(lines, line)) {
+    const size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos) continue;
+    if (line.find("_symmetry_equiv_pos_as_xyz") != std::string::npos ||
+        line.find("_space_group_symop_operation_xyz") != std::string::npos) {
+      inoperations = true;
+    } else if (line[first] == '_' || line.compare(first, 5, "loop_") == 0) {
+      inoperations = false;
+    } else if (inoperations && line.find_first_not_of("xyzXYZ0123456789+-*/., '\"\t\r", first) !=
+                                   std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Building 3D coordinates from SMILES runs Open Babel's force field: seconds for a larger
 // string, no fault of ours.
 bool anything(const std::string&) { return true; }
@@ -69,6 +91,7 @@ const toolkitfault ToolkitFaults[] = {
     {"mol", damagedv3000atoms},
     {"mdl", damagedv3000atoms},
     {"hin", shorthinbonds},
+    {"cif", damagedsymmetryoperation},
     {"smi", anything},
     {"can", anything},
 };
