@@ -7,33 +7,11 @@
 
 namespace {
 
-// Open Babel 3.1.1's V3000 reader (MDL formats) takes six fields of every atom line without
-// counting them, and runs past the end of a file cut inside the atom block: both die by SIGSEGV
-// (obabel itself does). "M  V30 index type x y z map" are eight fields.
-const size_t V3000ATOMFIELDS = 8;
-
-size_t countfields(const std::string& line) {
-  std::istringstream words(line);
-  std::string word;
-  size_t nb = 0;
-  while (words >> word) nb++;
-  return nb;
-}
-
-bool damagedv3000atoms(const std::string& content) {
-  std::istringstream lines(content);
-  std::string line;
-  bool inatoms = false;
-  while (std::getline(lines, line)) {
-    if (line.find("BEGIN ATOM") != std::string::npos)
-      inatoms = true;
-    else if (line.find("END ATOM") != std::string::npos)
-      inatoms = false;
-    else if (inatoms && countfields(line) < V3000ATOMFIELDS)
-      return true;
-  }
-  return inatoms;
-}
+// Open Babel 3.1.1's V3000 reader (MDL formats) takes the fields of its lines without counting
+// them: an atom line short of its six fields, an atom block cut off, a short BEGIN line each end
+// in SIGSEGV or a use after free (obabel itself dies on the first two). Any record that may be
+// V3000 stays out.
+bool mayholdv3000(const std::string& content) { return content.find("V30") != std::string::npos; }
 
 // Its HIN reader takes as many bond pairs as an atom line's bond count says, without counting
 // the fields that follow: SIGSEGV past the line's end.
@@ -65,9 +43,9 @@ struct toolkitfault {
 
 // clang-format off
 const toolkitfault ToolkitFaults[] = {
-    {"sdf", damagedv3000atoms},
-    {"mol", damagedv3000atoms},
-    {"mdl", damagedv3000atoms},
+    {"sdf", mayholdv3000},
+    {"mol", mayholdv3000},
+    {"mdl", mayholdv3000},
     {"hin", shorthinbonds},
     {"smi", anything},
     {"can", anything},
