@@ -32,6 +32,14 @@ bool shorthinbonds(const std::string& content) {
   return false;
 }
 
+// Its CIF reader applies the symmetry operations it finds, and on some damaged ones (an
+// unclosed quote running into the next lines) SpaceGroup::AddTransform loops for ever; obabel
+// itself hangs. A small-molecule CIF with a table of operations stays out.
+bool holdssymmetryoperations(const std::string& content) {
+  return content.find("_symmetry_equiv_pos") != std::string::npos ||
+         content.find("_space_group_symop") != std::string::npos;
+}
+
 // Building 3D coordinates from SMILES runs Open Babel's force field: seconds for a larger
 // string, no fault of ours.
 bool anything(const std::string&) { return true; }
@@ -47,6 +55,7 @@ const toolkitfault ToolkitFaults[] = {
     {"mol", mayholdv3000},
     {"mdl", mayholdv3000},
     {"hin", shorthinbonds},
+    {"cif", holdssymmetryoperations},
     {"smi", anything},
     {"can", anything},
 };
