@@ -1,9 +1,6 @@
 // Each known toolkit fault as a row: which formats, and what in the content sets it off.
 #include "toolkitdenylist.h"
 
-#include <cstdlib>
-#include <sstream>
-#include <vector>
 
 namespace {
 
@@ -13,25 +10,6 @@ namespace {
 // V3000 stays out.
 bool mayholdv3000(const std::string& content) { return content.find("V30") != std::string::npos; }
 
-// Its HIN reader takes as many bond pairs as an atom line's bond count says, without counting
-// the fields that follow: SIGSEGV past the line's end.
-const size_t HINBONDCOUNTFIELD = 10;  // "atom n - C ** - charge x y z nbonds (partner type)..."
-
-bool shorthinbonds(const std::string& content) {
-  std::istringstream lines(content);
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::istringstream words(line);
-    std::vector<std::string> fields;
-    for (std::string word; words >> word;) fields.push_back(word);
-    if (fields.size() <= HINBONDCOUNTFIELD) continue;
-    const long nbbonds = std::strtol(fields[HINBONDCOUNTFIELD].c_str(), nullptr, 10);
-    if (nbbonds > 0 && static_cast<size_t>(nbbonds) > (fields.size() - HINBONDCOUNTFIELD - 1) / 2)
-      return true;
-  }
-  return false;
-}
-
 // Its CIF reader applies the symmetry operations it finds, and on some damaged ones (an
 // unclosed quote running into the next lines) SpaceGroup::AddTransform loops for ever; obabel
 // itself hangs. A small-molecule CIF with a table of operations stays out.
@@ -40,8 +18,10 @@ bool holdssymmetryoperations(const std::string& content) {
          content.find("_space_group_symop") != std::string::npos;
 }
 
-// Building 3D coordinates from SMILES runs Open Babel's force field: seconds for a larger
-// string, no fault of ours.
+// Formats out as a whole. Its HIN reader takes the fields of its lines without counting them: a
+// bond count beyond the pairs on an atom line, a "mol" line run into its atoms by a carriage
+// return, each end in SIGSEGV. Building 3D coordinates from SMILES runs its force field: seconds
+// for a larger string, no fault of ours.
 bool anything(const std::string&) { return true; }
 
 struct toolkitfault {
@@ -54,7 +34,7 @@ const toolkitfault ToolkitFaults[] = {
     {"sdf", mayholdv3000},
     {"mol", mayholdv3000},
     {"mdl", mayholdv3000},
-    {"hin", shorthinbonds},
+    {"hin", anything},
     {"cif", holdssymmetryoperations},
     {"smi", anything},
     {"can", anything},
