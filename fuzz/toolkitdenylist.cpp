@@ -1,7 +1,6 @@
 // Each known toolkit fault as a row: which formats, and what in the content sets it off.
 #include "toolkitdenylist.h"
 
-
 namespace {
 
 // Open Babel 3.1.1's V3000 reader (MDL formats) takes the fields of its lines without counting
