@@ -1,83 +1,26 @@
 // Each known toolkit fault as a row: which formats, and what in the content sets it off.
 #include "toolkitdenylist.h"
 
-#include <cstdlib>
-#include <sstream>
-#include <vector>
-
 namespace {
 
-// Open Babel 3.1.1's V3000 reader (MDL formats) takes six fields of every atom line without
-// counting them, and runs past the end of a file cut inside the atom block: both die by SIGSEGV
-// (obabel itself does). "M  V30 index type x y z map" are eight fields.
-const size_t V3000ATOMFIELDS = 8;
+// Open Babel 3.1.1's V3000 reader (MDL formats) takes the fields of its lines without counting
+// them: an atom line short of its six fields, an atom block cut off, a short BEGIN line each end
+// in SIGSEGV or a use after free (obabel itself dies on the first two). Any record that may be
+// V3000 stays out.
+bool mayholdv3000(const std::string& content) { return content.find("V30") != std::string::npos; }
 
-size_t countfields(const std::string& line) {
-  std::istringstream words(line);
-  std::string word;
-  size_t nb = 0;
-  while (words >> word) nb++;
-  return nb;
+// Its CIF reader applies the symmetry operations it finds, and on some damaged ones (an
+// unclosed quote running into the next lines) SpaceGroup::AddTransform loops for ever; obabel
+// itself hangs. A small-molecule CIF with a table of operations stays out.
+bool holdssymmetryoperations(const std::string& content) {
+  return content.find("_symmetry_equiv_pos") != std::string::npos ||
+         content.find("_space_group_symop") != std::string::npos;
 }
 
-bool damagedv3000atoms(const std::string& content) {
-  std::istringstream lines(content);
-  std::string line;
-  bool inatoms = false;
-  while (std::getline(lines, line)) {
-    if (line.find("BEGIN ATOM") != std::string::npos)
-      inatoms = true;
-    else if (line.find("END ATOM") != std::string::npos)
-      inatoms = false;
-    else if (inatoms && countfields(line) < V3000ATOMFIELDS)
-      return true;
-  }
-  return inatoms;
-}
-
-// Its HIN reader takes as many bond pairs as an atom line's bond count says, without counting
-// the fields that follow: SIGSEGV past the line's end.
-const size_t HINBONDCOUNTFIELD = 10;  // "atom n - C ** - charge x y z nbonds (partner type)..."
-
-bool shorthinbonds(const std::string& content) {
-  std::istringstream lines(content);
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::istringstream words(line);
-    std::vector<std::string> fields;
-    for (std::string word; words >> word;) fields.push_back(word);
-    if (fields.size() <= HINBONDCOUNTFIELD) continue;
-    const long nbbonds = std::strtol(fields[HINBONDCOUNTFIELD].c_str(), nullptr, 10);
-    if (nbbonds > 0 && static_cast<size_t>(nbbonds) > (fields.size() - HINBONDCOUNTFIELD - 1) / 2)
-      return true;
-  }
-  return false;
-}
-
-// Its CIF reader's space-group parser runs for minutes on a symmetry operation that holds other
-// characters than an operation's (a 376-byte file took over 25 s).
-bool damagedsymmetryoperation(const std::string& content) {
-  std::istringstream lines(content);
-  std::string line;
-  bool inoperations = false;
-  while (std::getline(lines, line)) {
-    const size_t first = line.find_first_not_of(" \t");
-    if (first == std::string::npos) continue;
-    if (line.find("_symmetry_equiv_pos_as_xyz") != std::string::npos ||
-        line.find("_space_group_symop_operation_xyz") != std::string::npos) {
-      inoperations = true;
-    } else if (line[first] == '_' || line.compare(first, 5, "loop_") == 0) {
-      inoperations = false;
-    } else if (inoperations && line.find_first_not_of("xyzXYZ0123456789+-*/., '\"\t\r", first) !=
-                                   std::string::npos) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// Building 3D coordinates from SMILES runs Open Babel's force field: seconds for a larger
-// string, no fault of ours.
+// Formats out as a whole. Its HIN reader takes the fields of its lines without counting them: a
+// bond count beyond the pairs on an atom line, a "mol" line run into its atoms by a carriage
+// return, each end in SIGSEGV. Building 3D coordinates from SMILES runs its force field: seconds
+// for a larger string, no fault of ours.
 bool anything(const std::string&) { return true; }
 
 struct toolkitfault {
@@ -87,11 +30,11 @@ struct toolkitfault {
 
 // clang-format off
 const toolkitfault ToolkitFaults[] = {
-    {"sdf", damagedv3000atoms},
-    {"mol", damagedv3000atoms},
-    {"mdl", damagedv3000atoms},
-    {"hin", shorthinbonds},
-    {"cif", damagedsymmetryoperation},
+    {"sdf", mayholdv3000},
+    {"mol", mayholdv3000},
+    {"mdl", mayholdv3000},
+    {"hin", anything},
+    {"cif", holdssymmetryoperations},
     {"smi", anything},
     {"can", anything},
 };

@@ -99,9 +99,9 @@ TEST(FileScenes, SpaceOnTheLastSceneReadTakesTheNextOrLearnsTheEnd) {
 // once, no, with the title saying what is read, said once however often it is asked; the molecule
 // is taken as soon as it is written.
 TEST(FileScenes, SpaceOnASlowFileNeverWaitsAndSaysWhatIsRead) {
-  char folder[] = "/tmp/filescenesXXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  const std::string fifo = std::string(folder) + "/slow.sdf";
+  std::string folder = testing::TempDir() + "filescenesXXXXXX";
+  ASSERT_NE(mkdtemp(&folder[0]), nullptr);
+  const std::string fifo = folder + "/slow.sdf";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   capturedlines errors;
   filescenes scenes(makeoptions({"--timeout", "600", fixture("water.xyz"), fifo}), errors.stream);
@@ -125,7 +125,7 @@ TEST(FileScenes, SpaceOnASlowFileNeverWaitsAndSaysWhatIsRead) {
   EXPECT_TRUE(scenes.finished);
   EXPECT_EQ(errors.text(), "");
   unlink(fifo.c_str());
-  rmdir(folder);
+  rmdir(folder.c_str());
 }
 
 TEST(FileScenes, ReadersThatCrashOrHangAreSaidAndSkipped) {

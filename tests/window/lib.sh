@@ -96,10 +96,11 @@ exitswithin() {
   ! kill -0 "$VIEWERPID" 2>/dev/null
 }
 
-# Waits for the viewer to exit and leaves its exit code in RC.
+# Waits for the viewer to exit and leaves its exit code in RC. A sanitized build on a loaded
+# machine may take seconds over its leak check at exit: the wait allows twenty.
 waitviewer() {
   RC=0
-  for _ in $(seq 100); do
+  for _ in $(seq 400); do
     kill -0 "$VIEWERPID" 2>/dev/null || break
     sleep 0.05
   done
@@ -198,9 +199,10 @@ waitsnapshot() {
 # The title of the program's window (molspin's or molspin-open's), empty when there is none.
 title() { xdotool search --name '^molspin.* - ' getwindowname 2>/dev/null | head -n1; }
 
-# Waits until the window's title is the one given.
+# Waits until the window's title is the one given (twenty seconds at most: a sanitized
+# molspin-open on two busy cores takes seconds to load the toolkit and read a file).
 waittitle() {
-  for _ in $(seq 80); do
+  for _ in $(seq 400); do
     [ "$(title)" = "$1" ] && return 0
     sleep 0.05
   done

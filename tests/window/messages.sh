@@ -30,7 +30,7 @@ done
 
 startx
 startviewer
-sleep 0.8
+waitwindow
 key q
 waitviewer; [ "$RC" = 0 ] || fail "exit code not 0"
 printf '\nError: joystick not found\n\n' >"$WORK/expected"

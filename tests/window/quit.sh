@@ -6,21 +6,21 @@ CLOSEWINDOW=$(dirname "$MOLSPIN")/tests/closewindow
 
 for k in q Q Escape; do
   startviewer
-  sleep 0.5
+  waitwindow
   key "$k"
   waitviewer
   [ "$RC" = 0 ] || fail "$k as first key: exit code $RC"
 done
 
 startviewer
-sleep 0.5
+waitwindow
 key x 6 Tab
 key Escape
 waitviewer; [ "$RC" = 0 ] || fail "Escape after commands"
 
 for state in picture frames; do
   startviewer
-  sleep 0.5
+  waitwindow
   [ "$state" = frames ] && key x && sleep 0.3
   "$CLOSEWINDOW" "molspin" || fail "no viewer window to close"
   waitviewer
