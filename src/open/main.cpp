@@ -13,16 +13,14 @@
 #include "geometry/trigo.h"
 #include "molecule/molecule3D.h"
 #include "open/filescenes.h"
-#include "open/keycard.h"
+#include "open/openkeys.h"
 #include "open/openoptions.h"
-#include "open/picturefile.h"
 #include "open/snapshot.h"
 #include "open/statusline.h"
 #include "platform/joystick.h"
 #include "platform/mouse.h"
 #include "platform/screencopy.h"
 #include "platform/screenmode.h"
-#include "platform/startpicture.h"
 #include "platform/startup.h"
 #include "platform/window.h"
 #include "render/drawframe.h"
@@ -89,22 +87,8 @@ int showscenes(const openoptions& options, filescenes& scenes) {
   showframe(buffer, copy);
   state.framestale = false;
 
-  BITMAP* card = nullptr;
-  scenes.source.takekey = [&](int keycode) {
-    if ((keycode & 0xFF) == PICTUREKEY) {
-      // What the screen shows is the frame last copied to it, status line and all.
-      std::string line;
-      const bool saved = savepicture(copy.shown != nullptr ? copy.shown : buffer, "",
-                                     scenes.records[state.currentmolecule].name, line);
-      std::fprintf(saved ? stdout : stderr, "%s\n", line.c_str());
-      std::fflush(saved ? stdout : stderr);
-      return true;
-    }
-    if (!iskeycardkey(keycode)) return false;
-    if (card == nullptr) card = loadbackbuffer(findstartpicture().c_str());
-    showkeycard(card, copy);
-    return true;
-  };
+  openview view(state, scenes, copy, buffer);
+  scenes.source.takekey = [&](int keycode) { return runopenkey(view, keycode); };
 
   runloop(state, buffer, copy, joystickpresent);
 
@@ -113,7 +97,7 @@ int showscenes(const openoptions& options, filescenes& scenes) {
   molecule.destroymolecule();
   copy.release();
   destroy_bitmap(buffer);
-  if (card != nullptr) destroy_bitmap(card);
+  if (view.card != nullptr) destroy_bitmap(view.card);
   stoplibrary();
   return 0;
 }
