@@ -6,6 +6,7 @@
 #include "app/commands.h"
 #include "app/frameloop.h"
 #include "app/loopstate.h"
+#include "app/measurement.h"
 #include "app/pointer.h"
 #include "chemistry/infoline.h"
 #include "geometry/camera.h"
@@ -24,6 +25,7 @@
 #include "platform/startup.h"
 #include "platform/window.h"
 #include "render/drawframe.h"
+#include "render/measureline.h"
 #include "render/statusband.h"
 
 namespace {
@@ -65,11 +67,12 @@ int showscenes(const openoptions& options, filescenes& scenes) {
   scenes.retitle = [](const std::string& title) { showtitle(title.c_str()); };
   showtitle(scenes.title(0).c_str());
 
-  highlighttrack highlights;
+  measuretrack measured;
   scenes.source.drawover = [&](BITMAP* frame) {
-    highlights.follow(state.currentmolecule, state.selectedatom);
+    measured.follow(state.currentmolecule, state.selectedatom);
+    drawmeasureline(frame, state.molecule, measured.atoms);
     const scenerecord& record = scenes.records[state.currentmolecule];
-    drawstatusband(frame, formatstatus(record, highlights.current, highlights.previous));
+    drawstatusband(frame, formatstatus(record, measured.atoms));
   };
   pointerstate pointer;
   if (setupmouse())

@@ -115,5 +115,8 @@ std::string formatusage() {
          "  left drag               turn the molecule (the window's width is one turn)\n"
          "  right or middle drag    move the molecule with the pointer\n"
          "  wheel                   camera nearer (up) or farther (down)\n"
-         "  click                   highlight the atom under the pointer; on empty space, none\n";
+         "  click                   highlight the atom under the pointer; on empty space, none\n"
+         "\n"
+         "The last two, three or four atoms highlighted give their distance, angle or dihedral\n"
+         "on the status line; Enter or a click on empty space clears them.\n";
 }

@@ -205,3 +205,19 @@ waittitle() {
 litpixels() {
   convert "${1:-$WORK/shot.png}" -fill white +opaque black -format "%[fx:int(mean*w*h+0.5)]" info:
 }
+
+# Polls until the bottom 12 rows of an 800 x 600 screen read the text as molspin-open's status
+# band, drawn by the probe named in the array PROBE, at 5-6-5.
+waitband() {
+  "${PROBE[@]}" band "$1" "$WORK/band.png" || fail "probe could not draw the band"
+  convert "$WORK/band.png" -crop 800x12+0+588 +repage "$WORK/bandrows.png"
+  to565 "$WORK/bandrows.png" "$WORK/band565.png"
+  for _ in $(seq 50); do
+    shoot
+    convert "$WORK/shot.png" -crop 800x12+0+588 +repage "$WORK/shotrows.png"
+    to565 "$WORK/shotrows.png" "$WORK/shot565.png"
+    [ "$(differing "$WORK/shot565.png" "$WORK/band565.png")" = 0 ] && return 0
+    sleep 0.1
+  done
+  fail "the status line does not read '$1'"
+}
