@@ -149,6 +149,13 @@ bool isquitkey(int keycode) {
   return character == 'q' || character == 'Q' || character == KEYESCAPE;
 }
 
+bool isturnkey(int keycode) {
+  const int character = characterof(keycode);
+  for (const charactercommand& command : CharacterCommands)
+    if (command.character == character && command.kind == ROTATE) return true;
+  return false;
+}
+
 void executecommand(loopstate& state, int keycode) {
   const int character = characterof(keycode);
   for (const charactercommand& command : CharacterCommands)

@@ -15,6 +15,12 @@ const float TURNSTEP = 0.1f;  // a turn key or the stick turns by this, 4.5 tabl
 // q, Q and Esc end the program; the loop tests for them before any command runs.
 bool isquitkey(int keycode);
 
+// Whether the code's command turns the molecule (the numeric pad's turns).
+bool isturnkey(int keycode);
+
+// Whether the joystick's last reading turns the molecule (pushed off centre).
+bool joystickturns(const loopstate& state);
+
 // Runs the command of the code's character (a pad key without one counts as the digit or point
 // printed on it), then the arrow command of its key byte.
 // Quitting is the loop's business; pendingkey is left alone.

@@ -6,27 +6,22 @@
 #include "app/commands.h"
 #include "app/frameloop.h"
 #include "app/loopstate.h"
-#include "app/measurement.h"
-#include "app/pointer.h"
+#include "app/spin.h"
 #include "chemistry/infoline.h"
 #include "geometry/camera.h"
 #include "geometry/frame.h"
 #include "geometry/trigo.h"
 #include "molecule/molecule3D.h"
 #include "open/filescenes.h"
-#include "open/openkeys.h"
 #include "open/openoptions.h"
+#include "open/openview.h"
 #include "open/snapshot.h"
-#include "open/statusline.h"
 #include "platform/joystick.h"
-#include "platform/mouse.h"
 #include "platform/screencopy.h"
 #include "platform/screenmode.h"
 #include "platform/startup.h"
 #include "platform/window.h"
 #include "render/drawframe.h"
-#include "render/measureline.h"
-#include "render/statusband.h"
 
 namespace {
 
@@ -67,31 +62,17 @@ int showscenes(const openoptions& options, filescenes& scenes) {
   scenes.retitle = [](const std::string& title) { showtitle(title.c_str()); };
   showtitle(scenes.title(0).c_str());
 
-  measuretrack measured;
-  scenes.source.drawover = [&](BITMAP* frame) {
-    measured.follow(state.currentmolecule, state.selectedatom);
-    drawmeasureline(frame, state.molecule, measured.atoms);
-    const scenerecord& record = scenes.records[state.currentmolecule];
-    drawstatusband(frame, formatstatus(record, measured.atoms));
-  };
-  pointerstate pointer;
-  if (setupmouse())
-    scenes.source.readpointer = [&] {
-      mousereading reading;
-      readmouse(reading);
-      pointerstep(pointer, state, reading);
-    };
-
-  // The first molecule at once, with no start-up picture before it.
   BITMAP* buffer = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
   screencopy copy;
+  openview view(state, scenes, copy, buffer);
+  connectview(view, setupmouse());
+  if (options.spin) view.spin.start(readspinclock());
+
+  // The first molecule at once, with no start-up picture before it.
   drawframe(molecule, buffer);
   scenes.source.drawover(buffer);
   showframe(buffer, copy);
   state.framestale = false;
-
-  openview view(state, scenes, copy, buffer);
-  scenes.source.takekey = [&](int keycode) { return runopenkey(view, keycode); };
 
   runloop(state, buffer, copy, joystickpresent);
 

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "app/commands.h"
 #include "open/keycard.h"
 #include "open/picturefile.h"
 #include "platform/keycodes.h"
@@ -25,8 +26,16 @@ void showcard(openview& view) {
   showkeycard(view.card, view.copy);
 }
 
+void togglespin(openview& view) {
+  if (view.spin.on)
+    view.spin.stop();
+  else
+    view.spin.start(readspinclock());
+}
+
 // clang-format off
 const openkey OpenKeys[] = {
+    {SPINKEY,     0,           togglespin},
     {PICTUREKEY,  0,           savewindow},
     {KEYCARDKEY,  0,           showcard},
     {0,           KEYNUMBERF1, showcard},
@@ -41,6 +50,7 @@ bool matches(const openkey& row, int keycode) {
 }  // namespace
 
 bool runopenkey(openview& view, int keycode) {
+  if (isturnkey(keycode)) view.spin.stop();
   for (const openkey& row : OpenKeys)
     if (matches(row, keycode)) {
       row.action(view);

@@ -14,7 +14,10 @@ struct openkey {
   openaction action;
 };
 
-// Runs the action of the key code's row; false when no row has it, for the viewer's commands.
+const int SPINKEY = 'o';
+
+// Runs the action of the key code's row; false when no row has it, for the viewer's commands. A
+// turn key stops the spin first, and is left for the viewer's commands.
 bool runopenkey(openview& view, int keycode);
 
 #endif

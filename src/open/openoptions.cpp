@@ -69,6 +69,8 @@ bool parseoptions(const std::vector<std::string>& arguments, openoptions& option
       options.info = true;
     } else if (argument == "--fullscreen") {
       options.fullscreen = true;
+    } else if (argument == "--spin") {
+      options.spin = true;
     } else if (argument == "--help" || argument == "-h") {
       options.help = true;
     } else if (argument == "--version") {
@@ -94,6 +96,7 @@ std::string formatusage() {
          "  --smiles SMILES    a molecule built in 3D from the string (may be repeated)\n"
          "  --info             no window: one line per molecule on standard output\n"
          "  --fullscreen       a full-screen mode instead of a window\n"
+         "  --spin             start with the steady turn of o on\n"
          "  --timeout SECONDS  how long a file's reader may take for a molecule (default 20)\n"
          "  --snapshot OUT     no window: draw the first scene into OUT (.png or .bmp)\n"
          "  --help             this text\n"
@@ -109,6 +112,7 @@ std::string formatusage() {
          "  space                   next molecule (after the last, the first again)\n"
          "  h, F1                   the key card, until the next key\n"
          "  p                       save the window as NAME-k.png in the current folder\n"
+         "  o                       start or stop a steady turn (one in 12 s); turns stop it\n"
          "  q, Esc                  quit\n"
          "\n"
          "Mouse:\n"

@@ -20,6 +20,7 @@ class openoptions {
   double timeout = DEFAULTTIMEOUT;
   bool info = false;
   bool fullscreen = false;
+  bool spin = false;  // --spin: the steady turn of o from the start
   bool help = false;
   bool version = false;
   std::string snapshot;  // --snapshot: the picture file the first scene is drawn into

@@ -4,6 +4,9 @@
 #define MOLSPIN_OPEN_OPENVIEW_H
 
 #include "app/loopstate.h"
+#include "app/measurement.h"
+#include "app/pointer.h"
+#include "app/spin.h"
 #include "open/filescenes.h"
 #include "platform/screencopy.h"
 
@@ -16,9 +19,18 @@ class openview {
   screencopy& copy;
   BITMAP* buffer;          // the frame the loop draws into
   BITMAP* card = nullptr;  // the key card, loaded the first time it is asked for
+  spinstate spin;
+  measuretrack measured;  // the atoms the status line measures, as the last frame showed them
+  pointerstate pointer;
 
   openview(loopstate& loop, filescenes& files, screencopy& screen, BITMAP* frame)
       : state(loop), scenes(files), copy(screen), buffer(frame) {}
 };
+
+// Hooks the view into the loop's scene source: its keys before the viewer's commands, the
+// measuring line and status band over every frame, the mouse when there is one (a turning drag
+// stops the spin), and between frames the files' next molecules and the spin's steps (a pushed
+// joystick stops it).
+void connectview(openview& view, bool withmouse);
 
 #endif

@@ -22,6 +22,7 @@ const optionscase OptionsCases[] = {
     {{"--smiles=CCO", "b.pdb"},           true,  "smiles"},
     {{"--info", "a.sdf"},                 true,  "info"},
     {{"--fullscreen", "a.sdf"},           true,  "fullscreen"},
+    {{"--spin", "a.sdf"},                 true,  "spin"},
     {{"--timeout", "2.5", "a.sdf"},       true,  "timeout"},
     {{"--timeout=7", "a.sdf"},            true,  "timeout"},
     {{"--snapshot", "o.png", "a.sdf"},    true,  "snapshot"},
@@ -74,6 +75,7 @@ TEST(OpenOptions, EachOptionIsReadAndEachMistakeRefused) {
     }
     EXPECT_EQ(options.info, what == "info");
     EXPECT_EQ(options.fullscreen, what == "fullscreen");
+    EXPECT_EQ(options.spin, what == "spin");
     EXPECT_EQ(options.help, what == "help");
     EXPECT_EQ(options.version, what == "version");
     EXPECT_EQ(options.snapshot, what == "snapshot" ? "o.png" : "");
@@ -97,8 +99,9 @@ TEST(OpenOptions, InputsKeepTheirOrder) {
 
 TEST(OpenOptions, UsageNamesEveryOptionAndTheKeyCard) {
   const std::string usage = formatusage();
-  for (const char* word : {"-i FORMAT", "--smiles", "--info", "--fullscreen", "--timeout",
-                           "--snapshot", "--help", "--version", "Tab", "h, F1", "space"})
+  for (const char* word :
+       {"-i FORMAT", "--smiles", "--info", "--fullscreen", "--timeout", "--snapshot", "--help",
+        "--version", "--spin", "Tab", "h, F1", "space", "  o   "})
     EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 

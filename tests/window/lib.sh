@@ -3,6 +3,12 @@
 set -euo pipefail
 
 MOLSPIN=$(readlink -f "$1")
+# molspin-open beside the viewer, the probe that draws what it should show, and the fixtures.
+OPEN=$(dirname "$MOLSPIN")/molspin-open
+FIXTURES=$(cd "$(dirname "${BASH_SOURCE[0]}")/../fixtures/molecules" && pwd)
+# The probe reads files in its own process, where the toolkit keeps a few blocks for good.
+PROBE=(env "LSAN_OPTIONS=suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/../chemistry" && pwd)/lsan.supp"
+  "$(dirname "$MOLSPIN")/tests/openprobe")
 WORK=$(mktemp -d)
 XPID=""
 WMPID=""

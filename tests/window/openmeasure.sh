@@ -1,10 +1,6 @@
 # molspin-open measures between clicked atoms: three give the angle at the middle one, four the
 # dihedral, with a line between them on the picture; Enter and a click on empty space clear it.
 source "$(dirname "$0")/lib.sh"
-OPEN=$(dirname "$MOLSPIN")/molspin-open
-PROBE=(env "LSAN_OPTIONS=suppressions=$(cd "$(dirname "$0")/../chemistry" && pwd)/lsan.supp"
-  "$(dirname "$MOLSPIN")/tests/openprobe")
-FIXTURES=$(cd "$(dirname "$0")/../fixtures/molecules" && pwd)
 startx
 
 # Clicks the atoms (1-based) of a fixture where its first frame draws them.

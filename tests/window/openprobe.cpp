@@ -1,13 +1,15 @@
-// What the window tests of molspin-open's mouse need to know without a screen: where the first
-// frame of a file's first molecule draws each atom, and the status band a text makes.
+// What the window tests of molspin-open need to know without a screen: where the first frame of a
+// file's first molecule draws each atom, the status band a text makes, and how far a spin turned.
 #include <allegro.h>
 #include <loadpng.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "app/turnsteps.h"
 #include "chemistry/moleculereader.h"
 #include "geometry/camera.h"
 #include "geometry/frame.h"
@@ -39,6 +41,34 @@ int printplaces(const char* path) {
   return 0;
 }
 
+// The number of table steps, 0 to most, that the spin turns the file's first molecule by for the
+// picture in the shot (compared at 16 bits above the status band), or -1 for none.
+int findturn(const char* path, const char* shotpath, int most) {
+  moleculereader reader;
+  chemicalmolecule molecule;
+  if (!reader.open(path) || reader.readnext(molecule) != READ_MOLECULE) return 1;
+  BITMAP* shot = load_png(shotpath, nullptr);
+  if (shot == nullptr) return 1;
+  molecule3D m(-1);
+  resetcamera();
+  buildscene(convertmolecule(molecule, findbasename(path)), m);
+  BITMAP* frame = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
+  int found = -1;
+  for (int k = 0; k <= most && found < 0; k++) {
+    drawframe(m, frame);
+    bool same = shot->w == frame->w && shot->h == frame->h;
+    for (int y = 0; same && y < frame->h - STATUSBANDHEIGHT; y++)
+      for (int x = 0; same && x < frame->w; x++)
+        same = getpixel(shot, x, y) == getpixel(frame, x, y);
+    if (same) found = k;
+    turnsteps(m, 1, 1);
+  }
+  std::printf("%d\n", found);
+  destroy_bitmap(frame);
+  destroy_bitmap(shot);
+  return 0;
+}
+
 // A black frame with the band along its bottom.
 int saveband(const char* text, const char* path) {
   BITMAP* frame = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
@@ -57,7 +87,11 @@ int main(int argc, char** argv) {
   init_trigo();
   if (argc == 3 && std::strcmp(argv[1], "places") == 0) return printplaces(argv[2]);
   if (argc == 4 && std::strcmp(argv[1], "band") == 0) return saveband(argv[2], argv[3]);
-  std::fprintf(stderr, "usage: openprobe places FILE | openprobe band TEXT OUT.png\n");
+  if (argc == 5 && std::strcmp(argv[1], "findturn") == 0)
+    return findturn(argv[2], argv[3], std::atoi(argv[4]));
+  std::fprintf(stderr,
+               "usage: openprobe places FILE | openprobe band TEXT OUT.png |\n"
+               "       openprobe findturn FILE SHOT.png MOSTSTEPS\n");
   return 2;
 }
 END_OF_MAIN()
