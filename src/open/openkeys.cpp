@@ -33,8 +33,13 @@ void togglespin(openview& view) {
     view.spin.start(readspinclock());
 }
 
+void cyclelabels(openview& view) {
+  view.labels = nextlabelmode(view.labels, view.scenes.records[view.state.currentmolecule]);
+}
+
 // clang-format off
 const openkey OpenKeys[] = {
+    {LABELKEY,    0,           cyclelabels},
     {SPINKEY,     0,           togglespin},
     {PICTUREKEY,  0,           savewindow},
     {KEYCARDKEY,  0,           showcard},

@@ -112,6 +112,7 @@ std::string formatusage() {
          "  space                   next molecule (after the last, the first again)\n"
          "  h, F1                   the key card, until the next key\n"
          "  p                       save the window as NAME-k.png in the current folder\n"
+         "  l                       labels: none, elements, atom names, residues (polymers)\n"
          "  o                       start or stop a steady turn (one in 12 s); turns stop it\n"
          "  q, Esc                  quit\n"
          "\n"

@@ -7,15 +7,34 @@
 #include "open/openkeys.h"
 #include "open/statusline.h"
 #include "platform/mouse.h"
+#include "render/atomlabels.h"
 #include "render/measureline.h"
 #include "render/statusband.h"
 
 namespace {
 
+// The labels' texts, made again only when the scene or the mode changes.
+const std::vector<std::string>& labeltexts(openview& view) {
+  const int scene = view.state.currentmolecule;
+  if (scene != view.labelscene || view.labels != view.labeltextsmode) {
+    view.labeltexts = formatlabels(view.scenes.records[scene], view.labels);
+    view.labelscene = scene;
+    view.labeltextsmode = view.labels;
+  }
+  return view.labeltexts;
+}
+
+void drawlabels(openview& view, BITMAP* frame, const scenerecord& record) {
+  const int highlighted = view.state.selectedatom - 1;
+  drawatomlabels(frame, view.state.molecule, labeltexts(view), highlighted,
+                 formathighlightlabel(record, highlighted, view.labels));
+}
+
 void drawover(openview& view, BITMAP* frame) {
   view.measured.follow(view.state.currentmolecule, view.state.selectedatom);
   drawmeasureline(frame, view.state.molecule, view.measured.atoms);
   const scenerecord& record = view.scenes.records[view.state.currentmolecule];
+  drawlabels(view, frame, record);
   drawstatusband(frame, formatstatus(record, view.measured.atoms));
 }
 

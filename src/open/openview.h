@@ -8,6 +8,7 @@
 #include "app/pointer.h"
 #include "app/spin.h"
 #include "open/filescenes.h"
+#include "open/labeltexts.h"
 #include "platform/screencopy.h"
 
 struct BITMAP;
@@ -22,6 +23,10 @@ class openview {
   spinstate spin;
   measuretrack measured;  // the atoms the status line measures, as the last frame showed them
   pointerstate pointer;
+  labelmode labels = LABELNONE;
+  std::vector<std::string> labeltexts;  // of scene labelscene in mode labeltextsmode
+  int labelscene = -1;
+  labelmode labeltextsmode = LABELNONE;
 
   openview(loopstate& loop, filescenes& files, screencopy& screen, BITMAP* frame)
       : state(loop), scenes(files), copy(screen), buffer(frame) {}
