@@ -176,6 +176,8 @@ bench: deps ## the frame benchmark and the running viewer measured
 	$(BUILD)/bench/framebench
 	$(BUILD)/bench/bigscene 100000
 	$(BUILD)/bench/bigscene 100000 turned cubes
+	$(BUILD)/bench/bigscene 5000
+	$(BUILD)/bench/bigscene 5000 size=1920x1080
 	bash bench/viewer.sh $(BUILD)/molspin $(BUILD)/bench/startlatency $(BUILD)/bench/pacebench
 	bash bench/open.sh $(BUILD)/molspin $(BUILD)/bench/startlatency
 	bash bench/idle.sh $(BUILD)/molspin $(BUILD)/tests/libfakejoystick.so

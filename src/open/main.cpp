@@ -1,6 +1,7 @@
 // molspin-open: the molecules of the user's files, one scene each, in the viewer's frame loop.
 #include <allegro.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/commands.h"
@@ -21,6 +22,7 @@
 #include "platform/screenmode.h"
 #include "platform/startup.h"
 #include "platform/window.h"
+#include "platform/workarea.h"
 #include "render/drawframe.h"
 
 namespace {
@@ -39,6 +41,28 @@ int printinfo(const openoptions& options) {
     nbmolecules++;
   }
   return nbmolecules > 0 ? 0 : EXITNOMOLECULE;
+}
+
+// The frame's size from --size: the desktop's room for "screen", else the size asked when the
+// screen holds it. False, said in one line, for a size larger than the screen.
+bool choosewindowsize(const openoptions& options) {
+  int width = options.width, height = options.height;
+  if (options.screensize) {
+    if (!readworkarea(width, height)) return true;  // no display: the library will say so
+    width = std::clamp(width, MINWINDOWWIDTH, MAXWINDOWWIDTH);
+    height = std::clamp(height, MINWINDOWHEIGHT, MAXWINDOWHEIGHT);
+  } else if (width == 0) {
+    return true;
+  }
+  int screenwidth = 0, screenheight = 0;
+  if (!options.screensize && readscreensize(screenwidth, screenheight) &&
+      (width > screenwidth || height > screenheight)) {
+    std::fprintf(stderr, "molspin-open: --size %dx%d is larger than the screen, %dx%d\n", width,
+                 height, screenwidth, screenheight);
+    return false;
+  }
+  setframesize(width, height);
+  return true;
 }
 
 void reportnographics() {
@@ -103,12 +127,15 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.info) return printinfo(options);
+  if (options.snapshot.empty() && !choosewindowsize(options)) return EXITUSAGE;
 
   filescenes scenes(options);
   while (scenes.records.empty() && !scenes.finished) scenes.readrecord(-1);
   if (scenes.records.empty()) return EXITNOMOLECULE;
   if (!options.snapshot.empty()) {
     scenes.feed.stop();
+    setframesize((options.width != 0 ? options.width : BASEFRAMEWIDTH) * options.picturescale,
+                 (options.height != 0 ? options.height : BASEFRAMEHEIGHT) * options.picturescale);
     if (savesnapshot(scenes.records[0], options.snapshot)) return 0;
     std::fprintf(stderr, "molspin-open: cannot write %s\n", options.snapshot.c_str());
     return 1;

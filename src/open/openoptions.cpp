@@ -17,6 +17,25 @@ bool readseconds(const std::string& text, double& seconds) {
   return true;
 }
 
+bool readnumber(const std::string& text, int lowest, int highest, int& number) {
+  if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  number = std::atoi(text.c_str());
+  return number >= lowest && number <= highest;
+}
+
+// "WIDTHxHEIGHT" within the bounds, or "screen".
+bool readsize(const std::string& text, openoptions& options) {
+  if (text == "screen") {
+    options.screensize = true;
+    return true;
+  }
+  const size_t x = text.find('x');
+  return x != std::string::npos &&
+         readnumber(text.substr(0, x), MINWINDOWWIDTH, MAXWINDOWWIDTH, options.width) &&
+         readnumber(text.substr(x + 1), MINWINDOWHEIGHT, MAXWINDOWHEIGHT, options.height);
+}
+
 bool refuse(openoptions& options, const std::string& why) {
   options.error = why;
   return false;
@@ -46,7 +65,8 @@ bool parseoptions(const std::vector<std::string>& arguments, openoptions& option
       inlinevalue = true;
     }
     const bool takesvalue = argument == "-i" || argument == "--smiles" || argument == "--timeout" ||
-                            argument == "--snapshot";
+                            argument == "--snapshot" || argument == "--size" ||
+                            argument == "--picture-scale";
     if (takesvalue && !inlinevalue) {
       if (i + 1 >= arguments.size()) return refuse(options, argument + " needs a value");
       value = arguments[++i];
@@ -65,6 +85,17 @@ bool parseoptions(const std::vector<std::string>& arguments, openoptions& option
     } else if (argument == "--snapshot") {
       if (value.empty()) return refuse(options, "--snapshot needs a picture file");
       options.snapshot = value;
+    } else if (argument == "--size") {
+      if (!readsize(value, options))
+        return refuse(options, "--size needs WIDTHxHEIGHT (" + std::to_string(MINWINDOWWIDTH) +
+                                   "x" + std::to_string(MINWINDOWHEIGHT) + " to " +
+                                   std::to_string(MAXWINDOWWIDTH) + "x" +
+                                   std::to_string(MAXWINDOWHEIGHT) + ") or screen, not '" + value +
+                                   "'");
+    } else if (argument == "--picture-scale") {
+      if (!readnumber(value, 1, MAXPICTURESCALE, options.picturescale))
+        return refuse(options, "--picture-scale needs a whole number, 1 to " +
+                                   std::to_string(MAXPICTURESCALE) + ", not '" + value + "'");
     } else if (argument == "--info") {
       options.info = true;
     } else if (argument == "--fullscreen") {
@@ -96,9 +127,12 @@ std::string formatusage() {
          "  --smiles SMILES    a molecule built in 3D from the string (may be repeated)\n"
          "  --info             no window: one line per molecule on standard output\n"
          "  --fullscreen       a full-screen mode instead of a window\n"
+         "  --size WxH         a window of W x H pixels (default 800x600); --size screen: the\n"
+         "                     largest the desktop has room for\n"
          "  --spin             start with the steady turn of o on\n"
          "  --timeout SECONDS  how long a file's reader may take for a molecule (default 20)\n"
          "  --snapshot OUT     no window: draw the first scene into OUT (.png or .bmp)\n"
+         "  --picture-scale N  --snapshot draws at N times the window's size (1 to 4)\n"
          "  --help             this text\n"
          "  --version          the program's version\n"
          "\n"
@@ -112,6 +146,7 @@ std::string formatusage() {
          "  space                   next molecule (after the last, the first again)\n"
          "  h, F1                   the key card, until the next key\n"
          "  p                       save the window as NAME-k.png in the current folder\n"
+         "  b                       the same, drawn anew at three times the window's size\n"
          "  l                       labels: none, elements, atom names, residues (polymers)\n"
          "  o                       start or stop a steady turn (one in 12 s); turns stop it\n"
          "  q, Esc                  quit\n"

@@ -7,6 +7,11 @@
 
 constexpr double DEFAULTTIMEOUT = 20;  // seconds a file's reader may take for one molecule
 
+// --size: the window's bounds in pixels, each way.
+const int MINWINDOWWIDTH = 320, MINWINDOWHEIGHT = 240;
+const int MAXWINDOWWIDTH = 7680, MAXWINDOWHEIGHT = 4320;
+const int MAXPICTURESCALE = 4;  // --picture-scale: 1 to this
+
 // One molecule source in command-line order: a file ("-" for standard input) or a SMILES string.
 struct openinput {
   bool smiles = false;
@@ -20,7 +25,10 @@ class openoptions {
   double timeout = DEFAULTTIMEOUT;
   bool info = false;
   bool fullscreen = false;
-  bool spin = false;  // --spin: the steady turn of o from the start
+  bool spin = false;          // --spin: the steady turn of o from the start
+  int width = 0, height = 0;  // --size WIDTHxHEIGHT; 0 for the base frame's
+  bool screensize = false;    // --size screen: the largest window the desktop has room for
+  int picturescale = 1;       // --picture-scale: --snapshot draws at this many times the size
   bool help = false;
   bool version = false;
   std::string snapshot;  // --snapshot: the picture file the first scene is drawn into

@@ -23,6 +23,9 @@ const optionscase OptionsCases[] = {
     {{"--info", "a.sdf"},                 true,  "info"},
     {{"--fullscreen", "a.sdf"},           true,  "fullscreen"},
     {{"--spin", "a.sdf"},                 true,  "spin"},
+    {{"--size", "1280x720", "a.sdf"},     true,  "size"},
+    {{"--size=screen", "a.sdf"},          true,  "screen"},
+    {{"--picture-scale", "3", "a.sdf"},   true,  "scale"},
     {{"--timeout", "2.5", "a.sdf"},       true,  "timeout"},
     {{"--timeout=7", "a.sdf"},            true,  "timeout"},
     {{"--snapshot", "o.png", "a.sdf"},    true,  "snapshot"},
@@ -41,6 +44,18 @@ const optionscase OptionsCases[] = {
     {{"--timeout", "soon", "a.sdf"},      false, "positive"},
     {{"--timeout", "nan", "a.sdf"},       false, "positive"},
     {{"--info=yes", "a.sdf"},             false, "takes no value"},
+    {{"--size", "1280", "a.sdf"},         false, "WIDTHxHEIGHT"},
+    {{"--size", "1280x", "a.sdf"},        false, "WIDTHxHEIGHT"},
+    {{"--size", "x720", "a.sdf"},         false, "WIDTHxHEIGHT"},
+    {{"--size", "319x240", "a.sdf"},      false, "WIDTHxHEIGHT"},
+    {{"--size", "7681x720", "a.sdf"},     false, "WIDTHxHEIGHT"},
+    {{"--size", "800x4321", "a.sdf"},     false, "WIDTHxHEIGHT"},
+    {{"--size", "-800x600", "a.sdf"},     false, "WIDTHxHEIGHT"},
+    {{"--size", "800x600x16", "a.sdf"},   false, "WIDTHxHEIGHT"},
+    {{"--size", "big", "a.sdf"},          false, "WIDTHxHEIGHT"},
+    {{"--picture-scale", "0", "a.sdf"},   false, "1 to 4"},
+    {{"--picture-scale", "5", "a.sdf"},   false, "1 to 4"},
+    {{"--picture-scale", "2.5", "a.sdf"}, false, "1 to 4"},
     {{"--info", "--snapshot", "o.png", "a.sdf"}, false, "together"},
 };
 // clang-format on
@@ -76,6 +91,10 @@ TEST(OpenOptions, EachOptionIsReadAndEachMistakeRefused) {
     EXPECT_EQ(options.info, what == "info");
     EXPECT_EQ(options.fullscreen, what == "fullscreen");
     EXPECT_EQ(options.spin, what == "spin");
+    EXPECT_EQ(options.width, what == "size" ? 1280 : 0);
+    EXPECT_EQ(options.height, what == "size" ? 720 : 0);
+    EXPECT_EQ(options.screensize, what == "screen");
+    EXPECT_EQ(options.picturescale, what == "scale" ? 3 : 1);
     EXPECT_EQ(options.help, what == "help");
     EXPECT_EQ(options.version, what == "version");
     EXPECT_EQ(options.snapshot, what == "snapshot" ? "o.png" : "");

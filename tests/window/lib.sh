@@ -212,18 +212,25 @@ litpixels() {
   convert "${1:-$WORK/shot.png}" -fill white +opaque black -format "%[fx:int(mean*w*h+0.5)]" info:
 }
 
-# Polls until the bottom 12 rows of an 800 x 600 screen read the text as molspin-open's status
-# band, drawn by the probe named in the array PROBE, at 5-6-5.
-waitband() {
-  "${PROBE[@]}" band "$1" "$WORK/band.png" || fail "probe could not draw the band"
-  convert "$WORK/band.png" -crop 800x12+0+588 +repage "$WORK/bandrows.png"
-  to565 "$WORK/bandrows.png" "$WORK/band565.png"
+# Polls until the rows CROP (WxH+X+Y) of the screen are those of a picture at 5-6-5, or fails
+# saying WHAT.
+waitrows() {
+  local picture=$1 crop=$2 what=$3
+  convert "$picture" -crop "$crop" +repage "$WORK/rows.png"
+  to565 "$WORK/rows.png" "$WORK/rows565.png"
   for _ in $(seq 50); do
     shoot
-    convert "$WORK/shot.png" -crop 800x12+0+588 +repage "$WORK/shotrows.png"
+    convert "$WORK/shot.png" -crop "$crop" +repage "$WORK/shotrows.png"
     to565 "$WORK/shotrows.png" "$WORK/shot565.png"
-    [ "$(differing "$WORK/shot565.png" "$WORK/band565.png")" = 0 ] && return 0
+    [ "$(differing "$WORK/shot565.png" "$WORK/rows565.png")" = 0 ] && return 0
     sleep 0.1
   done
-  fail "the status line does not read '$1'"
+  fail "$what"
+}
+
+# Polls until the bottom 12 rows of an 800 x 600 screen read the text as molspin-open's status
+# band, drawn by the probe named in the array PROBE.
+waitband() {
+  "${PROBE[@]}" band "$1" "$WORK/band.png" || fail "probe could not draw the band"
+  waitrows "$WORK/band.png" 800x12+0+588 "the status line does not read '$1'"
 }

@@ -1,5 +1,6 @@
 // What the window tests of molspin-open need to know without a screen: where the first frame of a
-// file's first molecule draws each atom, the status band a text makes, and how far a spin turned.
+// file's first molecule draws each atom, the status band a text makes, how far a spin turned,
+// and the first frame at any size.
 #include <allegro.h>
 #include <loadpng.h>
 
@@ -69,6 +70,21 @@ int findturn(const char* path, const char* shotpath, int most) {
   return 0;
 }
 
+// The file's first molecule as the first frame draws it, without the status band.
+int savepicture(const char* path, const char* out) {
+  moleculereader reader;
+  chemicalmolecule molecule;
+  if (!reader.open(path) || reader.readnext(molecule) != READ_MOLECULE) return 1;
+  molecule3D m(-1);
+  resetcamera();
+  buildscene(convertmolecule(molecule, findbasename(path)), m);
+  BITMAP* frame = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
+  drawframe(m, frame);
+  const int rc = save_png(out, frame, nullptr) == 0 ? 0 : 1;
+  destroy_bitmap(frame);
+  return rc;
+}
+
 // A black frame with the band along its bottom.
 int saveband(const char* text, const char* path) {
   BITMAP* frame = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
@@ -85,13 +101,21 @@ int main(int argc, char** argv) {
   if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) return 2;
   set_color_depth(16);
   init_trigo();
+  // PROBESIZE=WxH: a frame of that size, as molspin-open's --size sets it.
+  int width = 0, height = 0;
+  const char* size = std::getenv("PROBESIZE");
+  if (size != nullptr && std::sscanf(size, "%dx%d", &width, &height) == 2)
+    setframesize(width, height);
+  if (argc == 4 && std::strcmp(argv[1], "picture") == 0) return savepicture(argv[2], argv[3]);
   if (argc == 3 && std::strcmp(argv[1], "places") == 0) return printplaces(argv[2]);
   if (argc == 4 && std::strcmp(argv[1], "band") == 0) return saveband(argv[2], argv[3]);
   if (argc == 5 && std::strcmp(argv[1], "findturn") == 0)
     return findturn(argv[2], argv[3], std::atoi(argv[4]));
-  std::fprintf(stderr,
-               "usage: openprobe places FILE | openprobe band TEXT OUT.png |\n"
-               "       openprobe findturn FILE SHOT.png MOSTSTEPS\n");
+  std::fprintf(
+      stderr,
+      "usage: openprobe places FILE | openprobe band TEXT OUT.png |\n"
+      "       openprobe findturn FILE SHOT.png MOSTSTEPS | openprobe picture FILE OUT.png\n"
+      "(PROBESIZE=WxH in the environment: a frame of that size)\n");
   return 2;
 }
 END_OF_MAIN()
