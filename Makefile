@@ -40,7 +40,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: all help deps build run install uninstall keycard gallery icons deb test test-plain \
+.PHONY: all help deps build run install uninstall keycard gallery icons lessons deb test test-plain \
 	test-asan test-tsan test-deb fuzz test-fuzz memcheck bench lint format clean
 
 # The installed programs look for their data under the prefix they were configured for, so the
@@ -81,6 +81,9 @@ uninstall: ## remove what the last make install put (same PREFIX and DESTDIR)
 
 # Redraw the committed pictures after a change to what they show: the key card that is the
 # start-up picture, the README's gallery (the list is tools/gallery.list), and the icons.
+lessons: build ## rewrite the catalogue's molecules in data/lessons for the shipped lesson
+	$(BUILD)/tools/lessonfiles data/lessons
+
 keycard: build ## redraw data/keyb.bmp and docs/keycard.png
 	$(BUILD)/tools/keycard data/keyb.bmp
 	$(BUILD)/tools/keycard docs/keycard.png

@@ -114,12 +114,16 @@ void movecamera(int dx, int dy, int dz) {
   ZFIXFACTOR += dz;
 }
 
-// The new atoms start unturned; every scene sets its own camera distance.
-void nextmolecule(loopstate& state) {
+void clearmolecule(loopstate& state) {
   state.selectedatom = 0;
   resetcamera();
   state.molecule.destroyatoms();
   state.molecule.destroymolecule();
+}
+
+// The new atoms start unturned; every scene sets its own camera distance.
+void nextmolecule(loopstate& state) {
+  clearmolecule(state);
   if (state.scenes.readbeyond) state.scenes.readbeyond(state.currentmolecule);
   state.currentmolecule++;
   if (state.currentmolecule >= state.scenes.nbscenes) state.currentmolecule = 0;
@@ -147,6 +151,13 @@ void runcharacter(loopstate& state, const charactercommand& command) {
 bool isquitkey(int keycode) {
   const int character = keycode & 0xFF;
   return character == 'q' || character == 'Q' || character == KEYESCAPE;
+}
+
+void previousmolecule(loopstate& state) {
+  clearmolecule(state);
+  state.currentmolecule =
+      state.currentmolecule > 0 ? state.currentmolecule - 1 : state.scenes.nbscenes - 1;
+  state.scenes.buildsceneandcamera(state.molecule, state.currentmolecule);
 }
 
 bool isturnkey(int keycode) {

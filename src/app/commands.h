@@ -9,6 +9,7 @@ const int KEYTAB = 9;  // also what the joystick's first button injects
 const int KEYENTER = 13;
 const int KEYESCAPE = 0x1B;
 const int KEYSPACE = ' ';  // also what the joystick's second button injects
+const int KEYBACKSPACE = 8;
 
 const float TURNSTEP = 0.1f;  // a turn key or the stick turns by this, 4.5 table steps
 
@@ -25,6 +26,10 @@ bool joystickturns(const loopstate& state);
 // printed on it), then the arrow command of its key byte.
 // Quitting is the loop's business; pendingkey is left alone.
 void executecommand(loopstate& state, int keycode);
+
+// The scene before the one on show (after the first, the last read so far), unturned, with no
+// highlight and the picture centred, as the space bar shows the next.
+void previousmolecule(loopstate& state);
 
 // Once per frame with a joystick: turns the molecule and lets its first two buttons inject Tab
 // or space.

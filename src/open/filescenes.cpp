@@ -25,6 +25,7 @@ bool filescenes::readrecord(int waitms) {
   if (status == FEED_MOLECULE) {
     const bool smiles = feed.inputs[feed.nextinput - 1].smiles;
     records.push_back(convertmolecule(molecule, smiles ? feed.name : findbasename(feed.name)));
+    recordinput.push_back(feed.nextinput - 1);
     source.nbscenes = static_cast<int>(records.size());
     return true;
   }
@@ -44,3 +45,5 @@ void filescenes::readbackground() {
 std::string filescenes::title(int n) const {
   return formatscenetitle(records[n].name, n + 1, static_cast<int>(records.size()), finished);
 }
+
+const openinput& filescenes::inputof(int n) const { return feed.inputs[recordinput[n]]; }

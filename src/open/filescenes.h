@@ -18,7 +18,8 @@ class filescenes {
  public:
   moleculefeed feed;
   std::vector<scenerecord> records;
-  bool finished = false;  // every input is over: records holds them all
+  std::vector<size_t> recordinput;  // the input of each record, by index in feed.inputs
+  bool finished = false;            // every input is over: records holds them all
   scenesource source;
   const int* shownscene = nullptr;  // the loop's current scene, for the title once N is known
   std::function<void(const std::string&)> retitle;  // shows a new title for the shown scene
@@ -31,6 +32,7 @@ class filescenes {
   bool readrecord(int waitms);
   void readbackground();  // records for at most BACKGROUNDBUDGETMS, never waiting
   std::string title(int n) const;
+  const openinput& inputof(int n) const;  // the input scene n came from
 };
 
 #endif

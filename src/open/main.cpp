@@ -14,6 +14,7 @@
 #include "geometry/trigo.h"
 #include "molecule/molecule3D.h"
 #include "open/filescenes.h"
+#include "open/lessonfile.h"
 #include "open/openoptions.h"
 #include "open/openview.h"
 #include "open/snapshot.h"
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
     std::printf("molspin-open %s\n", MOLSPIN_VERSION);
     return 0;
   }
+  expandlessons(options.inputs, !options.format.empty());
   if (options.info) return printinfo(options);
   if (options.snapshot.empty() && !choosewindowsize(options)) return EXITUSAGE;
 

@@ -29,7 +29,8 @@ moleculefeed::moleculefeed(const openoptions& options, FILE* errorstream)
 moleculefeed::~moleculefeed() { stop(); }
 
 void moleculefeed::say(const std::string& text) {
-  std::fprintf(errors, "%s\n", formatreportline(name, text).c_str());
+  std::fprintf(errors, "%s\n",
+               formatreportline(reportname.empty() ? name : reportname, text).c_str());
   std::fflush(errors);
 }
 
@@ -58,6 +59,7 @@ void moleculefeed::stop() {
 bool moleculefeed::startinput(chemicalmolecule& molecule) {
   const openinput& input = inputs[nextinput++];
   name = input.text;
+  reportname = input.reportname;
   nbfromcurrent = 0;
   notesaid = false;
   if (input.smiles) {
@@ -118,6 +120,7 @@ feedstatus moleculefeed::take(chemicalmolecule& molecule, int waitms) {
                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                      std::chrono::duration<double>(timeout));
       sayreport(false);
+      if (inputs[nextinput - 1].firstonly) endfile("");
       return FEED_MOLECULE;
     }
     if (status == READ_END)

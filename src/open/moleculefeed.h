@@ -25,8 +25,9 @@ class moleculefeed {
   size_t nextinput = 0;  // the first input not opened yet
   bool reading = false;  // a file's reader is running
   childreader reader;
-  std::string name;       // the current input as given
-  int nbfromcurrent = 0;  // molecules given from the current input
+  std::string name;        // the current input as given
+  std::string reportname;  // how reports name it, when not by name
+  int nbfromcurrent = 0;   // molecules given from the current input
   bool notesaid = false;
   std::chrono::steady_clock::time_point deadline;  // the current reader's next molecule is late
   int nbgiven = 0;

@@ -68,8 +68,11 @@ void cyclelabels(openview& view) {
   view.labels = nextlabelmode(view.labels, view.scenes.records[view.state.currentmolecule]);
 }
 
+void showprevious(openview& view) { previousmolecule(view.state); }
+
 // clang-format off
 const openkey OpenKeys[] = {
+    {KEYBACKSPACE, 0,          showprevious},
     {LABELKEY,    0,           cyclelabels},
     {SPINKEY,     0,           togglespin},
     {PICTUREKEY,  0,           savewindow},

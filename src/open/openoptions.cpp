@@ -36,6 +36,13 @@ bool readsize(const std::string& text, openoptions& options) {
          readnumber(text.substr(x + 1), MINWINDOWHEIGHT, MAXWINDOWHEIGHT, options.height);
 }
 
+openinput makeinput(bool smiles, const std::string& text) {
+  openinput input;
+  input.smiles = smiles;
+  input.text = text;
+  return input;
+}
+
 bool refuse(openoptions& options, const std::string& why) {
   options.error = why;
   return false;
@@ -48,7 +55,7 @@ bool parseoptions(const std::vector<std::string>& arguments, openoptions& option
   for (size_t i = 0; i < arguments.size(); i++) {
     std::string argument = arguments[i];
     if (optionsover || argument == "-" || argument.empty() || argument[0] != '-') {
-      options.inputs.push_back({false, argument});
+      options.inputs.push_back(makeinput(false, argument));
       continue;
     }
     if (argument == "--") {
@@ -78,7 +85,7 @@ bool parseoptions(const std::vector<std::string>& arguments, openoptions& option
       options.format = value;
     } else if (argument == "--smiles") {
       if (value.empty()) return refuse(options, "--smiles needs a SMILES string");
-      options.inputs.push_back({true, value});
+      options.inputs.push_back(makeinput(true, value));
     } else if (argument == "--timeout") {
       if (!readseconds(value, options.timeout))
         return refuse(options, "--timeout needs a positive number of seconds, not '" + value + "'");
@@ -120,6 +127,8 @@ bool parseoptions(const std::vector<std::string>& arguments, openoptions& option
 std::string formatusage() {
   return "usage: molspin-open [OPTION]... FILE...\n"
          "Shows every molecule of the files (and of each --smiles) as one scene, in order.\n"
+         "A lesson (NAME.lesson, or NAME.txt of lesson lines) gives a scene a line:\n"
+         "  FILE | CAPTION [| KEY=VALUE...]   or   smiles:STRING | CAPTION\n"
          "Formats: SDF and MOL (V2000, V3000), MOL2, PDB, mmCIF, XYZ, CML, CIF, and each .gz.\n"
          "\n"
          "  -i FORMAT          read every file in FORMAT (sdf, pdb, xyz, ...); needed for -,\n"
@@ -144,6 +153,7 @@ std::string formatusage() {
          "  Enter, a, s             highlight the first atom or none, the previous, the next\n"
          "  Tab                     every atom sphere or cube\n"
          "  space                   next molecule (after the last, the first again)\n"
+         "  Backspace               the molecule before (before the first, the last)\n"
          "  h, F1                   the key card, until the next key\n"
          "  p                       save the window as NAME-k.png in the current folder\n"
          "  b                       the same, drawn anew at three times the window's size\n"

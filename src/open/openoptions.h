@@ -3,6 +3,7 @@
 #define MOLSPIN_OPEN_OPENOPTIONS_H
 
 #include <string>
+#include <utility>
 #include <vector>
 
 constexpr double DEFAULTTIMEOUT = 20;  // seconds a file's reader may take for one molecule
@@ -13,9 +14,14 @@ const int MAXWINDOWWIDTH = 7680, MAXWINDOWHEIGHT = 4320;
 const int MAXPICTURESCALE = 4;  // --picture-scale: 1 to this
 
 // One molecule source in command-line order: a file ("-" for standard input) or a SMILES string.
+// A lesson's line gives one scene of its own, with a caption and settings.
 struct openinput {
   bool smiles = false;
   std::string text;
+  std::string reportname;  // how lines on standard error name it; text when empty
+  bool firstonly = false;  // only the first molecule: a lesson's line is one scene
+  std::string caption;     // drawn across the top while its scene shows
+  std::vector<std::pair<std::string, std::string>> settings;  // a lesson's key=value, in order
 };
 
 class openoptions {

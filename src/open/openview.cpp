@@ -4,10 +4,13 @@
 #include <functional>
 
 #include "app/commands.h"
+#include "geometry/frame.h"
+#include "open/captionlines.h"
 #include "open/openkeys.h"
 #include "open/statusline.h"
 #include "platform/mouse.h"
 #include "render/atomlabels.h"
+#include "render/captionband.h"
 #include "render/measureline.h"
 #include "render/statusband.h"
 
@@ -30,11 +33,25 @@ void drawlabels(openview& view, BITMAP* frame, const scenerecord& record) {
                  formathighlightlabel(record, highlighted, view.labels));
 }
 
+// A lesson's settings for its scene (style=, colour=, ...): kept with the scene's input, and
+// applied here once the program has styles and colour schemes to apply them to.
+void applyscenesettings(openview& view, const openinput& input) { (void)view, (void)input; }
+
+void drawcaption(openview& view, BITMAP* frame) {
+  const openinput& input = view.scenes.inputof(view.state.currentmolecule);
+  drawcaptionband(frame, wrapcaption(input.caption, captioncharacters(FRAMEWIDTH)));
+}
+
 void drawover(openview& view, BITMAP* frame) {
+  if (view.settingsscene != view.state.currentmolecule) {
+    view.settingsscene = view.state.currentmolecule;
+    applyscenesettings(view, view.scenes.inputof(view.settingsscene));
+  }
   view.measured.follow(view.state.currentmolecule, view.state.selectedatom);
   drawmeasureline(frame, view.state.molecule, view.measured.atoms);
   const scenerecord& record = view.scenes.records[view.state.currentmolecule];
   drawlabels(view, frame, record);
+  drawcaption(view, frame);
   drawstatusband(frame, formatstatus(record, view.measured.atoms));
 }
 

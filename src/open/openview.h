@@ -27,6 +27,7 @@ class openview {
   std::vector<std::string> labeltexts;  // of scene labelscene in mode labeltextsmode
   int labelscene = -1;
   labelmode labeltextsmode = LABELNONE;
+  int settingsscene = -1;  // the scene whose lesson settings were last applied
 
   openview(loopstate& loop, filescenes& files, screencopy& screen, BITMAP* frame)
       : state(loop), scenes(files), copy(screen), buffer(frame) {}

@@ -5,28 +5,12 @@
 
 #include "app/measurement.h"
 #include "chemistry/elementdata.h"
+#include "open/utf8text.h"
 
 namespace {
 
 const char* const SEPARATOR = " | ";
 const char* const ELLIPSIS = "...";
-
-// Characters of UTF-8 text: the bytes that start one.
-int countcharacters(const std::string& text) {
-  int n = 0;
-  for (unsigned char c : text)
-    if ((c & 0xC0) != 0x80) n++;
-  return n;
-}
-
-// The first n characters.
-std::string cutcharacters(const std::string& text, int n) {
-  size_t end = 0;
-  for (int seen = 0; end < text.size(); end++) {
-    if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && seen++ == n) break;
-  }
-  return text.substr(0, end);
-}
 
 int serialof(const scenerecord& record, int atom) {
   const int serial = record.facts[atom - 1].serial;

@@ -1,6 +1,6 @@
 // What the window tests of molspin-open need to know without a screen: where the first frame of a
 // file's first molecule draws each atom, the status band a text makes, how far a spin turned,
-// and the first frame at any size.
+// the first frame at any size, and a lesson's caption.
 #include <allegro.h>
 #include <loadpng.h>
 
@@ -15,8 +15,10 @@
 #include "geometry/camera.h"
 #include "geometry/frame.h"
 #include "geometry/trigo.h"
+#include "open/captionlines.h"
 #include "open/scenerecord.h"
 #include "render/atompick.h"
+#include "render/captionband.h"
 #include "render/drawframe.h"
 #include "render/statusband.h"
 
@@ -85,6 +87,16 @@ int savepicture(const char* path, const char* out) {
   return rc;
 }
 
+// A black frame with a lesson's caption across its top.
+int savecaption(const char* text, const char* path) {
+  BITMAP* frame = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
+  clear_bitmap(frame);
+  drawcaptionband(frame, wrapcaption(text, captioncharacters(FRAMEWIDTH)));
+  const int rc = save_png(path, frame, nullptr) == 0 ? 0 : 1;
+  destroy_bitmap(frame);
+  return rc;
+}
+
 // A black frame with the band along its bottom.
 int saveband(const char* text, const char* path) {
   BITMAP* frame = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
@@ -108,13 +120,15 @@ int main(int argc, char** argv) {
     setframesize(width, height);
   if (argc == 4 && std::strcmp(argv[1], "picture") == 0) return savepicture(argv[2], argv[3]);
   if (argc == 3 && std::strcmp(argv[1], "places") == 0) return printplaces(argv[2]);
+  if (argc == 4 && std::strcmp(argv[1], "caption") == 0) return savecaption(argv[2], argv[3]);
   if (argc == 4 && std::strcmp(argv[1], "band") == 0) return saveband(argv[2], argv[3]);
   if (argc == 5 && std::strcmp(argv[1], "findturn") == 0)
     return findturn(argv[2], argv[3], std::atoi(argv[4]));
   std::fprintf(
       stderr,
       "usage: openprobe places FILE | openprobe band TEXT OUT.png |\n"
-      "       openprobe findturn FILE SHOT.png MOSTSTEPS | openprobe picture FILE OUT.png\n"
+      "       openprobe findturn FILE SHOT.png MOSTSTEPS | openprobe picture FILE OUT.png |\n"
+      "       openprobe caption TEXT OUT.png\n"
       "(PROBESIZE=WxH in the environment: a frame of that size)\n");
   return 2;
 }
