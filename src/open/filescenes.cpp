@@ -1,10 +1,19 @@
 // Records are kept in scene units; a scene is built from its record each time it is shown.
 #include "open/filescenes.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "chemistry/moleculereader.h"
 #include "open/scenetitle.h"
+
+namespace {
+
+std::string scenenameof(const moleculefeed& feed, const openinput& input) {
+  return input.smiles ? feed.name : findbasename(feed.name);
+}
+
+}  // namespace
 
 filescenes::filescenes(const openoptions& options, FILE* errors) : feed(options, errors) {
   source.nbscenes = 0;
@@ -23,8 +32,8 @@ bool filescenes::readrecord(int waitms) {
   chemicalmolecule molecule;
   const feedstatus status = feed.take(molecule, waitms);
   if (status == FEED_MOLECULE) {
-    const bool smiles = feed.inputs[feed.nextinput - 1].smiles;
-    records.push_back(convertmolecule(molecule, smiles ? feed.name : findbasename(feed.name)));
+    records.push_back(
+        convertmolecule(molecule, scenenameof(feed, feed.inputs[feed.nextinput - 1])));
     recordinput.push_back(feed.nextinput - 1);
     source.nbscenes = static_cast<int>(records.size());
     return true;
@@ -47,3 +56,39 @@ std::string filescenes::title(int n) const {
 }
 
 const openinput& filescenes::inputof(int n) const { return feed.inputs[recordinput[n]]; }
+
+bool filescenes::isread(size_t input) const {
+  return finished || input + 1 < feed.nextinput || (input + 1 == feed.nextinput && !feed.reading);
+}
+
+int filescenes::firstrecordof(size_t input) const {
+  return static_cast<int>(std::lower_bound(recordinput.begin(), recordinput.end(), input) -
+                          recordinput.begin());
+}
+
+int filescenes::nbrecordsof(size_t input) const {
+  return static_cast<int>(std::upper_bound(recordinput.begin(), recordinput.end(), input) -
+                          recordinput.begin()) -
+         firstrecordof(input);
+}
+
+bool filescenes::rereadinput(size_t input) {
+  openoptions one;
+  one.inputs = {feed.inputs[input]};
+  one.format = feed.format;
+  one.timeout = feed.timeout;
+  moleculefeed again(one, feed.errors);
+  std::vector<scenerecord> fresh;
+  chemicalmolecule molecule;
+  while (again.take(molecule) == FEED_MOLECULE)
+    fresh.push_back(convertmolecule(molecule, scenenameof(again, one.inputs[0])));
+  if (fresh.empty()) return false;
+  const int first = firstrecordof(input);
+  const int nb = nbrecordsof(input);
+  records.erase(records.begin() + first, records.begin() + first + nb);
+  records.insert(records.begin() + first, fresh.begin(), fresh.end());
+  recordinput.erase(recordinput.begin() + first, recordinput.begin() + first + nb);
+  recordinput.insert(recordinput.begin() + first, fresh.size(), input);
+  source.nbscenes = static_cast<int>(records.size());
+  return true;
+}

@@ -33,6 +33,15 @@ class filescenes {
   void readbackground();  // records for at most BACKGROUNDBUDGETMS, never waiting
   std::string title(int n) const;
   const openinput& inputof(int n) const;  // the input scene n came from
+  bool isread(size_t input) const;        // every molecule of the input is in records
+
+  // Reads the input again as at start (in a child reader of its own, the feed's format and time
+  // limit, reasons said as the feed says them); true with its records replaced by the new ones in
+  // place, false with the old ones kept when it gave none.
+  bool rereadinput(size_t input);
+  // The first record of the input and how many it has.
+  int firstrecordof(size_t input) const;
+  int nbrecordsof(size_t input) const;
 };
 
 #endif

@@ -167,6 +167,7 @@ std::string formatusage() {
          "  wheel                   camera nearer (up) or farther (down)\n"
          "  click                   highlight the atom under the pointer; on empty space, none\n"
          "\n"
+         "A shown file that is saved is read again, the scene on show keeping its view.\n"
          "The last two, three or four atoms highlighted give their distance, angle or dihedral\n"
          "on the status line; Enter or a click on empty space clears them.\n";
 }

@@ -7,6 +7,7 @@
 #include "geometry/frame.h"
 #include "open/captionlines.h"
 #include "open/openkeys.h"
+#include "open/reloadscenes.h"
 #include "open/statusline.h"
 #include "platform/mouse.h"
 #include "render/atomlabels.h"
@@ -74,9 +75,11 @@ void connectview(openview& view, bool withmouse) {
   source.takekey = [&view](int keycode) { return runopenkey(view, keycode); };
   source.drawover = [&view](BITMAP* frame) { drawover(view, frame); };
   if (withmouse) source.readpointer = [&view] { readpointer(view); };
+  watchinputs(view);
   const std::function<void()> readfiles = source.betweenframes;
   source.betweenframes = [&view, readfiles] {
     if (readfiles) readfiles();
+    reloadchanged(view);
     stepspin(view);
   };
 }

@@ -8,6 +8,7 @@
 #include "app/pointer.h"
 #include "app/spin.h"
 #include "open/filescenes.h"
+#include "open/filewatch.h"
 #include "open/labeltexts.h"
 #include "platform/screencopy.h"
 
@@ -28,6 +29,7 @@ class openview {
   int labelscene = -1;
   labelmode labeltextsmode = LABELNONE;
   int settingsscene = -1;  // the scene whose lesson settings were last applied
+  filewatch watch;         // the files on show, read again when saved
 
   openview(loopstate& loop, filescenes& files, screencopy& screen, BITMAP* frame)
       : state(loop), scenes(files), copy(screen), buffer(frame) {}
@@ -35,8 +37,8 @@ class openview {
 
 // Hooks the view into the loop's scene source: its keys before the viewer's commands, the
 // measuring line and status band over every frame, the mouse when there is one (a turning drag
-// stops the spin), and between frames the files' next molecules and the spin's steps (a pushed
-// joystick stops it).
+// stops the spin), and between frames the files' next molecules, the files saved since, and the
+// spin's steps (a pushed joystick stops it).
 void connectview(openview& view, bool withmouse);
 
 #endif
