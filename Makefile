@@ -20,7 +20,7 @@ BUILD_PACKAGES  := g++ cmake make pkg-config liballegro4-dev libloadpng4-dev lib
                    libopenbabel-dev openbabel gemmi-dev tao-pegtl-dev zlib1g-dev
 WINDOW_PACKAGES := xvfb xdotool x11-apps x11-xserver-utils x11-utils imagemagick openbox wmctrl
 CHECK_PACKAGES  := clang-format clang-tidy
-BENCH_PACKAGES  := libbenchmark-dev valgrind openbabel time
+BENCH_PACKAGES  := libbenchmark-dev valgrind openbabel time rasmol
 MEMCHECK_PACKAGES := valgrind
 FUZZ_PACKAGES   := clang cmake make pkg-config liballegro4-dev
 # The checks of the man pages, desktop entries and metainfo, and the package build's own needs.

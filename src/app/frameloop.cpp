@@ -13,12 +13,21 @@ namespace {
 // queued ahead of it run: a frame for each would delay the quit, and none would be seen.
 bool quitwaiting() { return closerequested() || quitkeytyped(); }
 
+// A retrace at which nothing is shown: the source's own wait when it has one and no joystick
+// needs polling, else the next retrace tick.
+void idle(const loopstate& state, bool joystickpresent) {
+  if (!joystickpresent && state.scenes.waitidle)
+    state.scenes.waitidle();
+  else
+    waittick();
+}
+
 // Waits for the first key, or for a quit, which the loop then takes as one.
-int waitforkey(loopstate& state) {
+int waitforkey(loopstate& state, bool joystickpresent) {
   while (!keywaiting()) {
     if (quitwaiting()) return KEYESCAPE;
     if (state.scenes.betweenframes) state.scenes.betweenframes();
-    waittick();
+    idle(state, joystickpresent);
   }
   return takekey();
 }
@@ -38,7 +47,7 @@ void runframes(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystick
       showframe(buffer, copy);
       state.framestale = false;
     } else {
-      waittick();
+      idle(state, joystickpresent);
     }
     if (state.scenes.readpointer) state.scenes.readpointer();
     if (state.scenes.betweenframes) state.scenes.betweenframes();
@@ -54,7 +63,7 @@ void runloop(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystickpr
   if (!state.framestale) runframes(state, buffer, copy, joystickpresent);
   for (;;) {
     if (quitwaiting()) return;
-    if (state.pendingkey == 0) state.pendingkey = waitforkey(state);
+    if (state.pendingkey == 0) state.pendingkey = waitforkey(state, joystickpresent);
     if (isquitkey(state.pendingkey)) return;
     if (state.scenes.takekey && state.scenes.takekey(state.pendingkey))
       state.pendingkey = 0;

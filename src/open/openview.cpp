@@ -1,7 +1,10 @@
 // The hooks are set once, before the loop runs; each does one of the view's jobs.
 #include "open/openview.h"
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
+#include <vector>
 
 #include "app/commands.h"
 #include "geometry/frame.h"
@@ -9,7 +12,9 @@
 #include "open/openkeys.h"
 #include "open/reloadscenes.h"
 #include "open/statusline.h"
+#include "platform/inputwait.h"
 #include "platform/mouse.h"
+#include "platform/retrace.h"
 #include "render/atomlabels.h"
 #include "render/captionband.h"
 #include "render/measureline.h"
@@ -68,6 +73,28 @@ void stepspin(openview& view) {
   spinstep(view.spin, view.state, readspinclock());
 }
 
+// Nothing moves: sleep until the window's input, a save of a watched file, or the reader's next
+// molecule (or its time limit). A spin, a button held (the pointer's next reading ends a click
+// or a drag), or inputs still to start keep the retrace's pace.
+void waitidle(openview& view) {
+  const moleculefeed& feed = view.scenes.feed;
+  const bool readerwaits = feed.reading && feed.reader.fd >= 0 && feed.reader.pending.empty();
+  if (view.spin.on || view.pointer.drag != DRAGNONE || (!view.scenes.finished && !readerwaits)) {
+    waittick();
+    return;
+  }
+  std::vector<int> descriptors;
+  if (view.watch.fd >= 0) descriptors.push_back(view.watch.fd);
+  int timeoutms = -1;
+  if (readerwaits) {
+    descriptors.push_back(feed.reader.fd);
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        feed.deadline - std::chrono::steady_clock::now());
+    timeoutms = static_cast<int>(std::max<long long>(0, left.count() + 1));
+  }
+  waitforinput(descriptors, timeoutms);
+}
+
 }  // namespace
 
 void connectview(openview& view, bool withmouse) {
@@ -75,6 +102,7 @@ void connectview(openview& view, bool withmouse) {
   source.takekey = [&view](int keycode) { return runopenkey(view, keycode); };
   source.drawover = [&view](BITMAP* frame) { drawover(view, frame); };
   if (withmouse) source.readpointer = [&view] { readpointer(view); };
+  source.waitidle = [&view] { waitidle(view); };
   watchinputs(view);
   const std::function<void()> readfiles = source.betweenframes;
   source.betweenframes = [&view, readfiles] {

@@ -73,6 +73,9 @@ void drawlabel(BITMAP* bmp, const shape3D& atom, const std::string& text) {
 std::vector<int> chooselabelledatoms(const molecule3D& m, const std::vector<std::string>& texts,
                                      int w, int h) {
   std::vector<int> candidates;
+  bool anytext = false;
+  for (const std::string& text : texts) anytext = anytext || !text.empty();
+  if (!anytext) return candidates;  // labels off: no cover to judge
   covermap cover(w, h);
   for (int i = 0; i < m.nbatoms; i++) {
     const shape3D& atom = m.atoms[i];
