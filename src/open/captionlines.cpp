@@ -11,7 +11,7 @@ const char* const MORE = "...";
 
 // The first n characters and the rest.
 std::string takecharacters(std::string& text, int n) {
-  const std::string head = cutcharacters(text, n);
+  std::string head = cutcharacters(text, n);
   text.erase(0, head.size());
   return head;
 }

@@ -18,7 +18,7 @@ std::string filenameof(const scenerecord& record, int i) {
 }
 
 std::string nameof(const scenerecord& record, int i) {
-  const std::string name = filenameof(record, i);
+  std::string name = filenameof(record, i);
   if (!name.empty()) return name;
   const int serial = record.facts[i].serial;
   return symbolof(record, i) + std::to_string(serial != 0 ? serial : i + 1);
