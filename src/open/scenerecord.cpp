@@ -15,7 +15,9 @@
 
 namespace {
 
-const float FITHALFHEIGHT = 0.9f * FRAMEHEIGHT / 2;  // a tenth of the half height kept free
+// A tenth of the base frame's half height kept free; a frame of another size scales its focal
+// factor with it, so one camera distance fits every size.
+const float FITHALFHEIGHT = 0.9f * BASEFRAMEHEIGHT / 2;
 const float CUBEHALFDIAGONAL = 0.8660254f;  // a cube of size s reaches s * sqrt(3) / 2 out,
                                             // beyond the sphere of the same element (0.9 scale)
 
@@ -52,7 +54,7 @@ void keepfacts(const chemicalmolecule& molecule, scenerecord& record) {
 int fitcamera(float radius) {
   // A sphere of radius r at distance z looks as wide as r / sqrt(z² - r²) on the projection
   // plane; that fits the half height h when z = r * sqrt(1 + (200 / h)²).
-  const float ratio = FOCALFACTOR / FITHALFHEIGHT;
+  const float ratio = BASEFOCALFACTOR / FITHALFHEIGHT;
   const double distance = std::ceil(double(radius) * std::sqrt(1 + ratio * ratio));
   return static_cast<int>(std::min(distance, double(std::numeric_limits<int>::max())));
 }

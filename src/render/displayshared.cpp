@@ -124,7 +124,10 @@ void chooselooks(molecule3D& m, framescratch& f) {
       continue;
     }
     const float onaxis = FOCALFACTOR * mesh.outerradius / z;
-    const float silhouette = onaxis * std::sqrt(1 + tangent * tangent);
+    // Measured against the base frame's pixels, so a larger frame picks the looks the base frame
+    // would and draws them larger: the same picture, scaled (the ratio is exactly 1 at the base).
+    const float silhouette =
+        onaxis * std::sqrt(1 + tangent * tangent) * (BASEFOCALFACTOR / FOCALFACTOR);
     if (silhouette < LODPIXELS) {
       f.looks[i] = LOOKDISC;
       f.mask.coverdisc(sx, sy, OCTAGONINNER * onaxis - INNERMARGIN);

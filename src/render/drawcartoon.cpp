@@ -72,8 +72,10 @@ float tracedepth(const cartoonmodel& model, const molecule3D& m) {
   return std::max(depth, NEARLIMITZ);
 }
 
+// Measured in the base frame's pixels, as the atoms' looks are: a larger frame draws the level the
+// base frame would, larger.
 const cartoonlevel& chooselevel(const cartoonmodel& model, const molecule3D& m) {
-  const float pixels = FOCALFACTOR * model.angstrom / tracedepth(model, m);
+  const float pixels = BASEFOCALFACTOR * model.angstrom / tracedepth(model, m);
   return pixels >= FINEPIXELSPERANGSTROM ? model.fine : model.coarse;
 }
 

@@ -22,6 +22,10 @@ const optionscase OptionsCases[] = {
     {{"--smiles=CCO", "b.pdb"},           true,  "smiles"},
     {{"--info", "a.sdf"},                 true,  "info"},
     {{"--fullscreen", "a.sdf"},           true,  "fullscreen"},
+    {{"--spin", "a.sdf"},                 true,  "spin"},
+    {{"--size", "1280x720", "a.sdf"},     true,  "size"},
+    {{"--size=screen", "a.sdf"},          true,  "screen"},
+    {{"--picture-scale", "3", "a.sdf"},   true,  "scale"},
     {{"--timeout", "2.5", "a.sdf"},       true,  "timeout"},
     {{"--timeout=7", "a.sdf"},            true,  "timeout"},
     {{"--memory-limit", "300", "a.sdf"},  true,  "memorylimit"},
@@ -51,6 +55,18 @@ const optionscase OptionsCases[] = {
     {{"--info=yes", "a.sdf"},             false, "takes no value"},
     {{"--style", "ribbons", "a.pdb"},     false, "cartoon or ball-and-stick"},
     {{"--style"},                         false, "needs a value"},
+    {{"--size", "1280", "a.sdf"},         false, "WIDTHxHEIGHT"},
+    {{"--size", "1280x", "a.sdf"},        false, "WIDTHxHEIGHT"},
+    {{"--size", "x720", "a.sdf"},         false, "WIDTHxHEIGHT"},
+    {{"--size", "319x240", "a.sdf"},      false, "WIDTHxHEIGHT"},
+    {{"--size", "7681x720", "a.sdf"},     false, "WIDTHxHEIGHT"},
+    {{"--size", "800x4321", "a.sdf"},     false, "WIDTHxHEIGHT"},
+    {{"--size", "-800x600", "a.sdf"},     false, "WIDTHxHEIGHT"},
+    {{"--size", "800x600x16", "a.sdf"},   false, "WIDTHxHEIGHT"},
+    {{"--size", "big", "a.sdf"},          false, "WIDTHxHEIGHT"},
+    {{"--picture-scale", "0", "a.sdf"},   false, "1 to 4"},
+    {{"--picture-scale", "5", "a.sdf"},   false, "1 to 4"},
+    {{"--picture-scale", "2.5", "a.sdf"}, false, "1 to 4"},
     {{"--info", "--snapshot", "o.png", "a.sdf"}, false, "together"},
 };
 // clang-format on
@@ -85,6 +101,11 @@ TEST(OpenOptions, EachOptionIsReadAndEachMistakeRefused) {
     }
     EXPECT_EQ(options.info, what == "info");
     EXPECT_EQ(options.fullscreen, what == "fullscreen");
+    EXPECT_EQ(options.spin, what == "spin");
+    EXPECT_EQ(options.width, what == "size" ? 1280 : 0);
+    EXPECT_EQ(options.height, what == "size" ? 720 : 0);
+    EXPECT_EQ(options.screensize, what == "screen");
+    EXPECT_EQ(options.picturescale, what == "scale" ? 3 : 1);
     EXPECT_EQ(options.help, what == "help");
     EXPECT_EQ(options.version, what == "version");
     EXPECT_EQ(options.snapshot, what == "snapshot" ? "o.png" : "");
@@ -115,7 +136,8 @@ TEST(OpenOptions, UsageNamesEveryOptionAndTheKeyCard) {
   const std::string usage = formatusage();
   for (const char* word :
        {"-i FORMAT", "--smiles", "--info", "--fullscreen", "--timeout", "--memory-limit MB",
-        "--snapshot", "--style", "--help", "--version", "Tab", "h, F1", "space"})
+        "--snapshot", "--style", "--help", "--version", "--spin", "--size", "--picture-scale",
+        "Tab", "h, F1", "space", "  o   "})
     EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 

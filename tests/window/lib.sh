@@ -3,6 +3,12 @@
 set -euo pipefail
 
 MOLSPIN=$(readlink -f "$1")
+# molspin-open beside the viewer, the probe that draws what it should show, and the fixtures.
+OPEN=$(dirname "$MOLSPIN")/molspin-open
+FIXTURES=$(cd "$(dirname "${BASH_SOURCE[0]}")/../fixtures/molecules" && pwd)
+# The probe reads files in its own process, where the toolkit keeps a few blocks for good.
+PROBE=(env "LSAN_OPTIONS=suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/../chemistry" && pwd)/lsan.supp"
+  "$(dirname "$MOLSPIN")/tests/openprobe")
 WORK=$(mktemp -d)
 XPID=""
 WMPID=""
@@ -210,4 +216,27 @@ waittitle() {
 # How many pixels of a picture (default: the last capture) are not black.
 litpixels() {
   convert "${1:-$WORK/shot.png}" -fill white +opaque black -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+
+# Polls until the rows CROP (WxH+X+Y) of the screen are those of a picture at 5-6-5, or fails
+# saying WHAT.
+waitrows() {
+  local picture=$1 crop=$2 what=$3
+  convert "$picture" -crop "$crop" +repage "$WORK/rows.png"
+  to565 "$WORK/rows.png" "$WORK/rows565.png"
+  for _ in $(seq 50); do
+    shoot
+    convert "$WORK/shot.png" -crop "$crop" +repage "$WORK/shotrows.png"
+    to565 "$WORK/shotrows.png" "$WORK/shot565.png"
+    [ "$(differing "$WORK/shot565.png" "$WORK/rows565.png")" = 0 ] && return 0
+    sleep 0.1
+  done
+  fail "$what"
+}
+
+# Polls until the bottom 12 rows of an 800 x 600 screen read the text as molspin-open's status
+# band, drawn by the probe named in the array PROBE.
+waitband() {
+  "${PROBE[@]}" band "$1" "$WORK/band.png" || fail "probe could not draw the band"
+  waitrows "$WORK/band.png" 800x12+0+588 "the status line does not read '$1'"
 }
