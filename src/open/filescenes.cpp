@@ -8,8 +8,10 @@
 
 filescenes::filescenes(const openoptions& options, FILE* errors) : feed(options, errors) {
   source.nbscenes = 0;
+  view.choices.style = options.style;
+  view.choices.colours = options.colours;
   source.buildsceneandcamera = [this](molecule3D& molecule, int n) {
-    buildscene(records[n], molecule);
+    view.show(records[n], molecule);
   };
   source.scenetitle = [this](int n) { return title(n); };
   source.readbeyond = [this](int n) {

@@ -18,6 +18,7 @@
 #include "open/picturefile.h"
 #include "open/snapshot.h"
 #include "open/statusline.h"
+#include "open/viewkeys.h"
 #include "platform/joystick.h"
 #include "platform/mouse.h"
 #include "platform/screencopy.h"
@@ -26,6 +27,8 @@
 #include "platform/startup.h"
 #include "platform/window.h"
 #include "render/drawframe.h"
+#include "render/drawstyles.h"
+#include "render/highlightmark.h"
 #include "render/statusband.h"
 
 namespace {
@@ -71,7 +74,11 @@ int showscenes(const openoptions& options, filescenes& scenes) {
   scenes.source.drawover = [&](BITMAP* frame) {
     highlights.follow(state.currentmolecule, state.selectedatom);
     const scenerecord& record = scenes.records[state.currentmolecule];
-    drawstatusband(frame, formatstatus(record, highlights.current, highlights.previous));
+    drawhighlightmark(molecule, highlights.previous - 1, MARKCROSS, frame);
+    drawhighlightmark(molecule, highlights.current - 1, MARKRING, frame);
+    const statusview view = {scenes.view.nbshown, Styles[scenes.view.look.style].name,
+                             Colourschemenames[scenes.view.look.colours]};
+    drawstatusband(frame, formatstatus(record, highlights.current, highlights.previous, view));
   };
   pointerstate pointer;
   if (setupmouse())
@@ -98,6 +105,10 @@ int showscenes(const openoptions& options, filescenes& scenes) {
                                      scenes.records[state.currentmolecule].name, line);
       std::fprintf(saved ? stdout : stderr, "%s\n", line.c_str());
       std::fflush(saved ? stdout : stderr);
+      return true;
+    }
+    if (const viewkeyaction action = findviewkey(keycode)) {
+      action(scenes, state);
       return true;
     }
     if (!iskeycardkey(keycode)) return false;
@@ -141,7 +152,7 @@ int main(int argc, char** argv) {
   if (scenes.records.empty()) return EXITNOMOLECULE;
   if (!options.snapshot.empty()) {
     scenes.feed.stop();
-    if (savesnapshot(scenes.records[0], options.snapshot)) return 0;
+    if (savesnapshot(scenes.records[0], scenes.view, options.snapshot)) return 0;
     std::fprintf(stderr, "molspin-open: cannot write %s\n", options.snapshot.c_str());
     return 1;
   }

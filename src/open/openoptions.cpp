@@ -4,6 +4,10 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
+
+#include "molecule/colourschemes.h"
+#include "render/drawstyles.h"
 
 namespace {
 
@@ -20,6 +24,20 @@ bool readseconds(const std::string& text, double& seconds) {
 bool refuse(openoptions& options, const std::string& why) {
   options.error = why;
   return false;
+}
+
+// "a, b or c": the names a value may take, for the error that refuses another.
+std::string listnames(const std::vector<const char*>& names) {
+  std::string list;
+  for (size_t k = 0; k < names.size(); k++)
+    list += std::string(k == 0 ? "" : k + 1 < names.size() ? ", " : " or ") + names[k];
+  return list;
+}
+
+std::vector<const char*> stylenames() {
+  std::vector<const char*> names;
+  for (const stylerow& row : Styles) names.push_back(row.name);
+  return names;
 }
 
 }  // namespace
@@ -46,7 +64,8 @@ bool parseoptions(const std::vector<std::string>& arguments, openoptions& option
       inlinevalue = true;
     }
     const bool takesvalue = argument == "-i" || argument == "--smiles" || argument == "--timeout" ||
-                            argument == "--snapshot";
+                            argument == "--snapshot" || argument == "--style" ||
+                            argument == "--colour";
     if (takesvalue && !inlinevalue) {
       if (i + 1 >= arguments.size()) return refuse(options, argument + " needs a value");
       value = arguments[++i];
@@ -65,6 +84,18 @@ bool parseoptions(const std::vector<std::string>& arguments, openoptions& option
     } else if (argument == "--snapshot") {
       if (value.empty()) return refuse(options, "--snapshot needs a picture file");
       options.snapshot = value;
+    } else if (argument == "--style") {
+      options.style = findstyle(value.c_str());
+      if (options.style < 0)
+        return refuse(options,
+                      "--style needs " + listnames(stylenames()) + ", not '" + value + "'");
+    } else if (argument == "--colour") {
+      options.colours = findcolourscheme(value.c_str());
+      if (options.colours < 0)
+        return refuse(options,
+                      "--colour needs " +
+                          listnames({std::begin(Colourschemenames), std::end(Colourschemenames)}) +
+                          ", not '" + value + "'");
     } else if (argument == "--info") {
       options.info = true;
     } else if (argument == "--fullscreen") {
@@ -96,6 +127,10 @@ std::string formatusage() {
          "  --fullscreen       a full-screen mode instead of a window\n"
          "  --timeout SECONDS  how long a file's reader may take for a molecule (default 20)\n"
          "  --snapshot OUT     no window: draw the first scene into OUT (.png or .bmp)\n"
+         "  --style NAME       ball-and-stick, spacefill, sticks, wireframe or cartoon (default:\n"
+         "                     cartoon for a polymer chain of 20 residues or more, else\n"
+         "                     ball-and-stick)\n"
+         "  --colour NAME      element (default), chain, structure or molspin\n"
          "  --help             this text\n"
          "  --version          the program's version\n"
          "\n"
@@ -108,6 +143,11 @@ std::string formatusage() {
          "  Tab                     every atom sphere or cube\n"
          "  space                   next molecule (after the last, the first again)\n"
          "  h, F1                   the key card, until the next key\n"
+         "  r                       next style (ball-and-stick, spacefill, sticks, ...)\n"
+         "  c                       next colour scheme (element, chain, structure, molspin)\n"
+         "  w                       show or hide waters (hidden in files with a polymer chain)\n"
+         "  y                       show or hide hydrogens (hidden in files of over 1,000 atoms)\n"
+         "  z                       the molecule as first shown: camera, turns and moves\n"
          "  p                       save the window as NAME-k.png in the current folder\n"
          "  q, Esc                  quit\n"
          "\n"

@@ -21,11 +21,12 @@ struct sceneatom {
 
 // What the file says of an atom, for the status line: kept beside its scene atom, by index.
 struct atomfacts {
-  double x, y, z;     // ångström, as read
-  int serial;         // the atom's number in the file
-  int residuenumber;  // 0 without a residue
-  int residue;        // the residue's name in labels; -1 for none
-  int chain;          // the chain's name in labels; -1 for none
+  double x, y, z;        // ångström, as read
+  int serial;            // the atom's number in the file
+  int residuenumber;     // 0 without a residue
+  int residue;           // the residue's name in labels; -1 for none
+  int chain;             // the chain's name in labels; -1 for none
+  char structure = 'L';  // 'H' helix, 'E' strand, 'L' other
 };
 
 struct scenebond {
@@ -54,8 +55,14 @@ scenerecord convertmolecule(const chemicalmolecule& molecule, const std::string&
 // Builds the record into an empty molecule and sets ZFIXFACTOR.
 void buildscene(const scenerecord& record, molecule3D& molecule);
 
-// The camera distance at which a sphere of this radius (scene units) about the origin shows
-// whole with a margin, from any side.
+// The same about another centre (scene units of the record), leaving the camera alone.
+void buildsceneabout(const scenerecord& record, int cx, int cy, int cz, molecule3D& molecule);
+
+// The camera distance at which a sphere of this radius (scene units) about the origin fills four
+// fifths of the frame's height, from any side.
 int fitcamera(float radius);
+
+// How far an atom drawn at these sizes reaches from its centre, as a sphere or, after Tab, a cube.
+float atomreach(int spherescale, int cubesize);
 
 #endif

@@ -22,7 +22,7 @@ bool endswithpng(const std::string& path) {
 
 }  // namespace
 
-bool savesnapshot(const scenerecord& record, const std::string& path) {
+bool savesnapshot(const scenerecord& record, sceneview& view, const std::string& path) {
   if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) return false;
   set_color_depth(16);
   init_trigo();
@@ -30,7 +30,7 @@ bool savesnapshot(const scenerecord& record, const std::string& path) {
   {
     molecule3D molecule(-1);
     resetcamera();
-    buildscene(record, molecule);
+    view.show(record, molecule);
     BITMAP* buffer = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
     drawframe(molecule, buffer);
     saved = (endswithpng(path) ? save_png(path.c_str(), buffer, nullptr)

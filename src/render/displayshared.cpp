@@ -14,7 +14,10 @@
 #include "render/colortable.h"
 #include "render/coveragemask.h"
 #include "render/depthorder.h"
+#include "render/displaycartoon.h"
 #include "render/displayshape.h"
+#include "render/drawstyles.h"
+#include "render/stylebonds.h"
 
 namespace {
 
@@ -38,7 +41,9 @@ const int NBDISCCORNERS = 8;
 struct framescratch {
   std::vector<unsigned char> bondshown;  // per link, what the near-plane cut left
   std::vector<depthentry> order;
-  std::vector<unsigned char> looks;  // per atom, an atomlook
+  std::vector<unsigned char> looks;   // per atom, an atomlook
+  std::vector<unsigned char> bonded;  // per atom, whether a drawn bond ends on it
+  std::vector<depthentry> bondorder;  // drawn links by their middle's depth, farthest first
   coveragemask mask;
 };
 
@@ -110,8 +115,17 @@ void chooselooks(molecule3D& m, framescratch& f) {
   meshcache& cache = *m.sharedmeshes;
   f.looks.assign(m.nbatoms, LOOKMESH);
   f.mask.clear();
+  const bool marks = Styles[cache.style].atoms == ATOMSNONE;
   for (int k = m.nbatoms - 1; k >= 0; k--) {
     const int i = f.order[k].index;
+    if (!cache.isshown(i)) {
+      f.looks[i] = LOOKHIDDEN;
+      continue;
+    }
+    if (marks) {
+      f.looks[i] = LOOKMARK;
+      continue;
+    }
     const shape3D& atom = m.atoms[i];
     const cachedmesh& mesh = cache.meshof(atom, i);
     const float z = atom.alignedorigin.z;
@@ -154,6 +168,73 @@ bool isbondhidden(const molecule3D& m, const moleculelink& link, const coveragem
                            std::max(y1, y2) + highest);
 }
 
+void drawbundles(molecule3D& m, const framescratch& f, BITMAP* bmp) {
+  const bool skiphidden = m.sharedmeshes->skiphidden;
+  for (int i = 0; i < m.nblinks; i++) {
+    const moleculelink& link = m.links[i];
+    if (!f.bondshown[i] || (skiphidden && isbondhidden(m, link, f.mask))) continue;
+    drawbond(bmp, m.atoms[link.atom1], m.atoms[link.atom2], link.linktype);
+  }
+}
+
+// Lines in links order; an atom that ends none of them gets a mark of its own.
+void drawhalflines(molecule3D& m, framescratch& f, BITMAP* bmp) {
+  f.bonded.assign(m.nbatoms, 0);
+  for (int i = 0; i < m.nblinks; i++) {
+    if (!f.bondshown[i]) continue;
+    const moleculelink& link = m.links[i];
+    drawhalflinebond(bmp, m.atoms[link.atom1], m.atoms[link.atom2]);
+    f.bonded[link.atom1] = f.bonded[link.atom2] = 1;
+  }
+}
+
+void drawatom(molecule3D& m, const framescratch& f, int index, BITMAP* bmp) {
+  const shape3D& atom = m.atoms[index];
+  meshcache& cache = *m.sharedmeshes;
+  cachedmesh& mesh = cache.meshof(atom, index);
+  switch (f.looks[index]) {
+    case LOOKMESH: drawmesh(mesh, atom, bmp); break;
+    case LOOKCOARSE: drawmesh(cache.coarsemeshof(atom, index), atom, bmp); break;
+    case LOOKDISC: drawdisc(atom, mesh.outerradius, silhouettepixels(atom, mesh), bmp); break;
+    case LOOKMARK:
+      if (!f.bonded[index] && atom.alignedorigin.z >= NEARZ) drawlonemark(bmp, atom, MARKPIXELS);
+      break;
+    default: break;
+  }
+}
+
+// Atoms of the depth order from first to last (exclusive), farthest first.
+void drawatoms(molecule3D& m, const framescratch& f, int first, int last, BITMAP* bmp) {
+  for (int k = first; k < last; k++) drawatom(m, f, f.order[k].index, bmp);
+}
+
+// Sticks and the balls at their joints in one order, farthest first by the sticks' middles and
+// the atoms' centres, so that a near stick paints over a far ball and a near ball over a far
+// stick.
+void drawatomsamongsticks(molecule3D& m, framescratch& f, BITMAP* bmp) {
+  f.bondorder.clear();
+  for (int i = 0; i < m.nblinks; i++) {
+    if (!f.bondshown[i]) continue;
+    const moleculelink& link = m.links[i];
+    const float z = (m.atoms[link.atom1].alignedorigin.z + m.atoms[link.atom2].alignedorigin.z) / 2;
+    f.bondorder.push_back({z, i});
+  }
+  std::sort(f.bondorder.begin(), f.bondorder.end(),
+            [](const depthentry& a, const depthentry& b) { return a.z > b.z; });
+  size_t next = 0;
+  auto drawstickupto = [&](float z) {
+    for (; next < f.bondorder.size() && !(f.bondorder[next].z < z); next++) {
+      const moleculelink& link = m.links[f.bondorder[next].index];
+      drawstickbond(bmp, m.atoms[link.atom1], m.atoms[link.atom2], STICKRADIUS);
+    }
+  };
+  for (int k = 0; k < m.nbatoms; k++) {
+    drawstickupto(f.order[k].z);
+    drawatoms(m, f, k, k + 1, bmp);
+  }
+  drawstickupto(-HUGE_VALF);
+}
+
 }  // namespace
 
 const std::vector<unsigned char>& lastatomlooks() { return scratch().looks; }
@@ -166,29 +247,29 @@ float silhouettepixels(const shape3D& atom, const cachedmesh& mesh) {
 // The near-plane cut runs first over every bond, in links order, as displayall's does: an end is
 // moved at most once (onto the plane, where it no longer lies behind it), so every bond drawn
 // afterwards sees the same ends, and the depth order sees the moved centres.
-void displayshared(molecule3D& m, BITMAP* bmp) {
+void displayatomsandbonds(molecule3D& m, BITMAP* bmp) {
   framescratch& f = scratch();
+  const meshcache& cache = *m.sharedmeshes;
   f.bondshown.resize(m.nblinks);
   for (int i = 0; i < m.nblinks; i++)
-    f.bondshown[i] = clipbond(m.atoms[m.links[i].atom1], m.atoms[m.links[i].atom2]);
+    f.bondshown[i] = clipbond(m.atoms[m.links[i].atom1], m.atoms[m.links[i].atom2]) &&
+                     cache.isshown(m.links[i].atom1) && cache.isshown(m.links[i].atom2);
   sortbydepth(m, f.order);
   chooselooks(m, f);
+  switch (Styles[cache.style].bonds) {
+    case BONDSBUNDLES: drawbundles(m, f, bmp); break;
+    case BONDSLINES: drawhalflines(m, f, bmp); break;
+    default: break;
+  }
+  if (Styles[cache.style].bonds == BONDSSTICKS)
+    drawatomsamongsticks(m, f, bmp);
+  else
+    drawatoms(m, f, 0, m.nbatoms, bmp);
+}
 
-  const bool skiphidden = m.sharedmeshes->skiphidden;
-  for (int i = 0; i < m.nblinks; i++) {
-    const moleculelink& link = m.links[i];
-    if (!f.bondshown[i] || (skiphidden && isbondhidden(m, link, f.mask))) continue;
-    drawbond(bmp, m.atoms[link.atom1], m.atoms[link.atom2], link.linktype);
-  }
-  for (const depthentry& entry : f.order) {
-    const shape3D& atom = m.atoms[entry.index];
-    meshcache& cache = *m.sharedmeshes;
-    cachedmesh& mesh = cache.meshof(atom, entry.index);
-    switch (f.looks[entry.index]) {
-      case LOOKMESH: drawmesh(mesh, atom, bmp); break;
-      case LOOKCOARSE: drawmesh(cache.coarsemeshof(atom, entry.index), atom, bmp); break;
-      case LOOKDISC: drawdisc(atom, mesh.outerradius, silhouettepixels(atom, mesh), bmp); break;
-      default: break;
-    }
-  }
+void displayshared(molecule3D& m, BITMAP* bmp) {
+  if (m.sharedmeshes->style == STYLECARTOON)
+    displaycartoon(m, bmp);
+  else
+    displayatomsandbonds(m, bmp);
 }

@@ -13,6 +13,7 @@
 #include "geometry/frame.h"
 #include "geometry/trigo.h"
 #include "open/scenerecord.h"
+#include "open/sceneview.h"
 #include "render/atompick.h"
 #include "render/drawframe.h"
 #include "render/statusband.h"
@@ -27,7 +28,8 @@ int printplaces(const char* path) {
   const scenerecord record = convertmolecule(molecule, findbasename(path));
   molecule3D m(-1);
   resetcamera();
-  buildscene(record, m);
+  sceneview view;  // the program's default look
+  view.show(record, m);
   BITMAP* frame = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
   drawframe(m, frame);
   for (int i = 0; i < m.nbatoms; i++) {
