@@ -224,5 +224,5 @@ void sceneview::restorefirst(const scenerecord& record, molecule3D& molecule, in
   resetcamera();
   buildframed(record, first, molecule);
   for (int i = 0; i < molecule.nbatoms; i++) molecule.atoms[i].shapetype = shapetype;
-  nbshown = applylook(record, look, molecule, selectedatom);
+  restyle(record, molecule, selectedatom);
 }

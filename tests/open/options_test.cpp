@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "molecule/colourschemes.h"
 #include "open/openoptions.h"
+#include "render/drawstyles.h"
 
 namespace {
 
@@ -27,6 +29,8 @@ const optionscase OptionsCases[] = {
     {{"--snapshot", "o.png", "a.sdf"},    true,  "snapshot"},
     {{"--help"},                          true,  "help"},
     {{"--version"},                       true,  "version"},
+    {{"--style", "sticks", "a.sdf"},      true,  "style"},
+    {{"--colour=chain", "a.sdf"},         true,  "colour"},
     {{"--", "--info"},                    true,  "inputs"},
     {{},                                  false, "no molecule"},
     {{"--info"},                          false, "no molecule"},
@@ -40,6 +44,9 @@ const optionscase OptionsCases[] = {
     {{"--timeout", "soon", "a.sdf"},      false, "positive"},
     {{"--timeout", "nan", "a.sdf"},       false, "positive"},
     {{"--info=yes", "a.sdf"},             false, "takes no value"},
+    {{"--style", "Sticks", "a.sdf"},      false, "ball-and-stick, spacefill, sticks, wireframe or cartoon, not 'Sticks'"},
+    {{"--colour", "cpk", "a.sdf"},        false, "element, chain, structure or molspin, not 'cpk'"},
+    {{"--style"},                         false, "needs a value"},
     {{"--info", "--snapshot", "o.png", "a.sdf"}, false, "together"},
 };
 // clang-format on
@@ -77,6 +84,8 @@ TEST(OpenOptions, EachOptionIsReadAndEachMistakeRefused) {
     EXPECT_EQ(options.help, what == "help");
     EXPECT_EQ(options.version, what == "version");
     EXPECT_EQ(options.snapshot, what == "snapshot" ? "o.png" : "");
+    EXPECT_EQ(options.style, what == "style" ? findstyle("sticks") : -1);
+    EXPECT_EQ(options.colours, what == "colour" ? COLOURSCHAIN : COLOURSELEMENT);
     if (what == "timeout")
       EXPECT_TRUE(options.timeout == 2.5 || options.timeout == 7);
     else
@@ -98,7 +107,8 @@ TEST(OpenOptions, InputsKeepTheirOrder) {
 TEST(OpenOptions, UsageNamesEveryOptionAndTheKeyCard) {
   const std::string usage = formatusage();
   for (const char* word : {"-i FORMAT", "--smiles", "--info", "--fullscreen", "--timeout",
-                           "--snapshot", "--help", "--version", "Tab", "h, F1", "space"})
+                           "--snapshot", "--style", "--colour", "--help", "--version", "Tab",
+                           "h, F1", "space", "  r ", "  c ", "  w ", "  y ", "  z "})
     EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 

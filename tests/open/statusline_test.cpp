@@ -68,6 +68,15 @@ TEST(StatusLine, DistanceIsTheFileCoordinatesNotTheRoundedSceneUnits) {
   EXPECT_NE(line.find("| 0.74 \u00C5 from atom 1"), std::string::npos) << line;
 }
 
+TEST(StatusLine, CountsTheShownAtomsAndNamesTheStyleAndScheme) {
+  const scenerecord record = readrecord("glycine-conect.pdb");
+  EXPECT_EQ(formatstatus(record, 2, 0, {10, "sticks", "chain"}),
+            "glycine-conect.pdb | C2H5NO2 | 10 atoms | sticks, chain | atom 2: C carbon, GLY 1, "
+            "chain A");
+  EXPECT_EQ(formatstatus(record, 0, 0, {5, "spacefill", "element"}),
+            "glycine-conect.pdb | C2H5NO2 | 5 of 10 atoms shown | spacefill, element");
+}
+
 TEST(StatusLine, LongTitleLosesItsEndFirst) {
   scenerecord record = readrecord("ethanol.sdf");
   record.name = std::string(200, 'x');

@@ -61,7 +61,7 @@ distance() {
     NR == b + 2 { u = $2; v = $3; w = $4 }
     END { printf "%.2f", sqrt((x - u)^2 + (y - v)^2 + (z - w)^2) }' "$WATER"
 }
-SCENE="water | H2O | 3 atoms"
+SCENE="water | H2O | 3 atoms | ball-and-stick, element"
 
 # 1. Keys: 16 turns each of 6 and 2, the screen kept.
 startopen
