@@ -34,9 +34,14 @@ const float NEARZ = 12.0f;
 const float INNERMARGIN = 2.0f;
 const float OUTERMARGIN = 2.0f;
 
-// A disc is an octagon: its sides lie this far in from the circle through its corners.
+// A disc is an octagon: its sides lie this far in from the circle through its corners. One of
+// more than ROUNDPIXELS has ROUNDCORNERS corners, and a ring at RINGPART of its radius in its
+// outline colour over the face's tone, as the lines over a mesh's faces.
 const float OCTAGONINNER = 0.92f;
 const int NBDISCCORNERS = 8;
+const float ROUNDPIXELS = 6.0f;
+const int ROUNDCORNERS = 16;
+const float RINGPART = 0.6f;
 
 struct framescratch {
   std::vector<unsigned char> bondshown;  // per link, what the near-plane cut left
@@ -73,17 +78,9 @@ float offaxis(const shape3D& atom) {
   return std::sqrt(dx * dx + dy * dy) / FOCALFACTOR;
 }
 
-// The ball of radius r about the centre seen from the eye: a disc across the line of sight,
-// projected, so that atoms off the axis stretch as their meshes do.
-void drawdisc(const shape3D& atom, float r, float radius, BITMAP* bmp) {
-  const int color = basecolor(atom.colorcode);
-  const point_3D& c = atom.alignedorigin;
-  if (radius < CIRCLEPIXELS) {
-    const float x = atom.screenorigin.x, y = atom.screenorigin.y, half = SQUAREPART * radius;
-    rectfill(bmp, static_cast<int>(x - half), static_cast<int>(y - half),
-             static_cast<int>(x + half), static_cast<int>(y + half), color);
-    return;
-  }
+// The circle of radius r about the centre across the line of sight, projected as a polygon of n
+// corners, so that atoms off the axis stretch as their meshes do.
+void projectcircle(const point_3D& c, float r, int n, int* vertices) {
   const float length = std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z);
   const float vx = c.x / length, vy = c.y / length, vz = c.z / length;
   float tx = -vy, ty = vx;  // across the line of sight, level with the screen
@@ -96,9 +93,8 @@ void drawdisc(const shape3D& atom, float r, float radius, BITMAP* bmp) {
     ty /= tlength;
   }
   const float wx = -vz * ty, wy = vz * tx, wz = vx * ty - vy * tx;  // v x t
-  int vertices[2 * NBDISCCORNERS];
-  for (int k = 0; k < NBDISCCORNERS; k++) {
-    const float a = k * (2 * 3.14159265f / NBDISCCORNERS);
+  for (int k = 0; k < n; k++) {
+    const float a = k * (2 * 3.14159265f / n);
     const float ca = r * std::cos(a), sa = r * std::sin(a);
     const float px = c.x + ca * tx + sa * wx;
     const float py = c.y + ca * ty + sa * wy;
@@ -106,7 +102,37 @@ void drawdisc(const shape3D& atom, float r, float radius, BITMAP* bmp) {
     vertices[2 * k] = static_cast<int>(px * FOCALFACTOR / pz + SCREENCENTREX);
     vertices[2 * k + 1] = static_cast<int>(py * -FOCALFACTOR / pz + SCREENCENTREY);
   }
-  polygon(bmp, NBDISCCORNERS, vertices, color);
+}
+
+void outlinepolygon(BITMAP* bmp, int n, const int* vertices, int color) {
+  for (int k = 0; k < n; k++) {
+    const int j = k + 1 < n ? k + 1 : 0;
+    line(bmp, vertices[2 * k], vertices[2 * k + 1], vertices[2 * j], vertices[2 * j + 1], color);
+  }
+}
+
+// The ball of radius r about the centre seen from the eye: a disc across the line of sight.
+void drawdisc(const shape3D& atom, float r, float radius, BITMAP* bmp) {
+  const int color = basecolor(atom.colorcode);
+  const point_3D& c = atom.alignedorigin;
+  if (radius < CIRCLEPIXELS) {
+    const float x = atom.screenorigin.x, y = atom.screenorigin.y, half = SQUAREPART * radius;
+    rectfill(bmp, static_cast<int>(x - half), static_cast<int>(y - half),
+             static_cast<int>(x + half), static_cast<int>(y + half), color);
+    return;
+  }
+  if (radius < ROUNDPIXELS) {
+    int vertices[2 * NBDISCCORNERS];
+    projectcircle(c, r, NBDISCCORNERS, vertices);
+    polygon(bmp, NBDISCCORNERS, vertices, color);
+    return;
+  }
+  int vertices[2 * ROUNDCORNERS];
+  projectcircle(c, r, ROUNDCORNERS, vertices);
+  polygon(bmp, ROUNDCORNERS, vertices, color - makecol(15, 15, 20));
+  outlinepolygon(bmp, ROUNDCORNERS, vertices, color);
+  projectcircle(c, RINGPART * r, ROUNDCORNERS, vertices);
+  outlinepolygon(bmp, ROUNDCORNERS, vertices, color);
 }
 
 // Nearest first: each atom is hidden when nearer ones surely paint all it could, else it is
@@ -115,7 +141,8 @@ void chooselooks(molecule3D& m, framescratch& f) {
   meshcache& cache = *m.sharedmeshes;
   f.looks.assign(m.nbatoms, LOOKMESH);
   f.mask.clear();
-  const bool marks = Styles[cache.style].atoms == ATOMSNONE;
+  const stylerow& style = Styles[cache.style];
+  const bool marks = style.atoms == ATOMSNONE;
   for (int k = m.nbatoms - 1; k >= 0; k--) {
     const int i = f.order[k].index;
     if (!cache.isshown(i)) {
@@ -139,10 +166,10 @@ void chooselooks(molecule3D& m, framescratch& f) {
     }
     const float onaxis = FOCALFACTOR * mesh.outerradius / z;
     const float silhouette = onaxis * std::sqrt(1 + tangent * tangent);
-    if (silhouette < LODPIXELS) {
+    if (silhouette < style.discpixels) {
       f.looks[i] = LOOKDISC;
       f.mask.coverdisc(sx, sy, OCTAGONINNER * onaxis - INNERMARGIN);
-    } else if (silhouette < EXACTPIXELS) {
+    } else if (silhouette < style.exactpixels) {
       f.looks[i] = LOOKCOARSE;
       const float inner = cache.coarsemeshof(atom, i).innerradius;
       f.mask.coverdisc(sx, sy, FOCALFACTOR * inner / z - INNERMARGIN);

@@ -3,14 +3,22 @@
 
 #include <cstring>
 
+#include "render/displayshared.h"
+
+namespace {
+
+const float SPACEFILLDISCPIXELS = 24.0f;
+
+}  // namespace
+
 // clang-format off
 const stylerow Styles[NBSTYLES] = {
-    // name              atoms             bonds
-    {"ball-and-stick",   ATOMSCATALOGUE,   BONDSBUNDLES},
-    {"spacefill",        ATOMSVANDERWAALS, BONDSNONE},
-    {"sticks",           ATOMSSTICK,       BONDSSTICKS},
-    {"wireframe",        ATOMSNONE,        BONDSLINES},
-    {"cartoon",          ATOMSCATALOGUE,   BONDSBUNDLES},
+    // name              atoms             bonds         discs below          exact from
+    {"ball-and-stick",   ATOMSCATALOGUE,   BONDSBUNDLES, LODPIXELS,           EXACTPIXELS},
+    {"spacefill",        ATOMSVANDERWAALS, BONDSNONE,    SPACEFILLDISCPIXELS, SPACEFILLDISCPIXELS},
+    {"sticks",           ATOMSSTICK,       BONDSSTICKS,  LODPIXELS,           EXACTPIXELS},
+    {"wireframe",        ATOMSNONE,        BONDSLINES,   LODPIXELS,           EXACTPIXELS},
+    {"cartoon",          ATOMSCATALOGUE,   BONDSBUNDLES, LODPIXELS,           EXACTPIXELS},
 };
 // clang-format on
 

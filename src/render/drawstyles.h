@@ -19,10 +19,15 @@ enum atomsizing { ATOMSCATALOGUE, ATOMSVANDERWAALS, ATOMSSTICK, ATOMSNONE };
 // are drawn half in each end's colour.
 enum bonddrawing { BONDSBUNDLES, BONDSNONE, BONDSSTICKS, BONDSLINES };
 
+// Balls whose silhouette's radius is under discpixels are drawn as discs, then up to exactpixels
+// with the coarse mesh, then with the mesh exactly. Space-filling balls, most of them partly
+// behind others, are discs (of more corners when large) up to where few fit on the screen.
 struct stylerow {
   const char* name;
   atomsizing atoms;
   bonddrawing bonds;
+  float discpixels;
+  float exactpixels;
 };
 
 extern const stylerow Styles[NBSTYLES];
