@@ -4,13 +4,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "benchclock.h"
 #include "geometry/camera.h"
 #include "geometry/frame.h"
 #include "geometry/trigo.h"
@@ -29,17 +28,8 @@ const double FRAMEBUDGETMS[2] = {15, 40};  // 5,000 atoms, any style; 100,000 at
 const double CHANGEBUDGETMS = 100;
 const double MEMORYBUDGETMB = 200;
 
-double now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-double peakmegabytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-  return 0;
-}
+using benchclock::now;
+using benchclock::peakmegabytes;
 
 // The protein-like chain as a file's record: elements, positions, bonds and a chain name every
 // ATOMSPERCHAIN atoms.
@@ -102,6 +92,21 @@ void measureframes(molecule3D& molecule, bitmaps& b, double& framems, double& fl
 
 const char* verdict(bool met) { return met ? "met" : "MISSED"; }
 
+// Each step of r (or c) once round: the next row chosen, the look applied, a frame drawn.
+std::vector<double> timechanges(const scenerecord& record, sceneview& view, molecule3D& molecule,
+                                bitmaps& b, int viewchoices::*choice, int scenelook::*shown,
+                                int nbrows) {
+  std::vector<double> times;
+  for (int k = 0; k < nbrows; k++) {
+    const double t0 = now();
+    view.choices.*choice = (view.look.*shown + 1) % nbrows;
+    view.restyle(record, molecule, 0);
+    frame(molecule, b);
+    times.push_back(1000 * (now() - t0));
+  }
+  return times;
+}
+
 // With hydrogens as the program shows them by default (hidden over HYDROGENSHOWNATOMS atoms) or
 // every one shown.
 void benchsize(int nbatoms, int hydrogens, bitmaps& b) {
@@ -128,21 +133,10 @@ void benchsize(int nbatoms, int hydrogens, bitmaps& b) {
         budgeted ? (std::string(", budget ") + std::to_string(int(budget)) + " ms").c_str() : "");
   }
   // A key's change: the look applied in place, then the frame that shows it.
-  std::vector<double> stylechanges, colourchanges;
-  for (int k = 0; k < NBSTYLES; k++) {
-    const double t0 = now();
-    view.choices.style = (view.look.style + 1) % NBSTYLES;
-    view.restyle(record, molecule, 0);
-    frame(molecule, b);
-    stylechanges.push_back(1000 * (now() - t0));
-  }
-  for (int k = 0; k < NBCOLOURSCHEMES; k++) {
-    const double t0 = now();
-    view.choices.colours = (view.look.colours + 1) % NBCOLOURSCHEMES;
-    view.restyle(record, molecule, 0);
-    frame(molecule, b);
-    colourchanges.push_back(1000 * (now() - t0));
-  }
+  const std::vector<double> stylechanges =
+      timechanges(record, view, molecule, b, &viewchoices::style, &scenelook::style, NBSTYLES);
+  const std::vector<double> colourchanges = timechanges(
+      record, view, molecule, b, &viewchoices::colours, &scenelook::colours, NBCOLOURSCHEMES);
   const double slowest = std::max(*std::max_element(stylechanges.begin(), stylechanges.end()),
                                   *std::max_element(colourchanges.begin(), colourchanges.end()));
   printf(
