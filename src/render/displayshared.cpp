@@ -14,6 +14,7 @@
 #include "render/colortable.h"
 #include "render/coveragemask.h"
 #include "render/depthorder.h"
+#include "render/discsweep.h"
 #include "render/displaycartoon.h"
 #include "render/displayshape.h"
 #include "render/drawstyles.h"
@@ -262,6 +263,29 @@ void drawatomsamongsticks(molecule3D& m, framescratch& f, BITMAP* bmp) {
   drawstickupto(-HUGE_VALF);
 }
 
+// Space-filling balls that are all discs, nearest first, each pixel painted once: exact hiding
+// where the coverage pass can hide few small balls behind many. False, drawing nothing, when a
+// ball needs its mesh. A disc that paints nothing is hidden, so a click never finds it.
+bool sweepdiscs(molecule3D& m, framescratch& f, BITMAP* bmp) {
+  for (unsigned char look : f.looks)
+    if (look == LOOKMESH || look == LOOKCOARSE) return false;
+  f.mask.clear();
+  meshcache& cache = *m.sharedmeshes;
+  for (int k = m.nbatoms - 1; k >= 0; k--) {
+    const int i = f.order[k].index;
+    if (f.looks[i] != LOOKDISC) continue;
+    const shape3D& atom = m.atoms[i];
+    const float radius = silhouettepixels(atom, cache.meshof(atom, i));
+    const int color = basecolor(atom.colorcode);
+    const disctones tones = radius < ROUNDPIXELS
+                                ? disctones{color, color, 0}
+                                : disctones{color - makecol(15, 15, 20), color, RINGPART};
+    if (!paintuncovereddisc(bmp, f.mask, atom.screenorigin.x, atom.screenorigin.y, radius, tones))
+      f.looks[i] = LOOKHIDDEN;
+  }
+  return true;
+}
+
 }  // namespace
 
 const std::vector<unsigned char>& lastatomlooks() { return scratch().looks; }
@@ -283,6 +307,7 @@ void displayatomsandbonds(molecule3D& m, BITMAP* bmp) {
                      cache.isshown(m.links[i].atom1) && cache.isshown(m.links[i].atom2);
   sortbydepth(m, f.order);
   chooselooks(m, f);
+  if (Styles[cache.style].atoms == ATOMSVANDERWAALS && sweepdiscs(m, f, bmp)) return;
   switch (Styles[cache.style].bonds) {
     case BONDSBUNDLES: drawbundles(m, f, bmp); break;
     case BONDSLINES: drawhalflines(m, f, bmp); break;

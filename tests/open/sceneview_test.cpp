@@ -292,6 +292,32 @@ TEST(StyleDrawing, SpacefillAtomsAreLargerThanBallAndStickAtTheSameCamera) {
   EXPECT_EQ(scene.count(makecol(240, 240, 240)), 0);
 }
 
+TEST(StyleDrawing, SmallSpaceFillingBallsBehindANearerOneArePaintedNowhere) {
+  // A row of carbons straight away from the eye behind a sulfur (wider than a carbon), the whole
+  // small in a wide box.
+  chemicalmolecule m;
+  m.atoms = {makeatom(16, 0, 0, -5), makeatom(6, -60, 0, 0), makeatom(6, 60, 0, 0)};
+  for (int k = -4; k <= 4; k++) m.atoms.push_back(makeatom(6, 0, 0, k));
+  shownscene scene(convertmolecule(m, "row"), choose(STYLESPACEFILL));
+  const std::vector<unsigned char>& looks = lastatomlooks();
+  EXPECT_EQ(looks[0], LOOKDISC);
+  EXPECT_EQ(looks[1], LOOKDISC);
+  for (size_t i = 3; i < looks.size(); i++) EXPECT_EQ(looks[i], LOOKHIDDEN) << i;
+  const int front = scene.at(0);
+  EXPECT_GT(getr16(front), 200);
+  EXPECT_GT(getg16(front), 200);
+  EXPECT_LT(getb16(front), 100);
+  const point_2D& o = scene.molecule.atoms[0].screenorigin;
+  EXPECT_EQ(findatomat(scene.molecule, static_cast<int>(o.x), static_cast<int>(o.y)), 0);
+  // The side carbons are painted whole: as many pixels as their disc holds, within its rim.
+  const float r = silhouettepixels(scene.molecule.atoms[1],
+                                   scene.molecule.sharedmeshes->meshof(scene.molecule.atoms[1], 1));
+  ASSERT_GT(r, 2.0f);
+  const int carbonpixels =
+      scene.count(elementcolour(6)) + scene.count(elementcolour(6) - makecol(15, 15, 20));
+  EXPECT_NEAR(carbonpixels, 2 * 3.14159f * r * r, 2 * 3.14159f * 2 * r);
+}
+
 TEST(StyleDrawing, WireframeAndSticksDrawEachHalfInItsAtomsColour) {
   const scenerecord pair = makebondandion();
   for (int style : {STYLEWIREFRAME, STYLESTICKS}) {
