@@ -136,9 +136,29 @@ void drawdisc(const shape3D& atom, float r, float radius, BITMAP* bmp) {
   outlinepolygon(bmp, ROUNDCORNERS, vertices, color);
 }
 
+// The tones of a space-filling disc: small ones plain, larger ones with a rim and a ring.
+disctones tonesof(const shape3D& atom, float radius) {
+  const int color = basecolor(atom.colorcode);
+  return radius < ROUNDPIXELS ? disctones{color, color, 0}
+                              : disctones{color - makecol(15, 15, 20), color, RINGPART};
+}
+
+// Paints pixels a sweep painted back to black.
+void unsweep(const coveragemask& mask, BITMAP* bmp) {
+  for (int y = 0; y < FRAMEHEIGHT && y < bmp->h; y++)
+    for (int w = 0; w < coveragemask::WORDSPERROW; w++) {
+      const std::uint64_t word = mask.bits[static_cast<size_t>(y) * coveragemask::WORDSPERROW + w];
+      for (int b = 0; word != 0 && b < 64; b++)
+        if ((word >> b) & 1 && w * 64 + b < bmp->w) putpixel(bmp, w * 64 + b, y, 0);
+    }
+}
+
 // Nearest first: each atom is hidden when nearer ones surely paint all it could, else it is
-// given its look and covers what it surely paints.
-void chooselooks(molecule3D& m, framescratch& f) {
+// given its look and covers what it surely paints. With sweepinto (space-filling balls), discs
+// are painted there at once instead, each pixel once, so that hiding is exact where the cover's
+// margins would leave small balls almost nothing to cover; a disc that paints nothing is hidden.
+// False when the sweep meets a ball that needs its mesh: the caller then chooses again without.
+bool chooselooks(molecule3D& m, framescratch& f, BITMAP* sweepinto = nullptr) {
   meshcache& cache = *m.sharedmeshes;
   f.looks.assign(m.nbatoms, LOOKMESH);
   f.mask.clear();
@@ -157,9 +177,20 @@ void chooselooks(molecule3D& m, framescratch& f) {
     const shape3D& atom = m.atoms[i];
     const cachedmesh& mesh = cache.meshof(atom, i);
     const float z = atom.alignedorigin.z;
-    if (!(z - mesh.outerradius >= NEARZ)) continue;  // NaN included
+    if (!(z - mesh.outerradius >= NEARZ)) {  // NaN included
+      if (sweepinto != nullptr) return false;
+      continue;
+    }
     const float tangent = offaxis(atom);
     const float sx = atom.screenorigin.x, sy = atom.screenorigin.y;
+    if (sweepinto != nullptr) {
+      const float radius = silhouettepixels(atom, mesh);
+      if (!(radius < style.discpixels)) return false;
+      const bool painted =
+          paintuncovereddisc(sweepinto, f.mask, sx, sy, radius, tonesof(atom, radius));
+      f.looks[i] = painted ? LOOKDISC : LOOKHIDDEN;
+      continue;
+    }
     const float outer = FOCALFACTOR * mesh.outerradius / (z - mesh.outerradius) * (1 + tangent);
     if (cache.skiphidden && f.mask.isdisccovered(sx, sy, outer + OUTERMARGIN)) {
       f.looks[i] = LOOKHIDDEN;
@@ -178,6 +209,7 @@ void chooselooks(molecule3D& m, framescratch& f) {
       f.mask.coverdisc(sx, sy, FOCALFACTOR * mesh.innerradius / z - INNERMARGIN);
     }
   }
+  return true;
 }
 
 // A bond is passed over when every pixel of its lines' bounding box is covered by atoms.
@@ -263,29 +295,6 @@ void drawatomsamongsticks(molecule3D& m, framescratch& f, BITMAP* bmp) {
   drawstickupto(-HUGE_VALF);
 }
 
-// Space-filling balls that are all discs, nearest first, each pixel painted once: exact hiding
-// where the coverage pass can hide few small balls behind many. False, drawing nothing, when a
-// ball needs its mesh. A disc that paints nothing is hidden, so a click never finds it.
-bool sweepdiscs(molecule3D& m, framescratch& f, BITMAP* bmp) {
-  for (unsigned char look : f.looks)
-    if (look == LOOKMESH || look == LOOKCOARSE) return false;
-  f.mask.clear();
-  meshcache& cache = *m.sharedmeshes;
-  for (int k = m.nbatoms - 1; k >= 0; k--) {
-    const int i = f.order[k].index;
-    if (f.looks[i] != LOOKDISC) continue;
-    const shape3D& atom = m.atoms[i];
-    const float radius = silhouettepixels(atom, cache.meshof(atom, i));
-    const int color = basecolor(atom.colorcode);
-    const disctones tones = radius < ROUNDPIXELS
-                                ? disctones{color, color, 0}
-                                : disctones{color - makecol(15, 15, 20), color, RINGPART};
-    if (!paintuncovereddisc(bmp, f.mask, atom.screenorigin.x, atom.screenorigin.y, radius, tones))
-      f.looks[i] = LOOKHIDDEN;
-  }
-  return true;
-}
-
 }  // namespace
 
 const std::vector<unsigned char>& lastatomlooks() { return scratch().looks; }
@@ -306,8 +315,11 @@ void displayatomsandbonds(molecule3D& m, BITMAP* bmp) {
     f.bondshown[i] = clipbond(m.atoms[m.links[i].atom1], m.atoms[m.links[i].atom2]) &&
                      cache.isshown(m.links[i].atom1) && cache.isshown(m.links[i].atom2);
   sortbydepth(m, f.order);
+  if (Styles[cache.style].atoms == ATOMSVANDERWAALS) {
+    if (chooselooks(m, f, bmp)) return;
+    unsweep(f.mask, bmp);
+  }
   chooselooks(m, f);
-  if (Styles[cache.style].atoms == ATOMSVANDERWAALS && sweepdiscs(m, f, bmp)) return;
   switch (Styles[cache.style].bonds) {
     case BONDSBUNDLES: drawbundles(m, f, bmp); break;
     case BONDSLINES: drawhalflines(m, f, bmp); break;

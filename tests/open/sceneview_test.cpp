@@ -318,6 +318,29 @@ TEST(StyleDrawing, SmallSpaceFillingBallsBehindANearerOneArePaintedNowhere) {
   EXPECT_NEAR(carbonpixels, 2 * 3.14159f * r * r, 2 * 3.14159f * 2 * r);
 }
 
+// A small hydrogen and a large caesium apart on the screen, the camera fixed by four carbons.
+scenerecord makehydrogenandcaesium(double caesiumz) {
+  chemicalmolecule m;
+  m.atoms = {makeatom(1, -4, 0, -3), makeatom(55, 2, 0, caesiumz)};
+  for (double x : {-10.0, 10.0})
+    for (double z : {-4.0, 4.0}) m.atoms.push_back(makeatom(6, x, 0, z));
+  return convertmolecule(m, "pair");
+}
+
+TEST(StyleDrawing, ASpaceFillingBallThatNeedsItsMeshBehindADiscDrawsTheFrameAsBefore) {
+  // Caesium behind: the sweep paints the hydrogen, meets the caesium, takes its paint off and
+  // draws the frame farthest first. Caesium in front: the sweep stops at once.
+  shownscene behind(makehydrogenandcaesium(3), choose(STYLESPACEFILL));
+  ASSERT_EQ(lastatomlooks()[0], LOOKDISC);
+  ASSERT_EQ(lastatomlooks()[1], LOOKMESH);
+  shownscene infront(makehydrogenandcaesium(-3.5), choose(STYLESPACEFILL));
+  ASSERT_EQ(behind.molecule.atoms[0].screenorigin.x, infront.molecule.atoms[0].screenorigin.x);
+  for (int tone : {elementcolour(1), elementcolour(1) - makecol(15, 15, 20)}) {
+    EXPECT_GT(behind.count(tone), 20);
+    EXPECT_EQ(behind.count(tone), infront.count(tone));
+  }
+}
+
 TEST(StyleDrawing, WireframeAndSticksDrawEachHalfInItsAtomsColour) {
   const scenerecord pair = makebondandion();
   for (int style : {STYLEWIREFRAME, STYLESTICKS}) {
