@@ -315,7 +315,7 @@ void displayatomsandbonds(molecule3D& m, BITMAP* bmp) {
     f.bondshown[i] = clipbond(m.atoms[m.links[i].atom1], m.atoms[m.links[i].atom2]) &&
                      cache.isshown(m.links[i].atom1) && cache.isshown(m.links[i].atom2);
   sortbydepth(m, f.order);
-  if (Styles[cache.style].atoms == ATOMSVANDERWAALS) {
+  if (Styles[cache.style].atoms == ATOMSVANDERWAALS && cache.skiphidden) {
     if (chooselooks(m, f, bmp)) return;
     unsweep(f.mask, bmp);
   }

@@ -40,8 +40,10 @@ void displayshared(molecule3D& molecule, BITMAP* bmp);
 // disc of its base colour, one under EXACTPIXELS is drawn with its coarse mesh, the rest with
 // their shared mesh exactly as a mesh of their own would be; with skiphidden, an atom wholly
 // behind nearer ones is passed over. Other styles change the bonds (none, sticks drawn in one
-// depth order with the atoms, or lines) and, in wireframe, the atoms (a mark for an atom without
-// a bond).
+// depth order with the atoms, or lines), the sizes at which balls become discs (their row of
+// Styles) and, in wireframe, the atoms (a mark for an atom without a bond). Space-filling balls
+// that are all discs are painted nearest first, each pixel once (with skiphidden); the bitmap
+// must be black where the frame's atoms fall, as drawframe leaves it.
 void displayatomsandbonds(molecule3D& molecule, BITMAP* bmp);
 
 #endif
