@@ -61,7 +61,7 @@ std::string describedistance(const scenerecord& record, int atom, int previous) 
 }
 
 std::string describecount(int nbatoms, int nbshown) {
-  const std::string all = std::to_string(nbatoms) + (nbatoms == 1 ? " atom" : " atoms");
+  std::string all = std::to_string(nbatoms) + (nbatoms == 1 ? " atom" : " atoms");
   if (nbshown < 0 || nbshown == nbatoms) return all;
   return std::to_string(nbshown) + " of " + all + " shown";
 }
