@@ -237,6 +237,16 @@ int countclass(const shownscene& scene, bool red) {
   return n;
 }
 
+TEST(SceneLook, DeuteriumIsAHydrogenAndDODAWater) {
+  const scenerecord record = readfixture("heavywater.pdb");
+  ASSERT_EQ(record.atoms.size(), 4u);
+  EXPECT_EQ(findwaters(record, false), (std::vector<unsigned char>{1, 1, 1, 0}));
+  viewchoices hide;
+  hide.hydrogens = 0;
+  EXPECT_EQ(findshownatoms(record, resolvelook(hide, record)),
+            (std::vector<unsigned char>{1, 0, 0, 1}));
+}
+
 TEST(StyleDrawing, OxygenIsRedByElementAndBlueInMolspinsPalette) {
   const scenerecord ethanol = readfixture("ethanol.sdf");
   shownscene element(ethanol, choose(STYLEBALLANDSTICK, COLOURSELEMENT));
