@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/loopstate.h"
 #include "app/selection.h"
 #include "chemistry/elementdata.h"
 #include "chemistry/moleculereader.h"
@@ -408,6 +409,27 @@ TEST(StyleDrawing, HiddenAtomsDrawNothingAndAreNotPicked) {
     EXPECT_NE(findatomat(hidden.molecule, static_cast<int>(h.x), static_cast<int>(h.y)),
               hydrogens[k]);
   }
+}
+
+TEST(StyleDrawing, EnterAAndSPassOverHiddenAtoms) {
+  // Ethanol's heavy atoms are 1, 2 and 3; its hydrogens, 4 to 9, hidden.
+  const scenerecord ethanol = readfixture("ethanol.sdf");
+  viewchoices hide = choose(STYLEBALLANDSTICK);
+  hide.hydrogens = 0;
+  shownscene scene(ethanol, hide);
+  loopstate state(scene.molecule);
+  toggleselection(state);
+  EXPECT_EQ(state.selectedatom, 1);
+  const int expected[] = {2, 3, 1, 2};
+  for (int n : expected) {
+    selectnext(state);
+    EXPECT_EQ(state.selectedatom, n);
+  }
+  selectprevious(state);
+  selectprevious(state);
+  EXPECT_EQ(state.selectedatom, 3);
+  for (int i = 0; i < scene.molecule.nbatoms; i++)
+    EXPECT_EQ(scene.molecule.atoms[i].colorcode > SCHEMECODEBASE + HIGHLIGHT, i == 2) << i;
 }
 
 TEST(HighlightMark, ARingAndACrossShowOnAnAtomTooSmallForItsRed) {
