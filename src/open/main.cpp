@@ -13,7 +13,6 @@
 #include "geometry/frame.h"
 #include "geometry/trigo.h"
 #include "molecule/molecule3D.h"
-#include "open/cartoonview.h"
 #include "open/filescenes.h"
 #include "open/keycard.h"
 #include "open/openoptions.h"
@@ -21,6 +20,7 @@
 #include "open/readerguard.h"
 #include "open/snapshot.h"
 #include "open/statusline.h"
+#include "open/viewkeys.h"
 #include "platform/joystick.h"
 #include "platform/mouse.h"
 #include "platform/screencopy.h"
@@ -28,6 +28,8 @@
 #include "platform/startpicture.h"
 #include "platform/startup.h"
 #include "platform/window.h"
+#include "render/drawstyles.h"
+#include "render/highlightmark.h"
 #include "render/statusband.h"
 
 namespace {
@@ -63,18 +65,6 @@ int showscenes(const openoptions& options, filescenes& scenes) {
   }
 
   const bool joystickpresent = installjoystick();
-  // Each scene's cartoon is built as it is shown; the frames and picks follow its style.
-  cartoonview view;
-  view.style = options.style;
-  const auto buildscene = scenes.source.buildsceneandcamera;
-  scenes.source.buildsceneandcamera = [&view, &scenes, buildscene](molecule3D& m, int n) {
-    buildscene(m, n);
-    view.show(scenes.records[n]);
-  };
-  scenes.source.drawscene = [&view](molecule3D& m, BITMAP* frame) { view.draw(m, frame); };
-  scenes.source.findatom = [&view](const molecule3D& m, int x, int y) {
-    return view.findatom(m, x, y);
-  };
   molecule3D molecule(-1);
   scenes.source.buildsceneandcamera(molecule, 0);
   loopstate state(molecule, scenes.source);
@@ -88,7 +78,11 @@ int showscenes(const openoptions& options, filescenes& scenes) {
   scenes.source.drawover = [&](BITMAP* frame) {
     highlights.follow(state.currentmolecule, state.selectedatom);
     const scenerecord& record = scenes.records[state.currentmolecule];
-    drawstatusband(frame, formatstatus(record, highlights.current, highlights.previous));
+    drawhighlightmark(molecule, highlights.previous - 1, MARKCROSS, frame);
+    drawhighlightmark(molecule, highlights.current - 1, MARKRING, frame);
+    const statusview view = {scenes.view.nbshown, Styles[scenes.view.look.style].name,
+                             Colourschemenames[scenes.view.look.colours]};
+    drawstatusband(frame, formatstatus(record, highlights.current, highlights.previous, view));
   };
   pointerstate pointer;
   if (setupmouse())
@@ -101,7 +95,7 @@ int showscenes(const openoptions& options, filescenes& scenes) {
   // The first molecule at once, with no start-up picture before it.
   BITMAP* buffer = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
   screencopy copy;
-  view.draw(molecule, buffer);
+  scenes.view.draw(molecule, buffer);
   scenes.source.drawover(buffer);
   showframe(buffer, copy);
   state.framestale = false;
@@ -115,6 +109,10 @@ int showscenes(const openoptions& options, filescenes& scenes) {
                                      scenes.records[state.currentmolecule].name, line);
       std::fprintf(saved ? stdout : stderr, "%s\n", makeprintable(line).c_str());
       std::fflush(saved ? stdout : stderr);
+      return true;
+    }
+    if (const viewkeyaction action = findviewkey(keycode)) {
+      action(scenes, state);
       return true;
     }
     if (!iskeycardkey(keycode)) return false;
@@ -162,7 +160,7 @@ int main(int argc, char** argv) {
   if (scenes.records.empty()) return EXITNOMOLECULE;
   if (!options.snapshot.empty()) {
     scenes.feed.stop();
-    if (savesnapshot(scenes.records[0], options.snapshot, options.style)) return 0;
+    if (savesnapshot(scenes.records[0], scenes.view, options.snapshot)) return 0;
     std::fprintf(stderr, "%s\n",
                  makeprintable("molspin-open: cannot write " + options.snapshot).c_str());
     return 1;

@@ -4,8 +4,10 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
-#include "open/cartoonview.h"
+#include "molecule/colourschemes.h"
+#include "render/drawstyles.h"
 
 namespace {
 
@@ -33,6 +35,20 @@ bool refuse(openoptions& options, const std::string& why) {
   return false;
 }
 
+// "a, b or c": the names a value may take, for the error that refuses another.
+std::string listnames(const std::vector<const char*>& names) {
+  std::string list;
+  for (size_t k = 0; k < names.size(); k++)
+    list += std::string(k == 0 ? "" : k + 1 < names.size() ? ", " : " or ") + names[k];
+  return list;
+}
+
+std::vector<const char*> stylenames() {
+  std::vector<const char*> names;
+  for (const stylerow& row : Styles) names.push_back(row.name);
+  return names;
+}
+
 }  // namespace
 
 bool parseoptions(const std::vector<std::string>& arguments, openoptions& options) {
@@ -58,7 +74,7 @@ bool parseoptions(const std::vector<std::string>& arguments, openoptions& option
     }
     const bool takesvalue = argument == "-i" || argument == "--smiles" || argument == "--timeout" ||
                             argument == "--memory-limit" || argument == "--snapshot" ||
-                            argument == "--style";
+                            argument == "--style" || argument == "--colour";
     if (takesvalue && !inlinevalue) {
       if (i + 1 >= arguments.size()) return refuse(options, argument + " needs a value");
       value = arguments[++i];
@@ -82,9 +98,17 @@ bool parseoptions(const std::vector<std::string>& arguments, openoptions& option
       if (value.empty()) return refuse(options, "--snapshot needs a picture file");
       options.snapshot = value;
     } else if (argument == "--style") {
-      if (!isstylename(value))
-        return refuse(options, "--style needs cartoon or ball-and-stick, not '" + value + "'");
-      options.style = value;
+      options.style = findstyle(value.c_str());
+      if (options.style < 0)
+        return refuse(options,
+                      "--style needs " + listnames(stylenames()) + ", not '" + value + "'");
+    } else if (argument == "--colour") {
+      options.colours = findcolourscheme(value.c_str());
+      if (options.colours < 0)
+        return refuse(options,
+                      "--colour needs " +
+                          listnames({std::begin(Colourschemenames), std::end(Colourschemenames)}) +
+                          ", not '" + value + "'");
     } else if (argument == "--info") {
       options.info = true;
     } else if (argument == "--fullscreen") {
@@ -119,8 +143,10 @@ std::string formatusage() {
          std::to_string(DEFAULTMEMORYLIMIT) +
          ")\n"
          "  --snapshot OUT     no window: draw the first scene into OUT (.png or .bmp)\n"
-         "  --style STYLE      cartoon or ball-and-stick for every scene (default: cartoon\n"
-         "                     where a polymer chain has 20 residues or more)\n"
+         "  --style NAME       ball-and-stick, spacefill, sticks, wireframe or cartoon (default:\n"
+         "                     cartoon for a polymer chain of 20 residues or more, else\n"
+         "                     ball-and-stick)\n"
+         "  --colour NAME      element (default), chain, structure or molspin\n"
          "  --help             this text\n"
          "  --version          the program's version\n"
          "\n"
@@ -133,6 +159,11 @@ std::string formatusage() {
          "  Tab                     every atom sphere or cube\n"
          "  space                   next molecule (after the last, the first again)\n"
          "  h, F1                   the key card, until the next key\n"
+         "  r                       next style (ball-and-stick, spacefill, sticks, ...)\n"
+         "  c                       next colour scheme (element, chain, structure, molspin)\n"
+         "  w                       show or hide waters (hidden in files with a polymer chain)\n"
+         "  y                       show or hide hydrogens (hidden in files of over 1,000 atoms)\n"
+         "  z                       the molecule as first shown: camera, turns and moves\n"
          "  p                       save the window as NAME-k.png in the current folder\n"
          "  q, Esc                  quit\n"
          "\n"

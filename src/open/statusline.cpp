@@ -61,6 +61,12 @@ std::string describedistance(const scenerecord& record, int atom, int previous) 
   return std::string(number) + " \u00C5 from atom " + std::to_string(serialof(record, previous));
 }
 
+std::string describecount(int nbatoms, int nbshown) {
+  std::string all = std::to_string(nbatoms) + (nbatoms == 1 ? " atom" : " atoms");
+  if (nbshown < 0 || nbshown == nbatoms) return all;
+  return std::to_string(nbshown) + " of " + all + " shown";
+}
+
 }  // namespace
 
 void highlighttrack::follow(int shownscene, int selectedatom) {
@@ -73,12 +79,14 @@ void highlighttrack::follow(int shownscene, int selectedatom) {
   current = selectedatom;
 }
 
-std::string formatstatus(const scenerecord& record, int atom, int previous) {
+std::string formatstatus(const scenerecord& record, int atom, int previous,
+                         const statusview& view) {
   const int nbatoms = static_cast<int>(record.atoms.size());
   const bool known = atom > 0 && atom <= nbatoms && record.facts.size() == record.atoms.size();
   std::string rest;
   if (!record.formula.empty()) rest += SEPARATOR + record.formula;
-  rest += SEPARATOR + std::to_string(nbatoms) + (nbatoms == 1 ? " atom" : " atoms");
+  rest += SEPARATOR + describecount(nbatoms, view.nbshown);
+  if (view.style != nullptr) rest += SEPARATOR + std::string(view.style) + ", " + view.colours;
   if (known) {
     rest += SEPARATOR + describeatom(record, atom);
     if (previous > 0 && previous <= nbatoms && previous != atom)

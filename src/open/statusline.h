@@ -22,10 +22,20 @@ class highlighttrack {
   void follow(int shownscene, int selectedatom);
 };
 
-// "TITLE | FORMULA | N atoms", then with an atom (1-based) "| atom SERIAL: SYMBOL name", its
+// How the scene is shown, for the line: atoms shown (-1: all) and the style's and colour scheme's
+// names (none named when style is null).
+struct statusview {
+  int nbshown = -1;
+  const char* style = nullptr;
+  const char* colours = nullptr;
+};
+
+// "TITLE | FORMULA | N atoms" ("S of N atoms shown" when some are hidden), "| STYLE, SCHEME" with
+// a view, then with an atom (1-based) "| atom SERIAL: SYMBOL name", its
 // residue "RES NUMBER" and "chain ID" where the file gives them, and with an earlier one
 // "| D.DD Å from atom SERIAL", the distance between the file's coordinates. A line longer than
 // STATUSCHARACTERS loses the end of its title first ("..."), then its own end.
-std::string formatstatus(const scenerecord& record, int atom, int previous);
+std::string formatstatus(const scenerecord& record, int atom, int previous,
+                         const statusview& view = {});
 
 #endif

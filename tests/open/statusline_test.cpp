@@ -80,6 +80,15 @@ TEST(StatusLine, TitleAndResidueNamesFromTheFileShowNoControlByte) {
             "\\x1b]0;owned\\x07 | 1 atom | atom 1: O oxygen, H\\nO 0, chain \\r");
 }
 
+TEST(StatusLine, CountsTheShownAtomsAndNamesTheStyleAndScheme) {
+  const scenerecord record = readrecord("glycine-conect.pdb");
+  EXPECT_EQ(formatstatus(record, 2, 0, {10, "sticks", "chain"}),
+            "glycine-conect.pdb | C2H5NO2 | 10 atoms | sticks, chain | atom 2: C carbon, GLY 1, "
+            "chain A");
+  EXPECT_EQ(formatstatus(record, 0, 0, {5, "spacefill", "element"}),
+            "glycine-conect.pdb | C2H5NO2 | 5 of 10 atoms shown | spacefill, element");
+}
+
 TEST(StatusLine, LongTitleLosesItsEndFirst) {
   scenerecord record = readrecord("ethanol.sdf");
   record.name = std::string(200, 'x');

@@ -26,7 +26,8 @@ widthofclass() {
   convert "$WORK/shot.png" -fx "($1)?1:0" -morphology Distance Euclidean:4 \
     -format "%[fx:int(maxima*65535+0.5)]" info:
 }
-# Pixels of the last capture in the viewer's carbon colour (the ligand's atoms).
+# Pixels of the last capture in the viewer's carbon colour (the ligand's atoms in the molspin
+# scheme; by element carbon is a grey the loop's tube shares).
 carbonpixels() {
   convert "$WORK/shot.png" -fx "(r<0.35&&g>0.67&&b>0.82)?1:0" -format "%[fx:int(mean*w*h+0.5)]" info:
 }
@@ -43,8 +44,6 @@ helix=$(widthofclass "$HELIX")
 loop=$(widthofclass "$LOOP")
 [ "$loop" -ge 100 ] || fail "no loop tube drawn (widest part $loop/100 pixels)"
 [ "$helix" -gt $((2 * loop)) ] || fail "helix ribbon $helix/100 pixels against the loop's $loop/100"
-carbon=$(carbonpixels)
-[ "$carbon" -gt 20 ] || fail "the ligand is not drawn as balls: $carbon carbon pixels"
 cartoonhelix=$(countclass "$HELIX")
 passed=1
 
@@ -67,8 +66,16 @@ waitviewer
 [ "$RC" = 0 ] || fail "q: exit code $RC"
 passed=$((passed + 1))
 
-# 3. In ball-and-stick no ribbon: the atoms' own colours, many more carbon pixels.
-startopen --style ball-and-stick "$PEPTIDE"
+# 3. In the molspin scheme the ligand's carbons are balls of the viewer's carbon colour; in
+# ball-and-stick no ribbon: the atoms' own colours, many more carbon pixels.
+startopen --colour molspin "$PEPTIDE"
+waittitle "molspin-open - peptide-ligand.pdb (1/1)"
+waitlit 2000
+carbon=$(carbonpixels)
+[ "$carbon" -gt 20 ] || fail "the ligand is not drawn as balls: $carbon carbon pixels"
+key q
+waitviewer
+startopen --style ball-and-stick --colour molspin "$PEPTIDE"
 waittitle "molspin-open - peptide-ligand.pdb (1/1)"
 waitlit 2000
 [ "$(countclass "$HELIX")" -lt $((cartoonhelix / 20)) ] || fail "ball-and-stick still draws a helix"

@@ -20,36 +20,6 @@ startopen() {
   sleep 0.3
 }
 
-# Both pictures are 16-bit content widened to 24 bits by different roundings: cut back to
-# 5-6-5 bits, they must match exactly (as in burst.sh); ROWS limits it to some rows.
-to565() {
-  convert "$1" ${ROWS:+-crop "$ROWS"} -channel R,B -evaluate And 63488 -channel G \
-    -evaluate And 64512 +channel -depth 8 "$2"
-}
-differing() {
-  to565 "$1" "$WORK/a565.png"
-  to565 "$2" "$WORK/b565.png"
-  compare -metric AE "$WORK/a565.png" "$WORK/b565.png" null: 2>&1 || true
-}
-
-# Polls until the screen settles on the picture given, or fails saying what.
-waitscreen() {
-  local what=$1 picture=$2 n=""
-  for _ in $(seq 40); do
-    shoot
-    n=$(differing "$WORK/shot.png" "$picture")
-    [ "$n" = 0 ] && return 0
-    sleep 0.1
-  done
-  fail "$what: the screen differs from $(basename "$picture") in $n pixels"
-}
-
-# Polls until the status band reads the text (the probe draws the band it expects).
-waitstatus() {
-  "${PROBE[@]}" band "$1" "$WORK/band.png" || fail "probe could not draw the band"
-  ROWS=800x12+0+588 waitscreen "status '$1'" "$WORK/band.png"
-}
-
 # Where the first frame draws water's atoms: "N X Y" lines.
 declare -A ATX ATY
 while read -r n x y; do ATX[$n]=$x; ATY[$n]=$y; done < <("${PROBE[@]}" places "$WATER")
@@ -61,7 +31,7 @@ distance() {
     NR == b + 2 { u = $2; v = $3; w = $4 }
     END { printf "%.2f", sqrt((x - u)^2 + (y - v)^2 + (z - w)^2) }' "$WATER"
 }
-SCENE="water | H2O | 3 atoms"
+SCENE="water | H2O | 3 atoms | ball-and-stick, element"
 
 # 1. Keys: 16 turns each of 6 and 2, the screen kept.
 startopen
@@ -72,7 +42,7 @@ xdotool key --delay 20 $(printf '6 %.0s' $(seq 16)) $(printf '2 %.0s' $(seq 16))
 sleep 0.5
 shoot
 cp "$WORK/shot.png" "$WORK/keys.png"
-[ "$(differing "$WORK/keys.png" "$WORK/first.png")" != 0 ] || fail "the keys turned nothing"
+[ "$(differing565 "$WORK/keys.png" "$WORK/first.png")" != 0 ] || fail "the keys turned nothing"
 key q
 waitviewer
 
@@ -111,7 +81,7 @@ key p
 for _ in $(seq 40); do [ -s "$WORK/water-1.png" ] && grep -q wrote "$WORK/stdout" && break; sleep 0.1; done
 grep -qx "molspin-open: wrote water-1.png" "$WORK/stdout" || fail "p: $(cat "$WORK/stdout")"
 shoot
-[ "$(differing "$WORK/shot.png" "$WORK/water-1.png")" = 0 ] || fail "water-1.png is not the screen"
+[ "$(differing565 "$WORK/shot.png" "$WORK/water-1.png")" = 0 ] || fail "water-1.png is not the screen"
 key p
 for _ in $(seq 40); do grep -q water-2 "$WORK/stdout" && break; sleep 0.1; done
 grep -qx "molspin-open: wrote water-2.png" "$WORK/stdout" || fail "second p: $(cat "$WORK/stdout")"

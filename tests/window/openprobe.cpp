@@ -14,9 +14,10 @@
 #include "geometry/camera.h"
 #include "geometry/frame.h"
 #include "geometry/trigo.h"
-#include "open/cartoonview.h"
 #include "open/scenerecord.h"
+#include "open/sceneview.h"
 #include "open/statusline.h"
+#include "render/drawstyles.h"
 #include "render/statusband.h"
 
 namespace {
@@ -31,21 +32,22 @@ int printplaces(const char* path, bool residues) {
   const scenerecord record = convertmolecule(molecule, findbasename(path));
   molecule3D m(-1);
   resetcamera();
-  buildscene(record, m);
-  cartoonview view;
-  view.style = residues ? "" : Stylenames[0];
-  view.show(record);
+  sceneview view;  // the program's default look, or ball-and-stick for the atoms' places
+  if (!residues) view.choices.style = STYLEBALLANDSTICK;
+  view.show(record, m);
   BITMAP* frame = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
   view.draw(m, frame);
   std::vector<int> atoms;
-  if (residues) atoms = view.model.traceatoms;
+  if (residues) atoms = view.cartoon.traceatoms;
   for (int i = 0; !residues && i < m.nbatoms; i++) atoms.push_back(i);
   for (int i : atoms) {
     const int x = static_cast<int>(m.atoms[i].screenorigin.x);
     const int y = static_cast<int>(m.atoms[i].screenorigin.y);
     if (view.findatom(m, x, y) != i) continue;
+    const statusview shown = {view.nbshown, Styles[view.look.style].name,
+                              Colourschemenames[view.look.colours]};
     if (residues)
-      std::printf("%d %d %d %s\n", i + 1, x, y, formatstatus(record, i + 1, 0).c_str());
+      std::printf("%d %d %d %s\n", i + 1, x, y, formatstatus(record, i + 1, 0, shown).c_str());
     else
       std::printf("%d %d %d\n", i + 1, x, y);
   }
