@@ -146,7 +146,8 @@ std::string formatusage() {
          "  --style NAME       ball-and-stick, spacefill, sticks, wireframe or cartoon (default:\n"
          "                     cartoon for a polymer chain of 20 residues or more, else\n"
          "                     ball-and-stick)\n"
-         "  --colour NAME      element (default), chain, structure or molspin\n"
+         "  --colour NAME      element (default), chain, structure or molspin (the cartoon's\n"
+         "                     ribbon by chain in chain, by helix, strand and loop in the others)\n"
          "  --help             this text\n"
          "  --version          the program's version\n"
          "\n"
@@ -171,5 +172,6 @@ std::string formatusage() {
          "  left drag               turn the molecule (the window's width is one turn)\n"
          "  right or middle drag    move the molecule with the pointer\n"
          "  wheel                   camera nearer (up) or farther (down)\n"
-         "  click                   highlight the atom under the pointer; on empty space, none\n";
+         "  click                   highlight the atom under the pointer (on the cartoon's\n"
+         "                          ribbon, its residue's CA or P); on empty space, none\n";
 }

@@ -1,5 +1,6 @@
-// The style and colour tables, each style's drawing on a memory bitmap, hidden waters and
-// hydrogens, the highlight's mark, the framing of the shown atoms and the first view again.
+// The style and colour tables, each style's drawing on a memory bitmap (the cartoon's ribbon in
+// the colour schemes), hidden waters and hydrogens, the highlight's mark, the framing of the shown
+// atoms and the first view again.
 #include "open/sceneview.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +69,7 @@ class shownscene {
     view.show(record, molecule);
     draw();
   }
-  void draw() { drawframe(molecule, frame.bmp); }
+  void draw() { view.draw(molecule, frame.bmp); }
   int at(int atom) const {
     return getpixel(frame.bmp, static_cast<int>(molecule.atoms[atom].screenorigin.x),
                     static_cast<int>(molecule.atoms[atom].screenorigin.y));
@@ -521,4 +522,85 @@ TEST(FirstView, RestoringGivesTheFirstFrameExactly) {
   scene.molecule.atoms[4].colorcode -= HIGHLIGHT;
   scene.draw();
   EXPECT_EQ(pixelsof(scene.frame.bmp), first);
+}
+
+namespace {
+
+// Pixels of the frame whose colour is, at any shade, mostly of one hue: 'p' the helix's pink,
+// 'b' the first chain's blue, 'o' the second chain's orange.
+int counthue(const shownscene& scene, char hue) {
+  int n = 0;
+  for (int y = 0; y < FRAMEHEIGHT; y++)
+    for (int x = 0; x < FRAMEWIDTH; x++) {
+      const int p = getpixel(scene.frame.bmp, x, y);
+      const int r = getr16(p), g = getg16(p), b = getb16(p);
+      if (hue == 'p'   ? r > 100 && g < r / 2 && b > r / 3 && b < r
+          : hue == 'b' ? b > 100 && r < b * 2 / 3 && g < b
+                       : r > 100 && g > r / 3 && g < r * 3 / 4 && b < r / 4)
+        n++;
+    }
+  return n;
+}
+
+}  // namespace
+
+TEST(CartoonLook, TheRibbonIsColouredByStructureOrByChainAndItsTraceCodesFollowTheScheme) {
+  // The peptide's helix is pink by element (the ribbon keeps the structure colours) and by
+  // structure, blue by chain; nothing is highlighted, so every trace code is its atom's own.
+  const scenerecord peptide = readfixture("peptide-ligand.pdb");
+  for (int scheme : {COLOURSELEMENT, COLOURSSTRUCTURE, COLOURSCHAIN, COLOURSMOLSPIN}) {
+    shownscene scene(peptide, choose(STYLECARTOON, scheme));
+    ASSERT_TRUE(scene.view.drawsribbon());
+    const cartoonmodel& cartoon = scene.view.cartoon;
+    for (size_t k = 0; k < cartoon.traceatoms.size(); k++)
+      EXPECT_EQ(cartoon.tracecodes[k], scene.molecule.atoms[cartoon.traceatoms[k]].colorcode) << k;
+    if (scheme == COLOURSCHAIN) {
+      EXPECT_EQ(counthue(scene, 'p'), 0) << scheme;
+      EXPECT_GT(counthue(scene, 'b'), 500) << scheme;
+    } else {
+      EXPECT_GT(counthue(scene, 'p'), 500) << scheme;
+    }
+  }
+  // The DNA's two strands: two chains, two colours.
+  shownscene dna(readfixture("dna-fragment.pdb"), choose(STYLECARTOON, COLOURSCHAIN));
+  ASSERT_TRUE(dna.view.drawsribbon());
+  EXPECT_GT(counthue(dna, 'b'), 100);
+  EXPECT_GT(counthue(dna, 'o'), 100);
+}
+
+TEST(CartoonLook, WatersShowOnlyWhenShownAndAHighlightedResidueIsRedRingedAndPicked) {
+  const scenerecord peptide = readfixture("peptide-ligand.pdb");
+  std::vector<int> waters;
+  const std::vector<unsigned char> iswater = findwaters(peptide, true);
+  for (int i = 0; i < static_cast<int>(iswater.size()); i++)
+    if (iswater[i]) waters.push_back(i);
+  ASSERT_FALSE(waters.empty());
+  shownscene scene(peptide, viewchoices());  // the cartoon, waters hidden
+  ASSERT_TRUE(scene.view.drawsribbon());
+  for (int atom : waters) EXPECT_EQ(lastatomlooks()[atom], LOOKHIDDEN) << atom;
+  EXPECT_EQ(countclass(scene, true), 0);
+  scene.view.choices.waters = 1;
+  scene.view.restyle(peptide, scene.molecule, 0);
+  scene.draw();
+  int drawn = 0;
+  for (int atom : waters) drawn += lastatomlooks()[atom] == LOOKMESH;
+  EXPECT_GT(drawn, 0);                    // those in front of the camera's near limit at least
+  EXPECT_GT(countclass(scene, true), 0);  // oxygen red
+
+  // The middle residue's Cα: picked at its place, its ribbon red once highlighted, and ringed.
+  scene.view.choices.waters = 0;
+  scene.view.restyle(peptide, scene.molecule, 0);
+  scene.draw();
+  const int trace = scene.view.cartoon.traceatoms[scene.view.cartoon.traceatoms.size() / 2];
+  const point_2D place = scene.molecule.atoms[trace].screenorigin;
+  EXPECT_EQ(
+      scene.view.findatom(scene.molecule, static_cast<int>(place.x), static_cast<int>(place.y)),
+      trace);
+  scene.view.restyle(peptide, scene.molecule, trace + 1);
+  scene.draw();
+  EXPECT_GT(countclass(scene, true), 20);
+  EXPECT_EQ(lastatomlooks()[trace], LOOKMARK);
+  const std::vector<int> before = pixelsof(scene.frame.bmp);
+  drawhighlightmark(scene.molecule, trace, MARKRING, scene.frame.bmp);
+  EXPECT_NE(pixelsof(scene.frame.bmp), before);
 }
