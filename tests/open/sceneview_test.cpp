@@ -233,14 +233,24 @@ TEST(SceneLook, WatersAreTheirResiduesOrLoneOxygensOfAPolymer) {
   EXPECT_EQ(nbshown, 37 - 16 - 3);
 }
 
-// Pixels a user would call red, or blue.
-int countclass(const shownscene& scene, bool red) {
+// Whether a pixel's colour is of a class: 'r' what a user would call red, 'u' blue; at any shade,
+// 'p' the helix's pink, 'b' the first chain's blue, 'o' the second chain's orange.
+bool isofclass(int r, int g, int b, char hue) {
+  switch (hue) {
+    case 'r': return r > 200 && g < 60 && b < 60;
+    case 'u': return b > 200 && r < 80 && g < 80;
+    case 'p': return r > 100 && g < r / 2 && b > r / 3 && b < r;
+    case 'b': return b > 100 && r < b * 2 / 3 && g < b;
+    default: return r > 100 && g > r / 3 && g < r * 3 / 4 && b < r / 4;
+  }
+}
+
+int countclass(const shownscene& scene, char hue) {
   int n = 0;
   for (int y = 0; y < FRAMEHEIGHT; y++)
     for (int x = 0; x < FRAMEWIDTH; x++) {
       const int p = getpixel(scene.frame.bmp, x, y);
-      const int r = getr16(p), g = getg16(p), b = getb16(p);
-      if (red ? r > 200 && g < 60 && b < 60 : b > 200 && r < 80 && g < 80) n++;
+      if (isofclass(getr16(p), getg16(p), getb16(p), hue)) n++;
     }
   return n;
 }
@@ -258,11 +268,11 @@ TEST(SceneLook, DeuteriumIsAHydrogenAndDODAWater) {
 TEST(StyleDrawing, OxygenIsRedByElementAndBlueInMolspinsPalette) {
   const scenerecord ethanol = readfixture("ethanol.sdf");
   shownscene element(ethanol, choose(STYLEBALLANDSTICK, COLOURSELEMENT));
-  EXPECT_GT(countclass(element, true), 50);
-  EXPECT_EQ(countclass(element, false), 0);
+  EXPECT_GT(countclass(element, 'r'), 50);
+  EXPECT_EQ(countclass(element, 'u'), 0);
   shownscene molspin(ethanol, choose(STYLEBALLANDSTICK, COLOURSMOLSPIN));
-  EXPECT_EQ(countclass(molspin, true), 0);
-  EXPECT_GT(countclass(molspin, false), 50);
+  EXPECT_EQ(countclass(molspin, 'r'), 0);
+  EXPECT_GT(countclass(molspin, 'u'), 50);
 }
 
 TEST(StyleDrawing, MolspinsPaletteDrawsTheCatalogueMoleculeAsTheViewerDoes) {
@@ -524,26 +534,6 @@ TEST(FirstView, RestoringGivesTheFirstFrameExactly) {
   EXPECT_EQ(pixelsof(scene.frame.bmp), first);
 }
 
-namespace {
-
-// Pixels of the frame whose colour is, at any shade, mostly of one hue: 'p' the helix's pink,
-// 'b' the first chain's blue, 'o' the second chain's orange.
-int counthue(const shownscene& scene, char hue) {
-  int n = 0;
-  for (int y = 0; y < FRAMEHEIGHT; y++)
-    for (int x = 0; x < FRAMEWIDTH; x++) {
-      const int p = getpixel(scene.frame.bmp, x, y);
-      const int r = getr16(p), g = getg16(p), b = getb16(p);
-      if (hue == 'p'   ? r > 100 && g < r / 2 && b > r / 3 && b < r
-          : hue == 'b' ? b > 100 && r < b * 2 / 3 && g < b
-                       : r > 100 && g > r / 3 && g < r * 3 / 4 && b < r / 4)
-        n++;
-    }
-  return n;
-}
-
-}  // namespace
-
 TEST(CartoonLook, TheRibbonIsColouredByStructureOrByChainAndItsTraceCodesFollowTheScheme) {
   // The peptide's helix is pink by element (the ribbon keeps the structure colours) and by
   // structure, blue by chain; nothing is highlighted, so every trace code is its atom's own.
@@ -555,17 +545,17 @@ TEST(CartoonLook, TheRibbonIsColouredByStructureOrByChainAndItsTraceCodesFollowT
     for (size_t k = 0; k < cartoon.traceatoms.size(); k++)
       EXPECT_EQ(cartoon.tracecodes[k], scene.molecule.atoms[cartoon.traceatoms[k]].colorcode) << k;
     if (scheme == COLOURSCHAIN) {
-      EXPECT_EQ(counthue(scene, 'p'), 0) << scheme;
-      EXPECT_GT(counthue(scene, 'b'), 500) << scheme;
+      EXPECT_EQ(countclass(scene, 'p'), 0) << scheme;
+      EXPECT_GT(countclass(scene, 'b'), 500) << scheme;
     } else {
-      EXPECT_GT(counthue(scene, 'p'), 500) << scheme;
+      EXPECT_GT(countclass(scene, 'p'), 500) << scheme;
     }
   }
   // The DNA's two strands: two chains, two colours.
   shownscene dna(readfixture("dna-fragment.pdb"), choose(STYLECARTOON, COLOURSCHAIN));
   ASSERT_TRUE(dna.view.drawsribbon());
-  EXPECT_GT(counthue(dna, 'b'), 100);
-  EXPECT_GT(counthue(dna, 'o'), 100);
+  EXPECT_GT(countclass(dna, 'b'), 100);
+  EXPECT_GT(countclass(dna, 'o'), 100);
 }
 
 TEST(CartoonLook, WatersShowOnlyWhenShownAndAHighlightedResidueIsRedRingedAndPicked) {
@@ -578,14 +568,14 @@ TEST(CartoonLook, WatersShowOnlyWhenShownAndAHighlightedResidueIsRedRingedAndPic
   shownscene scene(peptide, viewchoices());  // the cartoon, waters hidden
   ASSERT_TRUE(scene.view.drawsribbon());
   for (int atom : waters) EXPECT_EQ(lastatomlooks()[atom], LOOKHIDDEN) << atom;
-  EXPECT_EQ(countclass(scene, true), 0);
+  EXPECT_EQ(countclass(scene, 'r'), 0);
   scene.view.choices.waters = 1;
   scene.view.restyle(peptide, scene.molecule, 0);
   scene.draw();
   int drawn = 0;
   for (int atom : waters) drawn += lastatomlooks()[atom] == LOOKMESH;
-  EXPECT_GT(drawn, 0);                    // those in front of the camera's near limit at least
-  EXPECT_GT(countclass(scene, true), 0);  // oxygen red
+  EXPECT_GT(drawn, 0);                   // those in front of the camera's near limit at least
+  EXPECT_GT(countclass(scene, 'r'), 0);  // oxygen red
 
   // The middle residue's Cα: picked at its place, its ribbon red once highlighted, and ringed.
   scene.view.choices.waters = 0;
@@ -598,7 +588,7 @@ TEST(CartoonLook, WatersShowOnlyWhenShownAndAHighlightedResidueIsRedRingedAndPic
       trace);
   scene.view.restyle(peptide, scene.molecule, trace + 1);
   scene.draw();
-  EXPECT_GT(countclass(scene, true), 20);
+  EXPECT_GT(countclass(scene, 'r'), 20);
   EXPECT_EQ(lastatomlooks()[trace], LOOKMARK);
   const std::vector<int> before = pixelsof(scene.frame.bmp);
   drawhighlightmark(scene.molecule, trace, MARKRING, scene.frame.bmp);
