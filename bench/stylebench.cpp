@@ -59,9 +59,10 @@ struct bitmaps {
   }
 };
 
-double frame(molecule3D& molecule, bitmaps& b) {
+// A whole frame as the window draws it: through the view, so that the cartoon draws its ribbon.
+double frame(const sceneview& view, molecule3D& molecule, bitmaps& b) {
   const double t0 = now();
-  drawframe(molecule, b.buffer);
+  view.draw(molecule, b.buffer);
   blit(b.buffer, b.target, 0, 0, 0, 0, FRAMEWIDTH, FRAMEHEIGHT);
   return 1000 * (now() - t0);
 }
@@ -80,11 +81,12 @@ double median(std::vector<double> times) {
 
 // Median frame and floor of the molecule as it stands, turned a step before each frame as a drag
 // turns it.
-void measureframes(molecule3D& molecule, bitmaps& b, double& framems, double& floorms) {
+void measureframes(const sceneview& view, molecule3D& molecule, bitmaps& b, double& framems,
+                   double& floorms) {
   std::vector<double> frames, floors;
   for (int f = 0; f < NBFRAMES; f++) {
     molecule.rotateall(0.05f, 0.08f, 0);
-    frames.push_back(frame(molecule, b));
+    frames.push_back(frame(view, molecule, b));
     floors.push_back(floorframe(b));
   }
   framems = median(frames);
@@ -102,7 +104,7 @@ std::vector<double> timechanges(const scenerecord& record, sceneview& view, mole
     const double t0 = now();
     view.choices.*choice = (view.look.*shown + 1) % nbrows;
     view.restyle(record, molecule, 0);
-    frame(molecule, b);
+    frame(view, molecule, b);
     times.push_back(1000 * (now() - t0));
   }
   return times;
@@ -124,7 +126,7 @@ void benchsize(int nbatoms, int hydrogens, bitmaps& b) {
     molecule.destroymolecule();
     view.show(record, molecule);
     double framems, floorms;
-    measureframes(molecule, b, framems, floorms);
+    measureframes(view, molecule, b, framems, floorms);
     const bool budgeted = nbatoms <= 5000 || style == STYLESPACEFILL;
     const double budget = FRAMEBUDGETMS[nbatoms <= 5000 ? 0 : 1];
     printf(
