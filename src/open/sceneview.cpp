@@ -1,5 +1,5 @@
 // Looks are applied to a built shared-mesh scene in place, so a new style or scheme costs one pass
-// over the atoms and keeps the view.
+// over the atoms (and the ribbon's residues) and keeps the view; the cartoon is built once a scene.
 #include "open/sceneview.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 // How file scenes are shown: the user's choice of style, colours, waters and hydrogens, each
-// scene's look from those choices and its content, and the first view of the scene on show.
+// scene's look from those choices and its content, its cartoon, and the first view of the scene on
+// show.
 #ifndef MOLSPIN_OPEN_SCENEVIEW_H
 #define MOLSPIN_OPEN_SCENEVIEW_H
 
