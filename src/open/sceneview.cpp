@@ -244,19 +244,40 @@ int sceneview::findatom(const molecule3D& molecule, int x, int y) const {
   return drawsribbon() ? findcartoonat(cartoon, molecule, x, y) : findatomat(molecule, x, y);
 }
 
+namespace {
+
+// Under the ribbon a polymer's atoms other than its residues' trace atoms are neither drawn nor
+// picked, so that Enter, a and s step from residue to residue and over what stays atoms.
+void hideunderribbon(const cartoonmodel& model, molecule3D& molecule) {
+  const int nbatoms = molecule.nbatoms;
+  std::vector<unsigned char> kept(nbatoms, 0);
+  for (int atom : model.shownatoms) kept[atom] = 1;
+  for (int atom : model.traceatoms) kept[atom] = 1;
+  std::vector<unsigned char>& shown = molecule.sharedmeshes->shown;
+  if (shown.empty()) shown.assign(nbatoms, 1);
+  for (int i = 0; i < nbatoms; i++)
+    if (!kept[i]) shown[i] = 0;
+}
+
+}  // namespace
+
 void sceneview::show(const scenerecord& record, molecule3D& molecule) {
   cartoon = buildcartoon(record);
   look = resolvelook(choices, record, cartoon.longestchain >= CARTOONMINRESIDUES);
   first = fitshownatoms(record, findshownatoms(record, look), look.style);
   buildframed(record, first, molecule);
-  nbshown = applylook(record, look, molecule, 0);
-  colourribbon(record, look, cartoon);
+  applyall(record, molecule, 0);
 }
 
 void sceneview::restyle(const scenerecord& record, molecule3D& molecule, int selectedatom) {
   look = resolvelook(choices, record, look.polymer);
+  applyall(record, molecule, selectedatom);
+}
+
+void sceneview::applyall(const scenerecord& record, molecule3D& molecule, int selectedatom) {
   nbshown = applylook(record, look, molecule, selectedatom);
   colourribbon(record, look, cartoon);
+  if (drawsribbon()) hideunderribbon(cartoon, molecule);
 }
 
 void sceneview::restorefirst(const scenerecord& record, molecule3D& molecule, int selectedatom) {

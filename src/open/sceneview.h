@@ -99,6 +99,11 @@ class sceneview {
   void restyle(const scenerecord& record, molecule3D& molecule, int selectedatom);
   // Rebuilds the scene as show first built it (camera, turns and moves), in the look of now.
   void restorefirst(const scenerecord& record, molecule3D& molecule, int selectedatom);
+
+ private:
+  // The look given to the built scene: its atoms (nbshown counts those w and y leave), the
+  // ribbon's colours and, under the ribbon, the polymers' atoms hidden.
+  void applyall(const scenerecord& record, molecule3D& molecule, int selectedatom);
 };
 
 #endif

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -567,6 +568,7 @@ TEST(CartoonLook, WatersShowOnlyWhenShownAndAHighlightedResidueIsRedRingedAndPic
   ASSERT_FALSE(waters.empty());
   shownscene scene(peptide, viewchoices());  // the cartoon, waters hidden
   ASSERT_TRUE(scene.view.drawsribbon());
+  EXPECT_EQ(scene.view.nbshown, scene.molecule.nbatoms - static_cast<int>(waters.size()));
   for (int atom : waters) EXPECT_EQ(lastatomlooks()[atom], LOOKHIDDEN) << atom;
   EXPECT_EQ(countclass(scene, 'r'), 0);
   scene.view.choices.waters = 1;
@@ -593,4 +595,29 @@ TEST(CartoonLook, WatersShowOnlyWhenShownAndAHighlightedResidueIsRedRingedAndPic
   const std::vector<int> before = pixelsof(scene.frame.bmp);
   drawhighlightmark(scene.molecule, trace, MARKRING, scene.frame.bmp);
   EXPECT_NE(pixelsof(scene.frame.bmp), before);
+}
+
+TEST(CartoonLook, EnterAndSStepOverTheResiduesTraceAtomsAndWhatStaysAtoms) {
+  const scenerecord peptide = readfixture("peptide-ligand.pdb");
+  shownscene scene(peptide, viewchoices());
+  const cartoonmodel& cartoon = scene.view.cartoon;
+  std::vector<char> steppable(peptide.atoms.size(), 0);
+  for (int atom : cartoon.traceatoms) steppable[atom] = 1;
+  for (int atom : cartoon.shownatoms) steppable[atom] = !findwaters(peptide, true)[atom];
+  const int nbsteppable = static_cast<int>(std::count(steppable.begin(), steppable.end(), 1));
+  ASSERT_GT(nbsteppable, static_cast<int>(cartoon.traceatoms.size()));  // the ligand too
+  loopstate state(scene.molecule);
+  toggleselection(state);
+  std::vector<char> seen(peptide.atoms.size(), 0);
+  for (int k = 0; k < nbsteppable; k++) {
+    ASSERT_GT(state.selectedatom, 0);
+    EXPECT_TRUE(steppable[state.selectedatom - 1]) << state.selectedatom;
+    seen[state.selectedatom - 1] = 1;
+    selectnext(state);
+  }
+  EXPECT_EQ(seen, steppable);
+  // In ball-and-stick every atom but the waters is a step again.
+  scene.view.choices.style = STYLEBALLANDSTICK;
+  scene.view.restyle(peptide, scene.molecule, 0);
+  EXPECT_TRUE(scene.molecule.sharedmeshes->isshown(cartoon.traceatoms[0] + 1));
 }
