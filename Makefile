@@ -186,7 +186,7 @@ memcheck: deps ## the viewer under valgrind memcheck
 bench: deps ## the frame benchmark and the running viewer measured
 	$(call install_missing,$(BENCH_PACKAGES) $(WINDOW_PACKAGES))
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	cmake --build $(BUILD) -j $(JOBS) --target molspin molspin-open framebench pacebench startlatency bigscene fakejoystick structurebench cartoonbench
+	cmake --build $(BUILD) -j $(JOBS) --target molspin molspin-open framebench pacebench startlatency bigscene stylebench fakejoystick structurebench cartoonbench
 	$(BUILD)/bench/framebench
 	$(BUILD)/bench/structurebench
 	$(BUILD)/bench/cartoonbench
@@ -194,6 +194,7 @@ bench: deps ## the frame benchmark and the running viewer measured
 	$(BUILD)/bench/bigscene 100000 turned cubes
 	$(BUILD)/bench/bigscene 5000
 	$(BUILD)/bench/bigscene 5000 size=1920x1080
+	$(BUILD)/bench/stylebench 5000 100000
 	bash bench/viewer.sh $(BUILD)/molspin $(BUILD)/bench/startlatency $(BUILD)/bench/pacebench
 	bash bench/open.sh $(BUILD)/molspin $(BUILD)/bench/startlatency
 	bash bench/idle.sh $(BUILD)/molspin $(BUILD)/tests/libfakejoystick.so

@@ -4,16 +4,15 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/loopstate.h"
 #include "app/shapetoggle.h"
+#include "benchclock.h"
 #include "geometry/camera.h"
 #include "geometry/frame.h"
 #include "geometry/trigo.h"
@@ -32,18 +31,8 @@ const int NBFRAMES = 25;
 const double MEMORYBUDGETMB = 200;
 const int NOENTRY = -1;
 
-double now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// Peak resident memory of this process so far, from the kernel's record.
-double peakmegabytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-  return 0;
-}
+using benchclock::now;
+using benchclock::peakmegabytes;
 
 // The same atoms with a mesh each, as the catalogue builds them: for pictures to compare.
 void buildpermesh(molecule3D& m, const proteinchain::scene& s) {

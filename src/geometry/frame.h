@@ -14,6 +14,10 @@ extern float FOCALFACTOR;
 extern float SCREENCENTREX;
 extern float SCREENCENTREY;
 
+// A length in this frame's pixels as the base frame would draw it: the frame's looks and levels
+// of detail are chosen by it, so a larger frame draws the base frame's picture, scaled.
+inline float basepixels(float pixels) { return pixels * (BASEFOCALFACTOR / FOCALFACTOR); }
+
 // A frame of width x height pixels, centred, its focal factor scaled by the smaller of the two
 // ratios to the base frame's, so the base frame's picture fits as it did; 800 x 600 gives the
 // base frame's values exactly.

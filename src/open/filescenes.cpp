@@ -21,8 +21,14 @@ std::string scenenameof(const moleculefeed& feed) {
 
 filescenes::filescenes(const openoptions& options, FILE* errors) : feed(options, errors) {
   source.nbscenes = 0;
+  view.choices.style = options.style;
+  view.choices.colours = options.colours;
   source.buildsceneandcamera = [this](molecule3D& molecule, int n) {
-    buildscene(records[n], molecule);
+    view.show(records[n], molecule);
+  };
+  source.drawscene = [this](molecule3D& molecule, BITMAP* frame) { view.draw(molecule, frame); };
+  source.findatom = [this](const molecule3D& molecule, int x, int y) {
+    return view.findatom(molecule, x, y);
   };
   source.scenetitle = [this](int n) { return title(n); };
   source.readbeyond = [this](int n) { return readbeyond(n); };

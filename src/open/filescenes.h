@@ -8,6 +8,7 @@
 #include "app/scenesource.h"
 #include "open/moleculefeed.h"
 #include "open/scenerecord.h"
+#include "open/sceneview.h"
 
 // How long the frame loop's pause between frames may spend taking molecules in the background.
 constexpr int BACKGROUNDBUDGETMS = 4;
@@ -27,6 +28,7 @@ class filescenes {
   std::vector<size_t> recordinput;  // the input of each record, by index in feed.inputs
   bool finished = false;            // every input is over: records holds them all
   scenesource source;
+  sceneview view;                   // how the scenes are shown: each is built through it
   const int* shownscene = nullptr;  // the loop's current scene, for the title once N is known
   std::function<void(const std::string&)> retitle;  // shows a new title for the shown scene
   bool readingshown = false;  // the title says the input being read, for a space bar waiting

@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "chemistry/printabletext.h"
+#include "molecule/colourschemes.h"
 #include "open/openreport.h"
+#include "render/drawstyles.h"
 
 namespace {
 
@@ -28,6 +30,16 @@ std::string folderof(const std::string& path) {
   return slash == std::string::npos ? "" : path.substr(0, slash + 1);
 }
 
+bool checksetting(const std::string& key, const std::string& value, std::string& why) {
+  if (key == STYLESETTING && findstyle(value.c_str()) >= 0) return true;
+  if (key == COLOURSETTING && findcolourscheme(value.c_str()) >= 0) return true;
+  if (key == STYLESETTING || key == COLOURSETTING)
+    why = "no " + key + " named '" + makeprintable(value) + "'";
+  else
+    why = "no setting '" + makeprintable(key) + "' (style= and colour= are)";
+  return false;
+}
+
 bool readsettings(const std::string& text, openinput& scene, std::string& why) {
   std::istringstream words(text);
   std::string word;
@@ -37,6 +49,7 @@ bool readsettings(const std::string& text, openinput& scene, std::string& why) {
       why = "setting '" + makeprintable(word) + "' is not KEY=VALUE";
       return false;
     }
+    if (!checksetting(word.substr(0, equals), word.substr(equals + 1), why)) return false;
     scene.settings.emplace_back(word.substr(0, equals), word.substr(equals + 1));
   }
   return true;

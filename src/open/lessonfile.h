@@ -16,10 +16,16 @@ const char* const LESSONEXTENSION = ".lesson";
 const char* const LESSONTEXTEXTENSION = ".txt";
 const long MAXLESSONBYTES = 1 << 20;  // a lesson is a page of text, not a data set
 
+// The settings a lesson's scene may take: style=NAME and colour=NAME, names of the styles' and
+// the colour schemes' tables.
+const char* const STYLESETTING = "style";
+const char* const COLOURSETTING = "colour";
+
 // Lines of a lesson:
 //   SOURCE | CAPTION [| KEY=VALUE ...]
 // SOURCE is a molecule file (relative to the lesson's folder) or smiles:STRING; blank lines and
-// lines starting with # are passed over.
+// lines starting with # are passed over. A setting other than those above, or a name neither
+// table has, makes the line none.
 //
 // The scene of one line, its reportname the source as written; false with why set when the line
 // is not one. A blank or comment line gives false with why empty.

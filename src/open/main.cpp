@@ -83,20 +83,19 @@ int showscenes(const openoptions& options, filescenes& scenes) {
 
   const bool joystickpresent = installjoystick();
   molecule3D molecule(-1);
-  scenes.source.buildsceneandcamera(molecule, 0);
   loopstate state(molecule, scenes.source);
   state.analoguejoystick = joystickisanalogue();
   lastjoystick(state.joystick);
-  scenes.shownscene = &state.currentmolecule;
-  scenes.retitle = [](const std::string& title) { showtitle(title.c_str()); };
-  showtitle(scenes.title(0).c_str());
-
   BITMAP* buffer = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
   screencopy copy;
   openview view(state, scenes, copy, buffer);
-  view.cartoon.style = options.style;
   connectview(view, setupmouse());
+  // Built through the view's hooks, so that a lesson's settings hold for the first scene too.
+  scenes.source.buildsceneandcamera(molecule, 0);
   if (options.spin) view.spin.start(readspinclock());
+  scenes.shownscene = &state.currentmolecule;
+  scenes.retitle = [](const std::string& title) { showtitle(title.c_str()); };
+  showtitle(scenes.title(0).c_str());
 
   // The first molecule at once, with no start-up picture before it.
   drawsceneframe(scenes.source, molecule, buffer);
@@ -147,7 +146,7 @@ int main(int argc, char** argv) {
     scenes.feed.stop();
     setframesize((options.width != 0 ? options.width : BASEFRAMEWIDTH) * options.picturescale,
                  (options.height != 0 ? options.height : BASEFRAMEHEIGHT) * options.picturescale);
-    if (savesnapshot(scenes.records[0], options.snapshot, options.style)) return 0;
+    if (savesnapshot(scenes.records[0], scenes.view, options.snapshot)) return 0;
     std::fprintf(stderr, "%s\n",
                  makeprintable("molspin-open: cannot write " + options.snapshot).c_str());
     return 1;

@@ -12,6 +12,7 @@
 #include "geometry/frame.h"
 #include "open/keycard.h"
 #include "open/picturefile.h"
+#include "open/viewkeys.h"
 #include "platform/keycodes.h"
 #include "platform/startpicture.h"
 
@@ -78,6 +79,11 @@ const openkey OpenKeys[] = {
     {SPINKEY,     0,           togglespin},
     {PICTUREKEY,  0,           savewindow},
     {BIGPICTUREKEY, 0,         savebigwindow},
+    {STYLEKEY,    0,           cyclestyle},
+    {COLOURKEY,   0,           cyclecolours},
+    {WATERKEY,    0,           togglewaters},
+    {HYDROGENKEY, 0,           togglehydrogens},
+    {FIRSTVIEWKEY, 0,          restorefirstview},
     {KEYCARDKEY,  0,           showcard},
     {0,           KEYNUMBERF1, showcard},
 };

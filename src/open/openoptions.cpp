@@ -4,8 +4,10 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
-#include "open/cartoonview.h"
+#include "molecule/colourschemes.h"
+#include "render/drawstyles.h"
 
 namespace {
 
@@ -53,6 +55,20 @@ bool refuse(openoptions& options, const std::string& why) {
   return false;
 }
 
+// "a, b or c": the names a value may take, for the error that refuses another.
+std::string listnames(const std::vector<const char*>& names) {
+  std::string list;
+  for (size_t k = 0; k < names.size(); k++)
+    list += std::string(k == 0 ? "" : k + 1 < names.size() ? ", " : " or ") + names[k];
+  return list;
+}
+
+std::vector<const char*> stylenames() {
+  std::vector<const char*> names;
+  for (const stylerow& row : Styles) names.push_back(row.name);
+  return names;
+}
+
 }  // namespace
 
 bool parseoptions(const std::vector<std::string>& arguments, openoptions& options) {
@@ -78,8 +94,8 @@ bool parseoptions(const std::vector<std::string>& arguments, openoptions& option
     }
     const bool takesvalue = argument == "-i" || argument == "--smiles" || argument == "--timeout" ||
                             argument == "--memory-limit" || argument == "--snapshot" ||
-                            argument == "--style" || argument == "--size" ||
-                            argument == "--picture-scale";
+                            argument == "--style" || argument == "--colour" ||
+                            argument == "--size" || argument == "--picture-scale";
     if (takesvalue && !inlinevalue) {
       if (i + 1 >= arguments.size()) return refuse(options, argument + " needs a value");
       value = arguments[++i];
@@ -103,9 +119,17 @@ bool parseoptions(const std::vector<std::string>& arguments, openoptions& option
       if (value.empty()) return refuse(options, "--snapshot needs a picture file");
       options.snapshot = value;
     } else if (argument == "--style") {
-      if (!isstylename(value))
-        return refuse(options, "--style needs cartoon or ball-and-stick, not '" + value + "'");
-      options.style = value;
+      options.style = findstyle(value.c_str());
+      if (options.style < 0)
+        return refuse(options,
+                      "--style needs " + listnames(stylenames()) + ", not '" + value + "'");
+    } else if (argument == "--colour") {
+      options.colours = findcolourscheme(value.c_str());
+      if (options.colours < 0)
+        return refuse(options,
+                      "--colour needs " +
+                          listnames({std::begin(Colourschemenames), std::end(Colourschemenames)}) +
+                          ", not '" + value + "'");
     } else if (argument == "--size") {
       if (!readsize(value, options))
         return refuse(options, "--size needs WIDTHxHEIGHT (" + std::to_string(MINWINDOWWIDTH) +
@@ -159,8 +183,11 @@ std::string formatusage() {
          ")\n"
          "  --snapshot OUT     no window: draw the first scene into OUT (.png or .bmp)\n"
          "  --picture-scale N  --snapshot draws at N times the window's size (1 to 4)\n"
-         "  --style STYLE      cartoon or ball-and-stick for every scene (default: cartoon\n"
-         "                     where a polymer chain has 20 residues or more)\n"
+         "  --style NAME       ball-and-stick, spacefill, sticks, wireframe or cartoon (default:\n"
+         "                     cartoon for a polymer chain of 20 residues or more, else\n"
+         "                     ball-and-stick)\n"
+         "  --colour NAME      element (default), chain, structure or molspin (the cartoon's\n"
+         "                     ribbon by chain in chain, by helix, strand and loop in the others)\n"
          "  --help             this text\n"
          "  --version          the program's version\n"
          "\n"
@@ -174,6 +201,11 @@ std::string formatusage() {
          "  space                   next molecule (after the last, the first again)\n"
          "  Backspace               the molecule before (before the first, the last)\n"
          "  h, F1                   the key card, until the next key\n"
+         "  r                       next style (ball-and-stick, spacefill, sticks, ...)\n"
+         "  c                       next colour scheme (element, chain, structure, molspin)\n"
+         "  w                       show or hide waters (hidden in files with a polymer chain)\n"
+         "  y                       show or hide hydrogens (hidden in files of over 1,000 atoms)\n"
+         "  z                       the molecule as first shown: camera, turns and moves\n"
          "  p                       save the window as NAME-k.png in the current folder\n"
          "  b                       the same, drawn anew at three times the window's size\n"
          "  l                       labels: none, elements, atom names, residues (polymers)\n"
@@ -184,7 +216,8 @@ std::string formatusage() {
          "  left drag               turn the molecule (the window's width is one turn)\n"
          "  right or middle drag    move the molecule with the pointer\n"
          "  wheel                   camera nearer (up) or farther (down)\n"
-         "  click                   highlight the atom under the pointer; on empty space, none\n"
+         "  click                   highlight the atom under the pointer (on the cartoon's\n"
+         "                          ribbon, its residue's CA or P); on empty space, none\n"
          "\n"
          "A shown file that is saved is read again, the scene on show keeping its view.\n"
          "The last two, three or four atoms highlighted give their distance, angle or dihedral\n"

@@ -44,7 +44,8 @@ class openoptions {
   bool help = false;
   bool version = false;
   std::string snapshot;  // --snapshot: the picture file the first scene is drawn into
-  std::string style;     // --style: a name of Stylenames; empty: each scene's by its content
+  int style = -1;        // --style: a row of the renderer's Styles; -1 for each scene's default
+  int colours = 0;       // --colour: a colour scheme, element unless given
   std::string error;     // why the command line was refused
 };
 

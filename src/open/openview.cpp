@@ -8,7 +8,10 @@
 
 #include "app/commands.h"
 #include "geometry/frame.h"
+#include "molecule/colourschemes.h"
+#include "molecule/meshcache.h"
 #include "open/captionlines.h"
+#include "open/lessonfile.h"
 #include "open/openkeys.h"
 #include "open/reloadscenes.h"
 #include "open/statusline.h"
@@ -17,16 +20,28 @@
 #include "platform/retrace.h"
 #include "render/atomlabels.h"
 #include "render/captionband.h"
+#include "render/drawstyles.h"
+#include "render/highlightmark.h"
 #include "render/measureline.h"
 #include "render/statusband.h"
 
 namespace {
 
-// The labels' texts, made again only when the scene or the mode changes.
+// Labels only for the atoms the look shows: none for hidden waters and hydrogens, nor under a
+// cartoon's ribbon but at each residue's Cα (or P).
+void keepshownlabels(const molecule3D& molecule, std::vector<std::string>& texts) {
+  if (molecule.sharedmeshes == nullptr) return;
+  for (size_t i = 0; i < texts.size(); i++)
+    if (!molecule.sharedmeshes->isshown(static_cast<int>(i))) texts[i].clear();
+}
+
+// The labels' texts, made again only when the scene, the mode or the look changes (a view key
+// sets labelscene to -1).
 const std::vector<std::string>& labeltexts(openview& view) {
   const int scene = view.state.currentmolecule;
   if (scene != view.labelscene || view.labels != view.labeltextsmode) {
     view.labeltexts = formatlabels(view.scenes.records[scene], view.labels);
+    keepshownlabels(view.state.molecule, view.labeltexts);
     view.labelscene = scene;
     view.labeltextsmode = view.labels;
   }
@@ -39,9 +54,45 @@ void drawlabels(openview& view, BITMAP* frame, const scenerecord& record) {
                  formathighlightlabel(record, highlighted, view.labels));
 }
 
-// A lesson's settings for its scene (style=, colour=, ...): kept with the scene's input, and
-// applied here once the program has styles and colour schemes to apply them to.
-void applyscenesettings(openview& view, const openinput& input) { (void)view, (void)input; }
+// A lesson's settings for scene n (style=, colour=) through the styles' and colour schemes'
+// tables, before it is built: they hold for that scene alone, so the choices of before come back
+// for the next one. A scene built again (a reload) keeps the choices it has.
+void applyscenesettings(openview& view, int n) {
+  viewchoices& choices = view.scenes.view.choices;
+  if (n == view.settingsscene) return;
+  if (view.settingsscene >= 0) choices = view.choicesbefore;
+  view.settingsscene = -1;
+  const openinput& input = view.scenes.inputof(n);
+  if (input.settings.empty()) return;
+  view.choicesbefore = choices;
+  view.settingsscene = n;
+  // The lesson's reader let only names of the tables through.
+  for (const auto& [key, value] : input.settings) {
+    if (key == STYLESETTING) choices.style = findstyle(value.c_str());
+    if (key == COLOURSETTING) choices.colours = findcolourscheme(value.c_str());
+  }
+}
+
+void connectsettings(openview& view) {
+  scenesource& source = view.scenes.source;
+  const auto buildscene = source.buildsceneandcamera;
+  source.buildsceneandcamera = [&view, buildscene](molecule3D& molecule, int n) {
+    applyscenesettings(view, n);
+    buildscene(molecule, n);
+  };
+}
+
+// The highlighted atom ringed, the others measured with it crossed.
+void drawmarks(openview& view, BITMAP* frame) {
+  const std::vector<int>& atoms = view.measured.atoms;
+  for (size_t k = 0; k < atoms.size(); k++)
+    drawhighlightmark(view.state.molecule, atoms[k] - 1,
+                      k + 1 == atoms.size() ? MARKRING : MARKCROSS, frame);
+}
+
+statusview describeview(const sceneview& view) {
+  return {view.nbshown, Styles[view.look.style].name, Colourschemenames[view.look.colours]};
+}
 
 void drawcaption(openview& view, BITMAP* frame) {
   const openinput& input = view.scenes.inputof(view.state.currentmolecule);
@@ -49,16 +100,14 @@ void drawcaption(openview& view, BITMAP* frame) {
 }
 
 void drawover(openview& view, BITMAP* frame) {
-  if (view.settingsscene != view.state.currentmolecule) {
-    view.settingsscene = view.state.currentmolecule;
-    applyscenesettings(view, view.scenes.inputof(view.settingsscene));
-  }
   view.measured.follow(view.state.currentmolecule, view.state.selectedatom);
   drawmeasureline(frame, view.state.molecule, view.measured.atoms);
+  drawmarks(view, frame);
   const scenerecord& record = view.scenes.records[view.state.currentmolecule];
   drawlabels(view, frame, record);
   drawcaption(view, frame);
-  drawstatusband(frame, formatstatus(record, view.measured.atoms));
+  drawstatusband(frame, formatstatus(record, view.measured.atoms, describeview(view.scenes.view),
+                                     statuscharacters(FRAMEWIDTH)));
 }
 
 void readpointer(openview& view) {
@@ -95,27 +144,10 @@ void waitidle(openview& view) {
   waitforinput(descriptors, timeoutms);
 }
 
-// The frames and picks follow the style of the scene on show, chosen as each is built.
-void connectcartoon(openview& view) {
-  scenesource& source = view.scenes.source;
-  const auto buildscene = source.buildsceneandcamera;
-  source.buildsceneandcamera = [&view, buildscene](molecule3D& molecule, int n) {
-    buildscene(molecule, n);
-    view.cartoon.show(view.scenes.records[n]);
-  };
-  source.drawscene = [&view](molecule3D& molecule, BITMAP* frame) {
-    view.cartoon.draw(molecule, frame);
-  };
-  source.findatom = [&view](const molecule3D& molecule, int x, int y) {
-    return view.cartoon.findatom(molecule, x, y);
-  };
-  view.cartoon.show(view.scenes.records[view.state.currentmolecule]);
-}
-
 }  // namespace
 
 void connectview(openview& view, bool withmouse) {
-  connectcartoon(view);
+  connectsettings(view);
   scenesource& source = view.scenes.source;
   source.takekey = [&view](int keycode) { return runopenkey(view, keycode); };
   source.drawover = [&view](BITMAP* frame) { drawover(view, frame); };

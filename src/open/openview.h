@@ -7,7 +7,6 @@
 #include "app/measurement.h"
 #include "app/pointer.h"
 #include "app/spin.h"
-#include "open/cartoonview.h"
 #include "open/filescenes.h"
 #include "open/filewatch.h"
 #include "open/labeltexts.h"
@@ -22,7 +21,6 @@ class openview {
   screencopy& copy;
   BITMAP* buffer;          // the frame the loop draws into
   BITMAP* card = nullptr;  // the key card, loaded the first time it is asked for
-  cartoonview cartoon;     // the scene on show's style, its cartoon built as it is shown
   spinstate spin;
   measuretrack measured;  // the atoms the status line measures, as the last frame showed them
   pointerstate pointer;
@@ -30,16 +28,17 @@ class openview {
   std::vector<std::string> labeltexts;  // of scene labelscene in mode labeltextsmode
   int labelscene = -1;
   labelmode labeltextsmode = LABELNONE;
-  int settingsscene = -1;  // the scene whose lesson settings were last applied
-  filewatch watch;         // the files on show, read again when saved
+  int settingsscene = -1;     // the scene built with its lesson settings, -1 for none
+  viewchoices choicesbefore;  // the choices before them, back for the scenes after it
+  filewatch watch;            // the files on show, read again when saved
 
   openview(loopstate& loop, filescenes& files, screencopy& screen, BITMAP* frame)
       : state(loop), scenes(files), copy(screen), buffer(frame) {}
 };
 
-// Hooks the view into the loop's scene source: each scene's cartoon built as it is shown (the
-// scene on show's at once) and frames drawn and picked by its style, its keys before the viewer's
-// commands, the measuring line and status band over every frame, the mouse when there is one (a
+// Hooks the view into the loop's scene source: each scene built with its lesson's settings, its
+// keys before the viewer's commands, the highlight's marks, the measuring line, the labels, the
+// caption and the status band over every frame, the mouse when there is one (a
 // turning drag stops the spin), and between frames the files' next molecules, the files saved
 // since, and the spin's steps (a pushed joystick stops it).
 void connectview(openview& view, bool withmouse);

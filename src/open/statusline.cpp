@@ -83,26 +83,35 @@ bool measurable(const std::vector<int>& atoms, int nbatoms) {
   return atoms.size() >= 2 && atoms.size() <= static_cast<size_t>(MEASUREDATOMS);
 }
 
+std::string describecount(int nbatoms, int nbshown) {
+  std::string all = std::to_string(nbatoms) + (nbatoms == 1 ? " atom" : " atoms");
+  if (nbshown < 0 || nbshown == nbatoms) return all;
+  return std::to_string(nbshown) + " of " + all + " shown";
+}
+
 }  // namespace
 
-std::string formatstatus(const scenerecord& record, const std::vector<int>& atoms) {
+std::string formatstatus(const scenerecord& record, const std::vector<int>& atoms,
+                         const statusview& view, int width) {
   const int nbatoms = static_cast<int>(record.atoms.size());
   const int atom = atoms.empty() ? 0 : atoms.back();
   const bool known = atom > 0 && atom <= nbatoms && record.facts.size() == record.atoms.size();
   std::string rest;
   if (!record.formula.empty()) rest += SEPARATOR + record.formula;
-  rest += SEPARATOR + std::to_string(nbatoms) + (nbatoms == 1 ? " atom" : " atoms");
+  rest += SEPARATOR + describecount(nbatoms, view.nbshown);
   if (known) {
     rest += SEPARATOR + describeatom(record, atom);
     if (measurable(atoms, nbatoms)) rest += SEPARATOR + describemeasure(record, atoms);
   }
+  // Last, so that a line too long for the frame loses the look before the measure.
+  if (view.style != nullptr) rest += SEPARATOR + std::string(view.style) + ", " + view.colours;
   // Residue and chain names come from the file as they are.
   rest = makeprintable(rest);
-  const int room = STATUSCHARACTERS - countcharacters(rest);
+  const int room = width - countcharacters(rest);
   std::string title = makeprintable(record.name);
   if (countcharacters(title) > room) {
     const int kept = room - countcharacters(ELLIPSIS);
     title = kept > 0 ? cutcharacters(title, kept) + ELLIPSIS : "";
   }
-  return cutcharacters(title + rest, STATUSCHARACTERS);
+  return cutcharacters(title + rest, width);
 }

@@ -6,17 +6,29 @@
 #include <string>
 #include <vector>
 
+#include "geometry/frame.h"
 #include "open/scenerecord.h"
+#include "render/statusband.h"
 
-// Characters of the library's 8-pixel font that fit across the frame, a character's margin kept.
-const int STATUSCHARACTERS = 98;
+// What fits across the base frame; a larger frame's line holds statuscharacters(FRAMEWIDTH).
+const int STATUSCHARACTERS = statuscharacters(BASEFRAMEWIDTH);
 
-// "TITLE | FORMULA | N atoms", then with atoms (1-based, in the order highlighted, the last the
-// one highlighted now) "| atom SERIAL: SYMBOL name" for the last, its residue "RES NUMBER" and
-// "chain ID" where the file gives them, and from the file's coordinates: with two atoms
-// "| D.DD Å from atom SERIAL", with three "| angle S-S-S: A.A°" at the middle one, with four
-// "| dihedral S-S-S-S: D.D°", signed. A line longer than STATUSCHARACTERS loses the end of its
-// title first ("..."), then its own end.
-std::string formatstatus(const scenerecord& record, const std::vector<int>& atoms);
+// How the scene is shown, for the line: atoms shown (-1: all) and the style's and colour scheme's
+// names (none named when style is null).
+struct statusview {
+  int nbshown = -1;
+  const char* style = nullptr;
+  const char* colours = nullptr;
+};
+
+// "TITLE | FORMULA | N atoms" ("S of N atoms shown" when some are hidden), then with atoms
+// (1-based, in the order highlighted, the last the one highlighted now) "| atom SERIAL: SYMBOL
+// name" for the last, its residue "RES NUMBER" and "chain ID" where the file gives them, and from
+// the file's coordinates: with two atoms "| D.DD Å from atom SERIAL", with three
+// "| angle S-S-S: A.A°" at the middle one, with four "| dihedral S-S-S-S: D.D°", signed; last
+// "| STYLE, SCHEME" with a view. A line longer than width characters loses the end of its title
+// first ("..."), then its own end.
+std::string formatstatus(const scenerecord& record, const std::vector<int>& atoms,
+                         const statusview& view = {}, int width = STATUSCHARACTERS);
 
 #endif

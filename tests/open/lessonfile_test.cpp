@@ -39,6 +39,9 @@ const linecase LineCases[] = {
     {"smiles: | Nothing", false, "no SMILES", "", false, 0},
     {"a.sdf | A | style", false, "KEY=VALUE", "", false, 0},
     {"a.sdf | A | =x", false, "KEY=VALUE", "", false, 0},
+    {"a.sdf | A | style=ribbons", false, "no style named 'ribbons'", "", false, 0},
+    {"a.sdf | A | colour=cpk", false, "no colour named 'cpk'", "", false, 0},
+    {"a.sdf | A | size=3", false, "no setting 'size'", "", false, 0},
 };
 // clang-format on
 

@@ -88,6 +88,32 @@ TEST(StatusLine, TitleAndResidueNamesFromTheFileShowNoControlByte) {
             "\\x1b]0;owned\\x07 | 1 atom | atom 1: O oxygen, H\\nO 0, chain \\r");
 }
 
+TEST(StatusLine, CountsTheShownAtomsAndNamesTheStyleAndScheme) {
+  const scenerecord record = readrecord("glycine-conect.pdb");
+  EXPECT_EQ(formatstatus(record, {2}, {10, "sticks", "chain"}),
+            "glycine-conect.pdb | C2H5NO2 | 10 atoms | atom 2: C carbon, GLY 1, chain A | sticks, "
+            "chain");
+  EXPECT_EQ(formatstatus(record, {}, {5, "spacefill", "element"}),
+            "glycine-conect.pdb | C2H5NO2 | 5 of 10 atoms shown | spacefill, element");
+}
+
+// The count, a measure and the look on one line, cut to the frame's width: the base frame's line
+// loses its title and the look before the measure, a wider frame keeps them.
+TEST(StatusLine, MeasuresBesideTheLookAndFitsTheFramesWidth) {
+  const scenerecord record = readrecord("glycine-conect.pdb");
+  const statusview view = {9, "ball-and-stick", "structure"};
+  const std::string wide = formatstatus(record, {1, 2, 3}, view, statuscharacters(1280));
+  EXPECT_EQ(wide,
+            "glycine-conect.pdb | C2H5NO2 | 9 of 10 atoms shown | atom 3: C carbon, GLY 1, chain A "
+            "| angle 1-2-3: 109.1\u00B0 | ball-and-stick, structure")
+      << wide;
+  const std::string base = formatstatus(record, {1, 2, 3}, view);
+  EXPECT_EQ(static_cast<int>(base.size()) - 1, STATUSCHARACTERS) << "the degree sign is 2 bytes";
+  EXPECT_EQ(base.substr(0, 10), " | C2H5NO2") << base;
+  EXPECT_NE(base.find("angle 1-2-3: 109.1\u00B0 | ball"), std::string::npos) << base;
+  EXPECT_EQ(statuscharacters(BASEFRAMEWIDTH), STATUSCHARACTERS);
+}
+
 TEST(StatusLine, LongTitleLosesItsEndFirst) {
   scenerecord record = readrecord("ethanol.sdf");
   record.name = std::string(200, 'x');

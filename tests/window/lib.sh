@@ -167,15 +167,45 @@ waitpicture() {
 }
 
 # A picture cut to 5-6-5 bits, as a 16-bit frame holds it: the X copy and the PNG writer widen
-# 16-bit pixels to 24 bits with different rounding, one step in 256.
+# 16-bit pixels to 24 bits with different rounding, one step in 256. ROWS (a geometry) limits it
+# to some rows.
 to565() {
-  convert "$1" -channel R,B -evaluate And 63488 -channel G -evaluate And 64512 +channel \
-    -depth 8 "$2"
+  convert "$1" ${ROWS:+-crop "$ROWS"} -channel R,B -evaluate And 63488 -channel G \
+    -evaluate And 64512 +channel -depth 8 "$2"
 }
 
 # How many pixels two pictures differ in.
 differing() {
   compare -metric AE "$1" "$2" null: 2>&1 || true
+}
+
+# The same, both cut to 5-6-5 bits first.
+differing565() {
+  to565 "$1" "$WORK/a565.png"
+  to565 "$2" "$WORK/b565.png"
+  differing "$WORK/a565.png" "$WORK/b565.png"
+}
+
+# Polls until the screen settles on the picture given (at 5-6-5), or fails saying what.
+waitscreen() {
+  local what=$1 picture=$2 n=""
+  for _ in $(seq 40); do
+    shoot
+    n=$(differing565 "$WORK/shot.png" "$picture")
+    [ "$n" = 0 ] && return 0
+    sleep 0.1
+  done
+  fail "$what: the screen differs from $(basename "$picture") in $n pixels"
+}
+
+# How molspin-open shows a small molecule, last on its status line.
+OPENLOOK=" | ball-and-stick, element"
+
+# Polls until molspin-open's status band reads the text; PROBE holds the command of
+# tests/openprobe, which draws the band expected.
+waitstatus() {
+  "${PROBE[@]}" band "$1" "$WORK/band.png" || fail "probe could not draw the band"
+  ROWS=800x12+0+588 waitscreen "status '$1'" "$WORK/band.png"
 }
 
 # Polls until the screen is the snapshot tool's picture of the key codes given after WHAT, at
@@ -234,9 +264,3 @@ waitrows() {
   fail "$what"
 }
 
-# Polls until the bottom 12 rows of an 800 x 600 screen read the text as molspin-open's status
-# band, drawn by the probe named in the array PROBE.
-waitband() {
-  "${PROBE[@]}" band "$1" "$WORK/band.png" || fail "probe could not draw the band"
-  waitrows "$WORK/band.png" 800x12+0+588 "the status line does not read '$1'"
-}

@@ -8,7 +8,7 @@ declare -A ATX ATY
 while read -r n x y; do ATX[$n]=$x; ATY[$n]=$y; done < <("${PROBE[@]}" places "$WATER")
 [ -n "${ATX[3]:-}" ] || fail "no atom places from the probe"
 
-# White pixels (the labels' letters; no element is white) in the box a label takes above an atom.
+# White pixels (the labels' letters; no element is white in the molspin colours) in the box a label takes above an atom.
 labelpixels() {
   convert "$WORK/shot.png" -crop "40x14+$((ATX[$1] - 20))+$((ATY[$1] - 12))" +repage \
     -fill black +opaque white -fill white -opaque white -format "%[fx:int(mean*w*h+0.5)]" info:
@@ -32,7 +32,7 @@ waitcount() {
 none() { [ "$1" = 0 ]; }
 some() { [ "$1" -gt 5 ]; }
 
-(cd "$WORK" && exec "$OPEN" "$WATER" >"$WORK/stdout" 2>"$WORK/stderr") &
+(cd "$WORK" && exec "$OPEN" --colour molspin "$WATER" >"$WORK/stdout" 2>"$WORK/stderr") &
 VIEWERPID=$!
 waitwindow
 waitcount none allwhite

@@ -26,29 +26,30 @@ linepixels() {
   "$FIXTURES/butane-anti.xyz" >"$WORK/stdout" 2>"$WORK/stderr") &
 VIEWERPID=$!
 waitwindow
-waitband "water | H2O | 3 atoms"
+waitstatus "water | H2O | 3 atoms$OPENLOOK"
 [ "$(linepixels)" = 0 ] || fail "a measuring line before any click"
 
 clickatoms water.xyz 2 1 3
-waitband "water | H2O | 3 atoms | atom 3: H hydrogen | angle 2-1-3: 104.0°"
+waitstatus "water | H2O | 3 atoms | atom 3: H hydrogen | angle 2-1-3: 104.0°$OPENLOOK"
 [ "$(linepixels)" -gt 50 ] || fail "no line between the measured atoms"
 key Return
-waitband "water | H2O | 3 atoms"
+waitstatus "water | H2O | 3 atoms$OPENLOOK"
 [ "$(linepixels)" = 0 ] || fail "Enter left the measuring line"
 passed=1
 
 key space
-waitband "butane gauche | C4 | 4 atoms"
+waitstatus "butane gauche | C4 | 4 atoms$OPENLOOK"
 clickatoms butane-gauche.xyz 1 2 3 4
-waitband "butane gauche | C4 | 4 atoms | atom 4: C carbon | dihedral 1-2-3-4: 60.0°"
+# 98 characters: the title loses its end.
+waitstatus "butane ga... | C4 | 4 atoms | atom 4: C carbon | dihedral 1-2-3-4: 60.0°$OPENLOOK"
 passed=$((passed + 1))
 
 key space
-waitband "butane anti | C4 | 4 atoms"
+waitstatus "butane anti | C4 | 4 atoms$OPENLOOK"
 clickatoms butane-anti.xyz 4 3 2 1
-waitband "butane anti | C4 | 4 atoms | atom 1: C carbon | dihedral 4-3-2-1: 180.0°"
+waitstatus "butane anti | C4 | 4 atoms | atom 1: C carbon | dihedral 4-3-2-1: 180.0°$OPENLOOK"
 xdotool mousemove 20 20 click 1
-waitband "butane anti | C4 | 4 atoms"
+waitstatus "butane anti | C4 | 4 atoms$OPENLOOK"
 passed=$((passed + 1))
 key q
 waitviewer

@@ -18,26 +18,26 @@
 #include "geometry/frame.h"
 #include "geometry/trigo.h"
 #include "open/captionlines.h"
-#include "open/cartoonview.h"
 #include "open/scenerecord.h"
+#include "open/sceneview.h"
 #include "open/statusline.h"
 #include "render/captionband.h"
+#include "render/drawstyles.h"
 #include "render/statusband.h"
 
 namespace {
 
-// The file's first molecule built as molspin-open's first frame shows it: in its own style, or
-// in style when one is given. False when the file gives none.
-bool buildfirstscene(const char* path, const char* style, scenerecord& record, molecule3D& m,
-                     cartoonview& view) {
+// The file's first molecule built as molspin-open's first frame shows it: in its own look, or
+// in style (a row of Styles) when it is not -1. False when the file gives none.
+bool buildfirstscene(const char* path, int style, scenerecord& record, molecule3D& m,
+                     sceneview& view) {
   moleculereader reader;
   chemicalmolecule molecule;
   if (!reader.open(path) || reader.readnext(molecule) != READ_MOLECULE) return false;
   record = convertmolecule(molecule, findbasename(path));
   resetcamera();
-  buildscene(record, m);
-  view.style = style;
-  view.show(record);
+  view.choices.style = style;
+  view.show(record, m);
   return true;
 }
 
@@ -47,19 +47,21 @@ bool buildfirstscene(const char* path, const char* style, scenerecord& record, m
 int printplaces(const char* path, bool residues) {
   scenerecord record;
   molecule3D m(-1);
-  cartoonview view;
-  if (!buildfirstscene(path, residues ? "" : Stylenames[0], record, m, view)) return 1;
+  sceneview view;  // the program's default look, or ball-and-stick for the atoms' places
+  if (!buildfirstscene(path, residues ? -1 : STYLEBALLANDSTICK, record, m, view)) return 1;
   BITMAP* frame = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
   view.draw(m, frame);
   std::vector<int> atoms;
-  if (residues) atoms = view.model.traceatoms;
+  if (residues) atoms = view.cartoon.traceatoms;
   for (int i = 0; !residues && i < m.nbatoms; i++) atoms.push_back(i);
   for (int i : atoms) {
     const int x = static_cast<int>(m.atoms[i].screenorigin.x);
     const int y = static_cast<int>(m.atoms[i].screenorigin.y);
     if (view.findatom(m, x, y) != i) continue;
+    const statusview shown = {view.nbshown, Styles[view.look.style].name,
+                              Colourschemenames[view.look.colours]};
     if (residues)
-      std::printf("%d %d %d %s\n", i + 1, x, y, formatstatus(record, {i + 1}).c_str());
+      std::printf("%d %d %d %s\n", i + 1, x, y, formatstatus(record, {i + 1}, shown).c_str());
     else
       std::printf("%d %d %d\n", i + 1, x, y);
   }
@@ -72,8 +74,8 @@ int printplaces(const char* path, bool residues) {
 int findturn(const char* path, const char* shotpath, int most) {
   scenerecord record;
   molecule3D m(-1);
-  cartoonview view;
-  if (!buildfirstscene(path, "", record, m, view)) return 1;
+  sceneview view;
+  if (!buildfirstscene(path, -1, record, m, view)) return 1;
   BITMAP* shot = load_png(shotpath, nullptr);
   if (shot == nullptr) return 1;
   BITMAP* frame = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
@@ -106,8 +108,8 @@ int saveframe(const char* path, const std::function<void(BITMAP*)>& draw) {
 int savepicture(const char* path, const char* out) {
   scenerecord record;
   molecule3D m(-1);
-  cartoonview view;
-  if (!buildfirstscene(path, "", record, m, view)) return 1;
+  sceneview view;
+  if (!buildfirstscene(path, -1, record, m, view)) return 1;
   return saveframe(out, [&](BITMAP* frame) { view.draw(m, frame); });
 }
 

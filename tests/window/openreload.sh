@@ -8,7 +8,7 @@ cp "$FIXTURES/water.xyz" "$WORK/shown.xyz"
 (cd "$WORK" && exec "$OPEN" shown.xyz >"$WORK/stdout" 2>"$WORK/stderr") &
 VIEWERPID=$!
 waitwindow
-waitband "water | H2O | 3 atoms"
+waitstatus "water | H2O | 3 atoms$OPENLOOK"
 
 # Waits until standard error has N lines containing the text.
 waitsaid() {
@@ -34,7 +34,7 @@ passed=1
 # 2. Replaced by a rename, as editors save: the new molecule.
 cp "$FIXTURES/butane-anti.xyz" "$WORK/next.tmp"
 mv "$WORK/next.tmp" "$WORK/shown.xyz"
-waitband "butane anti | C4 | 4 atoms"
+waitstatus "butane anti | C4 | 4 atoms$OPENLOOK"
 waitsaid 2 "^molspin-open: shown.xyz: reloaded$"
 passed=$((passed + 1))
 
@@ -43,7 +43,7 @@ printf 'not a molecule\n' >"$WORK/shown.xyz"
 waitsaid 1 "^molspin-open: shown.xyz: damaged"
 said=$(wc -l <"$WORK/stderr")
 sleep 1
-waitband "butane anti | C4 | 4 atoms"
+waitstatus "butane anti | C4 | 4 atoms$OPENLOOK"
 [ "$(grep -c "reloaded" "$WORK/stderr")" = 2 ] || fail "a bad file said reloaded: $(cat "$WORK/stderr")"
 [ "$(grep -c "damaged" "$WORK/stderr")" = 1 ] && [ "$(wc -l <"$WORK/stderr")" = "$said" ] ||
   fail "the reason not said once: $(cat "$WORK/stderr")"
