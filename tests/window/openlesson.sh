@@ -1,6 +1,7 @@
-# A lesson of four lines, one of them naming a file that is not there: three scenes show, each
-# with its caption across the top, space and Backspace step through them, and the bad line is
-# named with its number on standard error.
+# A lesson of five lines, one of them naming a file that is not there and one a colour scheme
+# there is none of: three scenes show, each with its caption across the top, space and Backspace
+# step through them, a scene's settings hold for it alone, and the bad lines are named with their
+# numbers on standard error.
 source "$(dirname "$0")/lib.sh"
 startx
 
@@ -11,8 +12,9 @@ cat >"$WORK/class/lesson.txt" <<'LESSON'
 water.xyz | Water: the angle at the oxygen
 missing.sdf | A file that is not there
 
-butane-anti.xyz | Butane, anti: the carbons' dihedral | style=cartoon colour=chain
+butane-anti.xyz | Butane, anti: the carbons' dihedral | style=spacefill colour=chain
 smiles:CCO | Ethanol, built from its SMILES
+water.xyz | Water in a scheme of no name | colour=cpk
 LESSON
 
 # Polls until the top rows of the screen show the caption as the probe draws it.
@@ -25,11 +27,14 @@ waitcaption() {
 VIEWERPID=$!
 waitwindow
 waitcaption "Water: the angle at the oxygen"
+waitstatus "water | H2O | 3 atoms$OPENLOOK"
 key space
 waitcaption "Butane, anti: the carbons' dihedral"
+waitstatus "butane anti | C4 | 4 atoms | spacefill, chain"
 key space
 waitcaption "Ethanol, built from its SMILES"
 waittitle "molspin-open - CCO (3/3)"
+waitstatus "CCO | C2H6O | 9 atoms$OPENLOOK"
 passed=1
 key BackSpace
 waitcaption "Butane, anti: the carbons' dihedral"
@@ -40,7 +45,9 @@ key q
 waitviewer
 [ "$RC" = 0 ] || fail "q: exit code $RC"
 grep -q "^molspin-open: class/lesson.txt:3: missing.sdf: " "$WORK/stderr" ||
-  fail "the bad line is not named: $(cat "$WORK/stderr")"
-[ "$(wc -l <"$WORK/stderr")" = 1 ] || fail "more than the bad line said: $(cat "$WORK/stderr")"
+  fail "the missing file's line is not named: $(cat "$WORK/stderr")"
+grep -qx "molspin-open: class/lesson.txt:7: no colour named 'cpk'" "$WORK/stderr" ||
+  fail "the bad setting's line is not named: $(cat "$WORK/stderr")"
+[ "$(wc -l <"$WORK/stderr")" = 2 ] || fail "more than the bad lines said: $(cat "$WORK/stderr")"
 passed=$((passed + 1))
 echo "openlesson: $passed passed, 0 failed"
