@@ -9,7 +9,6 @@
 #include "app/commands.h"
 #include "geometry/frame.h"
 #include "molecule/colourschemes.h"
-#include "molecule/meshcache.h"
 #include "open/captionlines.h"
 #include "open/lessonfile.h"
 #include "open/openkeys.h"
@@ -27,21 +26,12 @@
 
 namespace {
 
-// Labels only for the atoms the look shows: none for hidden waters and hydrogens, nor under a
-// cartoon's ribbon but at each residue's Cα (or P).
-void keepshownlabels(const molecule3D& molecule, std::vector<std::string>& texts) {
-  if (molecule.sharedmeshes == nullptr) return;
-  for (size_t i = 0; i < texts.size(); i++)
-    if (!molecule.sharedmeshes->isshown(static_cast<int>(i))) texts[i].clear();
-}
-
-// The labels' texts, made again only when the scene, the mode or the look changes (a view key
-// sets labelscene to -1).
+// The labels' texts, made again only when the scene or the mode changes; atoms the look hides
+// get none drawn, as the last frame passed over them.
 const std::vector<std::string>& labeltexts(openview& view) {
   const int scene = view.state.currentmolecule;
   if (scene != view.labelscene || view.labels != view.labeltextsmode) {
     view.labeltexts = formatlabels(view.scenes.records[scene], view.labels);
-    keepshownlabels(view.state.molecule, view.labeltexts);
     view.labelscene = scene;
     view.labeltextsmode = view.labels;
   }

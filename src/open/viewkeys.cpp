@@ -12,13 +12,11 @@ const scenerecord& shownrecord(const openview& view) {
   return view.scenes.records[view.state.currentmolecule];
 }
 
-// The labels are made again for the atoms the new look shows.
 void restyle(openview& view) {
   loopstate& state = view.state;
   view.scenes.view.restyle(shownrecord(view), state.molecule, state.selectedatom);
   const meshcache& cache = *state.molecule.sharedmeshes;
   if (state.selectedatom > 0 && !cache.isshown(state.selectedatom - 1)) selectatom(state, 0);
-  view.labelscene = -1;
 }
 
 }  // namespace
@@ -49,5 +47,4 @@ void togglehydrogens(openview& view) {
 
 void restorefirstview(openview& view) {
   view.scenes.view.restorefirst(shownrecord(view), view.state.molecule, view.state.selectedatom);
-  view.labelscene = -1;
 }

@@ -1,5 +1,6 @@
 # molspin-open's labels: l puts the element's symbol above each of water's atoms in white, again
-# names them, then takes them off; the highlighted atom keeps its label with none shown.
+# names them, then takes them off; atoms y hides carry none; the highlighted atom keeps its label
+# with none shown.
 source "$(dirname "$0")/lib.sh"
 WATER=$FIXTURES/water.xyz
 startx
@@ -40,6 +41,14 @@ key l
 for atom in 1 2 3; do waitcount some labelpixels "$atom"; done
 elements=$(allwhite)
 passed=1
+
+key y  # hydrogens hidden: their labels go with them
+waitcount none labelpixels 2
+[ "$(labelpixels 3)" = 0 ] || fail "a hidden hydrogen keeps its label"
+[ "$(labelpixels 1)" -gt 5 ] || fail "the oxygen lost its label with the hydrogens"
+key y
+waitcount some labelpixels 2
+passed=$((passed + 1))
 
 key l  # names: O1, H2, H3 take more letters than the symbols alone
 waitcount some labelpixels 1
