@@ -111,6 +111,13 @@ bool readlessonline(const std::string& line, const std::string& folder, openinpu
   return true;
 }
 
+void applysettings(const openinput& scene, viewchoices& choices) {
+  for (const auto& [key, value] : scene.settings) {
+    if (key == STYLESETTING) choices.style = findstyle(value.c_str());
+    if (key == COLOURSETTING) choices.colours = findcolourscheme(value.c_str());
+  }
+}
+
 bool islessonfile(const std::string& path, bool formatgiven) {
   if (endswith(path, LESSONEXTENSION)) return true;
   if (formatgiven || !endswith(path, LESSONTEXTEXTENSION)) return false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "open/openoptions.h"
+#include "open/sceneview.h"
 
 // A file named NAME.lesson is always a lesson; NAME.txt is one when its first line that is not
 // blank or a comment is a scene line (SOURCE | CAPTION: a layout no molecule format starts with),
@@ -31,6 +32,10 @@ const char* const COLOURSETTING = "colour";
 // is not one. A blank or comment line gives false with why empty.
 bool readlessonline(const std::string& line, const std::string& folder, openinput& scene,
                     std::string& why);
+
+// The scene's settings put into the choices it is shown with: style= and colour= as rows of the
+// styles' and colour schemes' tables (readlessonline let no other through).
+void applysettings(const openinput& scene, viewchoices& choices);
 
 bool islessonfile(const std::string& path, bool formatgiven);
 

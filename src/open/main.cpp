@@ -146,6 +146,7 @@ int main(int argc, char** argv) {
     scenes.feed.stop();
     setframesize((options.width != 0 ? options.width : BASEFRAMEWIDTH) * options.picturescale,
                  (options.height != 0 ? options.height : BASEFRAMEHEIGHT) * options.picturescale);
+    applysettings(scenes.inputof(0), scenes.view.choices);  // a lesson's first scene's look
     if (savesnapshot(scenes.records[0], scenes.view, options.snapshot)) return 0;
     std::fprintf(stderr, "%s\n",
                  makeprintable("molspin-open: cannot write " + options.snapshot).c_str());

@@ -56,11 +56,7 @@ void applyscenesettings(openview& view, int n) {
   if (input.settings.empty()) return;
   view.choicesbefore = choices;
   view.settingsscene = n;
-  // The lesson's reader let only names of the tables through.
-  for (const auto& [key, value] : input.settings) {
-    if (key == STYLESETTING) choices.style = findstyle(value.c_str());
-    if (key == COLOURSETTING) choices.colours = findcolourscheme(value.c_str());
-  }
+  applysettings(input, choices);
 }
 
 void connectsettings(openview& view) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "open/captionlines.h"
+#include "render/drawstyles.h"
 
 namespace {
 
@@ -69,6 +70,22 @@ TEST(LessonFile, LinesBecomeScenesOrSayWhyNot) {
   EXPECT_EQ(scene.settings[1].first, "colour");
   ASSERT_TRUE(readlessonline("a.sdf | bell\a here", "", scene, why));
   EXPECT_EQ(scene.caption, "bell\\x07 here") << "no control character reaches the picture";
+}
+
+TEST(LessonFile, SettingsBecomeTheScenesChoicesAndLeaveTheRest) {
+  openinput scene;
+  std::string why;
+  ASSERT_TRUE(readlessonline("a.pdb | A | colour=chain style=spacefill", "", scene, why)) << why;
+  viewchoices choices;
+  choices.hydrogens = 0;
+  applysettings(scene, choices);
+  EXPECT_EQ(choices.style, STYLESPACEFILL);
+  EXPECT_EQ(choices.colours, COLOURSCHAIN);
+  EXPECT_EQ(choices.hydrogens, 0);
+  EXPECT_EQ(choices.waters, -1);
+  ASSERT_TRUE(readlessonline("a.pdb | A", "", scene, why));
+  applysettings(scene, choices);
+  EXPECT_EQ(choices.style, STYLESPACEFILL) << "a scene without settings changes nothing";
 }
 
 class scratchfolder {
