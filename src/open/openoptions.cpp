@@ -166,7 +166,7 @@ std::string formatusage() {
   return "usage: molspin-open [OPTION]... FILE...\n"
          "Shows every molecule of the files (and of each --smiles) as one scene, in order.\n"
          "A lesson (NAME.lesson, or NAME.txt of lesson lines) gives a scene a line:\n"
-         "  FILE | CAPTION [| KEY=VALUE...]   or   smiles:STRING | CAPTION\n"
+         "  FILE | CAPTION [| style=NAME colour=NAME]   or   smiles:STRING | CAPTION\n"
          "Formats: SDF and MOL (V2000, V3000), MOL2, PDB, mmCIF, XYZ, CML, CIF, and each .gz.\n"
          "\n"
          "  -i FORMAT          read every file in FORMAT (sdf, pdb, xyz, ...); needed for -,\n"
