@@ -20,7 +20,7 @@ BUILD_PACKAGES  := g++ cmake make pkg-config liballegro4-dev libloadpng4-dev lib
                    libopenbabel-dev openbabel gemmi-dev tao-pegtl-dev zlib1g-dev
 WINDOW_PACKAGES := xvfb xdotool x11-apps x11-xserver-utils x11-utils imagemagick openbox wmctrl
 CHECK_PACKAGES  := clang-format clang-tidy
-BENCH_PACKAGES  := libbenchmark-dev valgrind openbabel time
+BENCH_PACKAGES  := libbenchmark-dev valgrind openbabel time rasmol
 MEMCHECK_PACKAGES := valgrind
 FUZZ_PACKAGES   := clang cmake make pkg-config liballegro4-dev
 # The checks of the man pages, desktop entries and metainfo, and the package build's own needs.
@@ -40,7 +40,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: all help deps build run install uninstall keycard gallery icons deb test test-plain \
+.PHONY: all help deps build run install uninstall keycard gallery icons lessons deb test test-plain \
 	test-asan test-tsan test-deb fuzz test-fuzz memcheck bench lint format clean
 
 # The installed programs look for their data under the prefix they were configured for, so the
@@ -81,6 +81,9 @@ uninstall: ## remove what the last make install put (same PREFIX and DESTDIR)
 
 # Redraw the committed pictures after a change to what they show: the key card that is the
 # start-up picture, the README's gallery (the list is tools/gallery.list), and the icons.
+lessons: build ## rewrite the catalogue's molecules in data/lessons for the shipped lesson
+	$(BUILD)/tools/lessonfiles data/lessons
+
 keycard: build ## redraw data/keyb.bmp and docs/keycard.png
 	$(BUILD)/tools/keycard data/keyb.bmp
 	$(BUILD)/tools/keycard docs/keycard.png
@@ -183,12 +186,15 @@ memcheck: deps ## the viewer under valgrind memcheck
 bench: deps ## the frame benchmark and the running viewer measured
 	$(call install_missing,$(BENCH_PACKAGES) $(WINDOW_PACKAGES))
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	cmake --build $(BUILD) -j $(JOBS) --target molspin molspin-open framebench pacebench startlatency bigscene fakejoystick structurebench cartoonbench
+	cmake --build $(BUILD) -j $(JOBS) --target molspin molspin-open framebench pacebench startlatency bigscene stylebench fakejoystick structurebench cartoonbench
 	$(BUILD)/bench/framebench
 	$(BUILD)/bench/structurebench
 	$(BUILD)/bench/cartoonbench
 	$(BUILD)/bench/bigscene 100000
 	$(BUILD)/bench/bigscene 100000 turned cubes
+	$(BUILD)/bench/bigscene 5000
+	$(BUILD)/bench/bigscene 5000 size=1920x1080
+	$(BUILD)/bench/stylebench 5000 100000
 	bash bench/viewer.sh $(BUILD)/molspin $(BUILD)/bench/startlatency $(BUILD)/bench/pacebench
 	bash bench/open.sh $(BUILD)/molspin $(BUILD)/bench/startlatency
 	bash bench/idle.sh $(BUILD)/molspin $(BUILD)/tests/libfakejoystick.so

@@ -4,16 +4,15 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/loopstate.h"
 #include "app/shapetoggle.h"
+#include "benchclock.h"
 #include "geometry/camera.h"
 #include "geometry/frame.h"
 #include "geometry/trigo.h"
@@ -32,18 +31,8 @@ const int NBFRAMES = 25;
 const double MEMORYBUDGETMB = 200;
 const int NOENTRY = -1;
 
-double now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// Peak resident memory of this process so far, from the kernel's record.
-double peakmegabytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-  return 0;
-}
+using benchclock::now;
+using benchclock::peakmegabytes;
 
 // The same atoms with a mesh each, as the catalogue builds them: for pictures to compare.
 void buildpermesh(molecule3D& m, const proteinchain::scene& s) {
@@ -59,23 +48,23 @@ void buildpermesh(molecule3D& m, const proteinchain::scene& s) {
 
 }  // namespace
 
-// usage: bigscene NBATOMS [PICTURE.bmp] [permesh|cubes|turned|drawhidden|ball|distance=PART]...
+// usage: bigscene NBATOMS [PICTURE.bmp]
+//        [permesh|cubes|turned|drawhidden|ball|distance=PART|size=WxH]...
 int main(int argc, char** argv) {
   if (argc < 2) {
     fprintf(stderr,
             "usage: bigscene NBATOMS [PICTURE.bmp] "
-            "[permesh|cubes|turned|drawhidden|ball|distance=PART]...\n");
+            "[permesh|cubes|turned|drawhidden|ball|distance=PART|size=WxH]...\n");
     return 2;
   }
   if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) return 2;
   init_trigo();
   set_color_depth(COLORDEPTH);
-  BITMAP* buffer = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
-  BITMAP* target = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
   const int nbatoms = std::atoi(argv[1]);
   const char* picture = nullptr;
   bool permesh = false, cubes = false, turned = false, drawhidden = false, ball = false;
   float distance = 1;
+  int width = 0, height = 0;
   for (int a = 2; a < argc; a++) {
     if (std::strcmp(argv[a], "permesh") == 0)
       permesh = true;
@@ -89,10 +78,14 @@ int main(int argc, char** argv) {
       ball = true;
     else if (std::strncmp(argv[a], "distance=", 9) == 0)
       distance = std::atof(argv[a] + 9);
+    else if (std::sscanf(argv[a], "size=%dx%d", &width, &height) == 2)
+      setframesize(width, height);  // as molspin-open's --size: the same picture, scaled
     else
       picture = argv[a];
   }
 
+  BITMAP* buffer = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
+  BITMAP* target = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
   const double generation = now();
   const proteinchain::scene* made = new proteinchain::scene(
       ball ? proteinchain::makeball(nbatoms) : proteinchain::makeprotein(nbatoms));
@@ -128,9 +121,10 @@ int main(int argc, char** argv) {
     for (unsigned char look : lastatomlooks()) counts[look]++;
   const double peak = peakmegabytes();
   printf(
-      "%d atoms, %d bonds%s: generated in %.0f ms, then scene built and first frame drawn in %.0f "
+      "%d atoms, %d bonds%s, %dx%d: generated in %.0f ms, then scene built and first frame drawn "
+      "in %.0f "
       "ms; median frame %.2f ms; peak memory %.1f MB (%s)",
-      molecule.nbatoms, molecule.nblinks, permesh ? ", a mesh each" : "",
+      molecule.nbatoms, molecule.nblinks, permesh ? ", a mesh each" : "", FRAMEWIDTH, FRAMEHEIGHT,
       1000 * (start - generation), 1000 * firstframe, 1000 * times[times.size() / 2], peak,
       peak <= MEMORYBUDGETMB ? "within 200 MB" : "OVER 200 MB");
   if (!permesh)

@@ -1,13 +1,15 @@
 # What a running program costs while nobody touches it, while keys are typed, and while the
 # joystick is held, measured from outside under an X server of its own: molspin on benzocaine
 # beside molspin-open on a 400-atom PDB, each as a share of one core over MEASURED seconds, the
-# X server's share beside it.
+# X server's share beside it; then molspin-open with no joystick, which waits for the X
+# connection instead of every retrace, beside RasMol (its GTK build) on the same file.
 # Usage: bash bench/idle.sh MOLSPIN FAKEJOYSTICK
 source "$(dirname "$0")/../tests/window/lib.sh"
 OPEN=$(dirname "$MOLSPIN")/molspin-open
 FAKEJOYSTICK=$(readlink -f "$2")
 MEASURED=10
 IDLEBUDGET=1.5     # percent of one core, nothing pressed
+FREEBUDGET=0.2     # molspin-open with no joystick to poll, nothing pressed: it waits for input
 TYPINGBUDGET=4     # keys that turn the molecule, 20 a second
 JOYSTICKBUDGET=8   # the stick held to one side: every frame turns
 SPACESTOBENZOCAINE=8
@@ -110,3 +112,31 @@ stopprogram
 startprogram "$OPEN" "$WORK/chain400.pdb"
 measure "molspin-open, a 400-atom PDB"
 stopprogram
+
+# With no joystick there is nothing to poll: molspin-open sleeps until the window has input.
+(cd "$WORK" && exec "$OPEN" "$WORK/chain400.pdb" >"$WORK/stdout" 2>"$WORK/stderr") &
+PROGRAMPID=$!
+VIEWERPID=$PROGRAMPID
+waitwindow
+sleep 1
+read -r free xfree < <(share "$PROGRAMPID" sleep "$MEASURED")
+printf "  %-34s no joystick, nothing pressed %5s%% (budget %s%%: %s), X %s%%\n" \
+  "molspin-open, a 400-atom PDB" "$free" "$FREEBUDGET" "$(verdict "$free" "$FREEBUDGET")" "$xfree"
+stopprogram
+
+# A peer on the same file and server, its command line held open on a FIFO.
+if command -v rasmol-gtk >/dev/null; then
+  mkfifo "$WORK/rasmolin"
+  (cd "$WORK" && exec rasmol-gtk chain400.pdb <"$WORK/rasmolin" >"$WORK/rasmol.out" 2>&1) &
+  RASMOLPID=$!
+  exec 4>"$WORK/rasmolin"
+  for _ in $(seq 100); do xdotool search --name RasMol >/dev/null 2>&1 && break; sleep 0.1; done
+  sleep 1
+  read -r peer xpeer < <(share "$RASMOLPID" sleep "$MEASURED")
+  printf "  %-34s nothing pressed %5s%%, X %s%%\n" "rasmol-gtk, the same PDB" "$peer" "$xpeer"
+  exec 4>&-
+  kill "$RASMOLPID" 2>/dev/null || true
+  wait "$RASMOLPID" 2>/dev/null || true
+else
+  echo "  rasmol-gtk not installed: no peer measured"
+fi

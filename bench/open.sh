@@ -97,3 +97,22 @@ for case in "chain400.pdb 300" "chains10000.sdf 300" "grid5000.xyz 1000" "protei
     "$file" "$median" "$STARTS" "$budget" "$verdict" "$(awk -v k="$peakkb" 'BEGIN { print k / 1024 }')"
   printf "  %-16s obabel: first molecule %s; whole file %s\n" "" "$(obabelrun -l 1)" "$(obabelrun)"
 done
+
+# The 99,999-atom file shown in every style and colour scheme (r four times, c three times, each
+# given half a second to show): the running program's peak memory.
+(cd "$WORK" && exec "$OPEN" "$WORK/protein99999.pdb" >/dev/null 2>&1) &
+VIEWERPID=$!
+for _ in $(seq 100); do
+  [ "$(title)" = "molspin-open - protein99999.pdb (1/1)" ] && break
+  sleep 0.1
+done
+for k in r r r r c c c; do
+  key "$k"
+  sleep 0.5
+done
+peakkb=$(awk '/^VmHWM/ { print $2 }' "/proc/$VIEWERPID/status")
+key q
+waitviewer
+printf "  %-16s every style and colour scheme: peak memory %.1f MB (budget 200 MB: %s)\n" \
+  "protein99999.pdb" "$(awk -v k="$peakkb" 'BEGIN { print k / 1024 }')" \
+  "$(awk -v k="$peakkb" 'BEGIN { print (k / 1024 <= 200 ? "met" : "MISSED") }')"

@@ -16,6 +16,7 @@
 #include "render/drawframe.h"
 #include "shapes/pseudosphere.h"
 #include "support/headless.h"
+#include "support/placedatoms.h"
 #include "support/savedcamera.h"
 
 namespace {
@@ -23,21 +24,10 @@ namespace {
 const int NOENTRY = -1;
 const int DISTANCE = 800;  // the camera's, for every case
 
-struct placedatom {
-  int colorcode;
-  int x, y, z;
-};
-
 // As the catalogue builds atoms (a mesh each) or as molecule-open does (shared meshes).
 void build(molecule3D& m, const std::vector<placedatom>& atoms, bool shared) {
   if (shared) {
-    std::vector<sharedatom> rows;
-    for (const placedatom& a : atoms) {
-      const elementrow& e = *findelementrow(a.colorcode);
-      rows.push_back({static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(a.z),
-                      a.colorcode, e.spherescale, e.cubesize});
-    }
-    buildsharedscene(m, rows, {});
+    buildplacedshared(m, atoms);
     return;
   }
   m.init(static_cast<int>(atoms.size()), 0);

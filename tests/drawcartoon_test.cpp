@@ -9,6 +9,7 @@
 
 #include "geometry/camera.h"
 #include "geometry/frame.h"
+#include "molecule/colourschemes.h"
 #include "molecule/elements.h"
 #include "molecule/molecule3D.h"
 #include "molecule/sharedscene.h"
@@ -49,14 +50,14 @@ class straightcartoon {
       trace.push_back({{tracex(k), 0, 0}, {0, k % 2 ? -1.0f : 1.0f, 0}});
       atoms.push_back({tracex(k), 0, 0, carbon.colorcode, carbon.spherescale, carbon.cubesize});
       model.traceatoms.push_back(k);
-      model.residuecolor.push_back(structurecolorindex(STRUCTURE[k]));
+      model.residuecolor.push_back(structurecolourindex(STRUCTURE[k]));
     }
     atoms.push_back({tracex(HELIXRESIDUE), 0, ligandz * UNIT, carbon.colorcode, carbon.spherescale,
                      carbon.cubesize});
     buildsharedscene(molecule, atoms, {});
     model.shownatoms = {NBRESIDUES};
     for (int k = 0; k < NBRESIDUES; k++) model.tracecodes.push_back(carbon.colorcode);
-    model.palette.assign(StructureColors, StructureColors + 3);
+    model.palette.assign(Structurecolours, Structurecolours + 3);
     model.angstrom = UNIT;
     model.anchor = 0;
     const std::vector<char> structure(STRUCTURE, STRUCTURE + NBRESIDUES);
@@ -116,7 +117,7 @@ TEST(DrawCartoon, DepthOrderAndPicking) {
   savedcamera camera;
   setscale(8);
   const int y = static_cast<int>(SCREENCENTREY);
-  const rgbcolor helix = StructureColors[structurecolorindex('H')];
+  const rgbcolor helix = Structurecolours[structurecolourindex('H')];
   for (float ligandz : {-3.0f, 3.0f}) {
     SCOPED_TRACE(ligandz);
     straightcartoon scene(ligandz);

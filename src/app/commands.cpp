@@ -114,15 +114,19 @@ void movecamera(int dx, int dy, int dz) {
   ZFIXFACTOR += dz;
 }
 
+void clearmolecule(loopstate& state) {
+  state.selectedatom = 0;
+  resetcamera();
+  state.molecule.destroyatoms();
+  state.molecule.destroymolecule();
+}
+
 // The new atoms start unturned; every scene sets its own camera distance. While the source is
 // still reading the next scene, this one stays as it is until stepwhenread.
 void nextmolecule(loopstate& state) {
   state.nextwaiting = state.scenes.readbeyond && !state.scenes.readbeyond(state.currentmolecule);
   if (state.nextwaiting) return;
-  state.selectedatom = 0;
-  resetcamera();
-  state.molecule.destroyatoms();
-  state.molecule.destroymolecule();
+  clearmolecule(state);
   state.currentmolecule++;
   if (state.currentmolecule >= state.scenes.nbscenes) state.currentmolecule = 0;
   state.scenes.buildsceneandcamera(state.molecule, state.currentmolecule);
@@ -155,6 +159,21 @@ bool stepwhenread(loopstate& state) {
 bool isquitkey(int keycode) {
   const int character = keycode & 0xFF;
   return character == 'q' || character == 'Q' || character == KEYESCAPE;
+}
+
+void previousmolecule(loopstate& state) {
+  state.nextwaiting = false;  // stepping back drops a space bar still waiting
+  clearmolecule(state);
+  state.currentmolecule =
+      state.currentmolecule > 0 ? state.currentmolecule - 1 : state.scenes.nbscenes - 1;
+  state.scenes.buildsceneandcamera(state.molecule, state.currentmolecule);
+}
+
+bool isturnkey(int keycode) {
+  const int character = characterof(keycode);
+  for (const charactercommand& command : CharacterCommands)
+    if (command.character == character && command.kind == ROTATE) return true;
+  return false;
 }
 
 void executecommand(loopstate& state, int keycode) {

@@ -9,11 +9,18 @@ const int KEYTAB = 9;  // also what the joystick's first button injects
 const int KEYENTER = 13;
 const int KEYESCAPE = 0x1B;
 const int KEYSPACE = ' ';  // also what the joystick's second button injects
+const int KEYBACKSPACE = 8;
 
 const float TURNSTEP = 0.1f;  // a turn key or the stick turns by this, 4.5 table steps
 
 // q, Q and Esc end the program; the loop tests for them before any command runs.
 bool isquitkey(int keycode);
+
+// Whether the code's command turns the molecule (the numeric pad's turns).
+bool isturnkey(int keycode);
+
+// Whether the joystick's last reading turns the molecule (pushed off centre).
+bool joystickturns(const loopstate& state);
 
 // Runs the command of the code's character (a pad key without one counts as the digit or point
 // printed on it), then the arrow command of its key byte.
@@ -23,6 +30,10 @@ void executecommand(loopstate& state, int keycode);
 // When the space bar waits for a scene the source is still reading, steps to it once it is
 // read (or to the first scene once the source knows there is none); true when it stepped.
 bool stepwhenread(loopstate& state);
+
+// The scene before the one on show (after the first, the last read so far), unturned, with no
+// highlight and the picture centred, as the space bar shows the next.
+void previousmolecule(loopstate& state);
 
 // Once per frame with a joystick: turns the molecule and lets its first two buttons inject Tab
 // or space.

@@ -13,12 +13,21 @@ namespace {
 // queued ahead of it run: a frame for each would delay the quit, and none would be seen.
 bool quitwaiting() { return closerequested() || quitkeytyped(); }
 
+// A retrace at which nothing is shown: the source's own wait when it has one and no joystick
+// needs polling, else the next retrace tick.
+void idle(const loopstate& state, bool joystickpresent) {
+  if (!joystickpresent && state.scenes.waitidle)
+    state.scenes.waitidle();
+  else
+    waittick();
+}
+
 // Waits for the first key, or for a quit, which the loop then takes as one.
-int waitforkey(loopstate& state) {
+int waitforkey(loopstate& state, bool joystickpresent) {
   while (!keywaiting()) {
     if (quitwaiting()) return KEYESCAPE;
     if (state.scenes.betweenframes) state.scenes.betweenframes();
-    waittick();
+    idle(state, joystickpresent);
   }
   return takekey();
 }
@@ -43,15 +52,12 @@ void runframes(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystick
     else
       state.pendingkey = 0;
     if (state.framestale) {
-      if (state.scenes.drawscene)
-        state.scenes.drawscene(state.molecule, buffer);
-      else
-        drawframe(state.molecule, buffer);
+      drawsceneframe(state.scenes, state.molecule, buffer);
       if (state.scenes.drawover) state.scenes.drawover(buffer);
       showframe(buffer, copy);
       state.framestale = false;
     } else {
-      waittick();
+      idle(state, joystickpresent);
     }
     if (state.scenes.readpointer) state.scenes.readpointer();
     if (state.scenes.betweenframes) state.scenes.betweenframes();
@@ -65,13 +71,20 @@ void runframes(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystick
 
 }  // namespace
 
+void drawsceneframe(const scenesource& source, molecule3D& molecule, BITMAP* buffer) {
+  if (source.drawscene)
+    source.drawscene(molecule, buffer);
+  else
+    drawframe(molecule, buffer);
+}
+
 void runloop(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystickpresent) {
   int shownscene = state.currentmolecule;
   // A frame already on the screen (none stale) waits for no first key: frames run until one.
   if (!state.framestale) runframes(state, buffer, copy, joystickpresent, shownscene);
   for (;;) {
     if (quitwaiting()) return;
-    if (state.pendingkey == 0) state.pendingkey = waitforkey(state);
+    if (state.pendingkey == 0) state.pendingkey = waitforkey(state, joystickpresent);
     if (isquitkey(state.pendingkey)) return;
     if (state.scenes.takekey && state.scenes.takekey(state.pendingkey))
       state.pendingkey = 0;

@@ -7,6 +7,9 @@
 
 struct BITMAP;
 
+// The molecule's frame as the source draws it: by its drawscene when it has one, else drawframe.
+void drawsceneframe(const scenesource& source, molecule3D& molecule, BITMAP* buffer);
+
 // Waits for a first key when none is pending, then runs commands and frames until q, Q, Esc
 // or the close button; the window's title follows the scene on show. A quit key typed behind
 // others ends it within a frame, without running the commands queued before it.

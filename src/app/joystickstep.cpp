@@ -27,9 +27,7 @@ bool stickidle(const loopstate& state, int x, int y) {
 
 // Every turn changes the picture, so the next frame is drawn.
 void turnbystick(loopstate& state, const joystickreading& stick) {
-  const bool turns = state.analoguejoystick ? (stick.x != 0 || stick.y != 0)
-                                            : (stick.up || stick.down || stick.left || stick.right);
-  if (turns) state.framestale = true;
+  if (joystickturns(state)) state.framestale = true;
   if (!state.analoguejoystick) {
     if (stick.up) state.molecule.rotateall(-TURNSTEP, 0, 0);
     if (stick.down) state.molecule.rotateall(+TURNSTEP, 0, 0);
@@ -54,6 +52,12 @@ void readbuttons(loopstate& state, const joystickreading& stick) {
 }
 
 }  // namespace
+
+bool joystickturns(const loopstate& state) {
+  const joystickreading& stick = state.joystick;
+  return state.analoguejoystick ? (stick.x != 0 || stick.y != 0)
+                                : (stick.up || stick.down || stick.left || stick.right);
+}
 
 void joystickstep(loopstate& state) {
   const joystickreading& stick = state.joystick;

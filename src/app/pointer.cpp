@@ -6,28 +6,14 @@
 
 #include "app/commands.h"
 #include "app/selection.h"
+#include "app/turnsteps.h"
 #include "geometry/frame.h"
 #include "geometry/trigo.h"
 #include "render/atompick.h"
 
 namespace {
 
-const float ROTATEUNIT = 45.0f;   // rotateall turns by this many table steps per 1.0
 const float NEARESTDEPTH = 1.0f;  // a molecule nearer than this moves as if it were this far
-
-// rotateall turns by 45 times its argument in float, and 45 times the float nearest n / 45 is
-// not always n; for a power of two it is (the float nearest 1 / 45 times 45 rounds to 1, and
-// powers of two scale exactly). So a turn is made of power-of-two steps, and a drag lands on whole
-// steps as keys land on their 4.5: a drag of 450 pixels turns exactly as 32 keys do.
-void turnsteps(molecule3D& molecule, int axis, int steps) {
-  const float sign = steps < 0 ? -1.0f : 1.0f;
-  for (int bit = 1, left = std::abs(steps); left != 0; bit <<= 1) {
-    if ((left & bit) == 0) continue;
-    left &= ~bit;
-    const float turn = sign * (static_cast<float>(bit) / ROTATEUNIT);
-    molecule.rotateall(axis == 0 ? turn : 0, axis == 1 ? turn : 0, 0);
-  }
-}
 
 // Whole steps for a distance in pixels, towards zero, so a drag back and forth comes back.
 int stepsof(int pixels) { return pixels * DRAGTURNSTEPS / FRAMEWIDTH; }

@@ -28,6 +28,9 @@ class scenesource {
   // Input beside the keys, read once a tick after the frame (if any) is shown, so that it sees
   // the molecule as the screen does; it sets the loop state's framestale when the picture changes.
   std::function<void()> readpointer;
+  // With no joystick to poll, waits in place of a retrace tick while nothing moves: until input,
+  // or work of the source's own is due. Empty: the loop waits for the next retrace tick.
+  std::function<void()> waitidle;
   // Drawn over every frame of the molecule before it is shown.
   std::function<void(BITMAP* buffer)> drawover;
   // Draws a whole frame of the molecule in place of drawframe, in a style of the source's own.

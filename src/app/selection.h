@@ -6,7 +6,8 @@
 
 const int HIGHLIGHT = 1000;
 
-void toggleselection(loopstate& state);    // none -> atom 1, any atom -> none
+// Atoms a shared-mesh scene hides are passed over by all three.
+void toggleselection(loopstate& state);    // none -> atom 1 (the first shown), any atom -> none
 void selectprevious(loopstate& state);     // wraps from atom 1 to the last; nothing when none
 void selectnext(loopstate& state);         // wraps from the last atom to atom 1; nothing when none
 void selectatom(loopstate& state, int n);  // atom n (1-based) highlighted alone; 0: none

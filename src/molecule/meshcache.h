@@ -25,10 +25,12 @@ class cachedmesh {
 // shapetype says which of their two picks they show.
 class meshcache {
  public:
-  std::deque<cachedmesh> meshes;  // a deque, so a mesh stays where it is as others are added
-  std::vector<int> spherepick;    // per atom, the index in meshes of its sphere
-  std::vector<int> cubepick;      // per atom, the index in meshes of its cube
-  bool skiphidden = true;         // the renderer may pass over atoms wholly behind nearer ones
+  std::deque<cachedmesh> meshes;     // a deque, so a mesh stays where it is as others are added
+  std::vector<int> spherepick;       // per atom, the index in meshes of its sphere
+  std::vector<int> cubepick;         // per atom, the index in meshes of its cube
+  bool skiphidden = true;            // the renderer may pass over atoms wholly behind nearer ones
+  std::vector<unsigned char> shown;  // per atom, 0 when the scene hides it; empty: every atom shows
+  int style = 0;                     // the row of the renderer's style table the scene is drawn in
 
   // The index of the mesh of this kind (SHAPE_SPHERE or SHAPE_CUBE), size and detail, built on
   // first use; a full sphere's coarse ball is built with it.
@@ -38,6 +40,7 @@ class meshcache {
   cachedmesh& meshof(const shape3D& atom, int index);
   // The same with fewer faces: a sphere's coarse ball; a cube, having six faces, is its own.
   cachedmesh& coarsemeshof(const shape3D& atom, int index);
+  bool isshown(int index) const { return shown.empty() || shown[index] != 0; }
 };
 
 #endif

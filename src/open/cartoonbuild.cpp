@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "molecule/colourschemes.h"
 #include "open/polymerchains.h"
 #include "shapes/backbonespline.h"
 
@@ -46,7 +47,7 @@ void keepatoms(const scenerecord& record, const std::vector<polymerchain>& chain
 cartoonmodel buildcartoon(const scenerecord& record) {
   cartoonmodel model;
   model.angstrom = UNITSPERANGSTROM;
-  model.palette.assign(StructureColors, StructureColors + 3);
+  model.palette.assign(Structurecolours, Structurecolours + 3);
   const std::vector<polymerchain> chains = findpolymerchains(record);
   keepatoms(record, chains, model);
   model.longestchain = longestchain(chains);
@@ -61,7 +62,7 @@ cartoonmodel buildcartoon(const scenerecord& record) {
       structure.push_back(residue.structure);
       model.traceatoms.push_back(residue.trace);
       model.tracecodes.push_back(record.atoms[residue.trace].colorcode);
-      model.residuecolor.push_back(structurecolorindex(residue.structure));
+      model.residuecolor.push_back(structurecolourindex(residue.structure));
     }
     appendribbon(fine, samplebackbone(trace, FINESAMPLES), structure, FINESIDES, UNITSPERANGSTROM,
                  first);

@@ -1,6 +1,7 @@
 // Records are kept in scene units; a scene is built from its record each time it is shown.
 #include "open/filescenes.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -8,10 +9,26 @@
 #include "open/openreport.h"
 #include "open/scenetitle.h"
 
+namespace {
+
+// A record from the feed's current input is named without a title as the input is: a SMILES as
+// it is, a file without its folders.
+std::string scenenameof(const moleculefeed& feed) {
+  return feed.inputs[feed.nextinput - 1].smiles ? feed.name : findbasename(feed.name);
+}
+
+}  // namespace
+
 filescenes::filescenes(const openoptions& options, FILE* errors) : feed(options, errors) {
   source.nbscenes = 0;
+  view.choices.style = options.style;
+  view.choices.colours = options.colours;
   source.buildsceneandcamera = [this](molecule3D& molecule, int n) {
-    buildscene(records[n], molecule);
+    view.show(records[n], molecule);
+  };
+  source.drawscene = [this](molecule3D& molecule, BITMAP* frame) { view.draw(molecule, frame); };
+  source.findatom = [this](const molecule3D& molecule, int x, int y) {
+    return view.findatom(molecule, x, y);
   };
   source.scenetitle = [this](int n) { return title(n); };
   source.readbeyond = [this](int n) { return readbeyond(n); };
@@ -54,6 +71,7 @@ bool filescenes::keeprecord(scenerecord& record) {
   }
   nbrecordbytes += bytes;
   records.push_back(std::move(record));
+  recordinput.push_back(feed.nextinput - 1);
   source.nbscenes = static_cast<int>(records.size());
   return true;
 }
@@ -78,11 +96,49 @@ bool filescenes::readbeyond(int n) {
   return !waiting;
 }
 
-std::string filescenes::inputname() const {
-  const bool smiles = feed.inputs[feed.nextinput - 1].smiles;
-  return smiles ? feed.name : findbasename(feed.name);
-}
+std::string filescenes::inputname() const { return scenenameof(feed); }
 
 std::string filescenes::title(int n) const {
   return formatscenetitle(records[n].name, n + 1, static_cast<int>(records.size()), finished);
+}
+
+const openinput& filescenes::inputof(int n) const { return feed.inputs[recordinput[n]]; }
+
+bool filescenes::isread(size_t input) const {
+  return finished || input + 1 < feed.nextinput || (input + 1 == feed.nextinput && !feed.reading);
+}
+
+int filescenes::firstrecordof(size_t input) const {
+  return static_cast<int>(std::lower_bound(recordinput.begin(), recordinput.end(), input) -
+                          recordinput.begin());
+}
+
+int filescenes::nbrecordsof(size_t input) const {
+  return static_cast<int>(std::upper_bound(recordinput.begin(), recordinput.end(), input) -
+                          recordinput.begin()) -
+         firstrecordof(input);
+}
+
+bool filescenes::rereadinput(size_t input) {
+  openoptions one;
+  one.inputs = {feed.inputs[input]};
+  one.format = feed.format;
+  one.timeout = feed.timeout;
+  moleculefeed again(one, feed.errors);
+  again.reader.memorylimit = feed.reader.memorylimit;
+  std::vector<scenerecord> fresh;
+  chemicalmolecule molecule;
+  while (again.take(molecule) == FEED_MOLECULE)
+    fresh.push_back(convertmolecule(molecule, scenenameof(again)));
+  if (fresh.empty()) return false;
+  const int first = firstrecordof(input);
+  const int nb = nbrecordsof(input);
+  for (int n = first; n < first + nb; n++) nbrecordbytes -= measurerecord(records[n]);
+  for (const scenerecord& record : fresh) nbrecordbytes += measurerecord(record);
+  records.erase(records.begin() + first, records.begin() + first + nb);
+  records.insert(records.begin() + first, fresh.begin(), fresh.end());
+  recordinput.erase(recordinput.begin() + first, recordinput.begin() + first + nb);
+  recordinput.insert(recordinput.begin() + first, fresh.size(), input);
+  source.nbscenes = static_cast<int>(records.size());
+  return true;
 }

@@ -8,6 +8,7 @@
 #include "app/scenesource.h"
 #include "open/moleculefeed.h"
 #include "open/scenerecord.h"
+#include "open/sceneview.h"
 
 // How long the frame loop's pause between frames may spend taking molecules in the background.
 constexpr int BACKGROUNDBUDGETMS = 4;
@@ -24,8 +25,10 @@ class filescenes {
  public:
   moleculefeed feed;
   std::vector<scenerecord> records;
-  bool finished = false;  // every input is over: records holds them all
+  std::vector<size_t> recordinput;  // the input of each record, by index in feed.inputs
+  bool finished = false;            // every input is over: records holds them all
   scenesource source;
+  sceneview view;                   // how the scenes are shown: each is built through it
   const int* shownscene = nullptr;  // the loop's current scene, for the title once N is known
   std::function<void(const std::string&)> retitle;  // shows a new title for the shown scene
   bool readingshown = false;  // the title says the input being read, for a space bar waiting
@@ -47,6 +50,17 @@ class filescenes {
   // The input being read, as a record from it is named without a title: a SMILES as it is, a
   // file without its folders.
   std::string inputname() const;
+
+  const openinput& inputof(int n) const;  // the input scene n came from
+  bool isread(size_t input) const;        // every molecule of the input is in records
+
+  // Reads the input again as at start (in a child reader of its own, the feed's format and time
+  // limit, reasons said as the feed says them); true with its records replaced by the new ones in
+  // place, false with the old ones kept when it gave none.
+  bool rereadinput(size_t input);
+  // The first record of the input and how many it has.
+  int firstrecordof(size_t input) const;
+  int nbrecordsof(size_t input) const;
 
  private:
   bool keeprecord(scenerecord& record);

@@ -6,8 +6,8 @@
 
 struct BITMAP;
 
-// The key codes that call the card up: h (lower case only, as every letter command) and F1.
-bool iskeycardkey(int keycode);
+// h calls the card up (lower case only, as every letter command), and F1 does too.
+const int KEYCARDKEY = 'h';
 
 // Shows the card and waits for a key, which it takes so that it does nothing else; the close
 // button ends the wait too and is left for the loop to answer.

@@ -1,34 +1,31 @@
 // molspin-open: the molecules of the user's files, one scene each, in the viewer's frame loop.
 #include <allegro.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/commands.h"
 #include "app/frameloop.h"
 #include "app/loopstate.h"
-#include "app/pointer.h"
+#include "app/spin.h"
 #include "chemistry/infoline.h"
 #include "chemistry/printabletext.h"
 #include "geometry/camera.h"
 #include "geometry/frame.h"
 #include "geometry/trigo.h"
 #include "molecule/molecule3D.h"
-#include "open/cartoonview.h"
 #include "open/filescenes.h"
-#include "open/keycard.h"
+#include "open/lessonfile.h"
 #include "open/openoptions.h"
-#include "open/picturefile.h"
+#include "open/openview.h"
 #include "open/readerguard.h"
 #include "open/snapshot.h"
-#include "open/statusline.h"
 #include "platform/joystick.h"
-#include "platform/mouse.h"
 #include "platform/screencopy.h"
 #include "platform/screenmode.h"
-#include "platform/startpicture.h"
 #include "platform/startup.h"
 #include "platform/window.h"
-#include "render/statusband.h"
+#include "platform/workarea.h"
 
 namespace {
 
@@ -48,6 +45,28 @@ int printinfo(const openoptions& options) {
   return nbmolecules > 0 ? 0 : EXITNOMOLECULE;
 }
 
+// The frame's size from --size: the desktop's room for "screen", else the size asked when the
+// screen holds it. False, said in one line, for a size larger than the screen.
+bool choosewindowsize(const openoptions& options) {
+  int width = options.width, height = options.height;
+  if (options.screensize) {
+    if (!readworkarea(width, height)) return true;  // no display: the library will say so
+    width = std::clamp(width, MINWINDOWWIDTH, MAXWINDOWWIDTH);
+    height = std::clamp(height, MINWINDOWHEIGHT, MAXWINDOWHEIGHT);
+  } else if (width == 0) {
+    return true;
+  }
+  int screenwidth = 0, screenheight = 0;
+  if (!options.screensize && readscreensize(screenwidth, screenheight) &&
+      (width > screenwidth || height > screenheight)) {
+    std::fprintf(stderr, "molspin-open: --size %dx%d is larger than the screen, %dx%d\n", width,
+                 height, screenwidth, screenheight);
+    return false;
+  }
+  setframesize(width, height);
+  return true;
+}
+
 void reportnographics() {
   std::fprintf(
       stderr, "%s\n",
@@ -63,65 +82,26 @@ int showscenes(const openoptions& options, filescenes& scenes) {
   }
 
   const bool joystickpresent = installjoystick();
-  // Each scene's cartoon is built as it is shown; the frames and picks follow its style.
-  cartoonview view;
-  view.style = options.style;
-  const auto buildscene = scenes.source.buildsceneandcamera;
-  scenes.source.buildsceneandcamera = [&view, &scenes, buildscene](molecule3D& m, int n) {
-    buildscene(m, n);
-    view.show(scenes.records[n]);
-  };
-  scenes.source.drawscene = [&view](molecule3D& m, BITMAP* frame) { view.draw(m, frame); };
-  scenes.source.findatom = [&view](const molecule3D& m, int x, int y) {
-    return view.findatom(m, x, y);
-  };
   molecule3D molecule(-1);
-  scenes.source.buildsceneandcamera(molecule, 0);
   loopstate state(molecule, scenes.source);
   state.analoguejoystick = joystickisanalogue();
   lastjoystick(state.joystick);
+  BITMAP* buffer = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
+  screencopy copy;
+  openview view(state, scenes, copy, buffer);
+  connectview(view, setupmouse());
+  // Built through the view's hooks, so that a lesson's settings hold for the first scene too.
+  scenes.source.buildsceneandcamera(molecule, 0);
+  if (options.spin) view.spin.start(readspinclock());
   scenes.shownscene = &state.currentmolecule;
   scenes.retitle = [](const std::string& title) { showtitle(title.c_str()); };
   showtitle(scenes.title(0).c_str());
 
-  highlighttrack highlights;
-  scenes.source.drawover = [&](BITMAP* frame) {
-    highlights.follow(state.currentmolecule, state.selectedatom);
-    const scenerecord& record = scenes.records[state.currentmolecule];
-    drawstatusband(frame, formatstatus(record, highlights.current, highlights.previous));
-  };
-  pointerstate pointer;
-  if (setupmouse())
-    scenes.source.readpointer = [&] {
-      mousereading reading;
-      readmouse(reading);
-      pointerstep(pointer, state, reading);
-    };
-
   // The first molecule at once, with no start-up picture before it.
-  BITMAP* buffer = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
-  screencopy copy;
-  view.draw(molecule, buffer);
+  drawsceneframe(scenes.source, molecule, buffer);
   scenes.source.drawover(buffer);
   showframe(buffer, copy);
   state.framestale = false;
-
-  BITMAP* card = nullptr;
-  scenes.source.takekey = [&](int keycode) {
-    if ((keycode & 0xFF) == PICTUREKEY) {
-      // What the screen shows is the frame last copied to it, status line and all.
-      std::string line;
-      const bool saved = savepicture(copy.shown != nullptr ? copy.shown : buffer, "",
-                                     scenes.records[state.currentmolecule].name, line);
-      std::fprintf(saved ? stdout : stderr, "%s\n", makeprintable(line).c_str());
-      std::fflush(saved ? stdout : stderr);
-      return true;
-    }
-    if (!iskeycardkey(keycode)) return false;
-    if (card == nullptr) card = loadbackbuffer(findstartpicture().c_str());
-    showkeycard(card, copy);
-    return true;
-  };
 
   runloop(state, buffer, copy, joystickpresent);
 
@@ -130,7 +110,7 @@ int showscenes(const openoptions& options, filescenes& scenes) {
   molecule.destroymolecule();
   copy.release();
   destroy_bitmap(buffer);
-  if (card != nullptr) destroy_bitmap(card);
+  if (view.card != nullptr) destroy_bitmap(view.card);
   stoplibrary();
   return 0;
 }
@@ -155,14 +135,19 @@ int main(int argc, char** argv) {
     std::printf("molspin-open %s\n", MOLSPIN_VERSION);
     return 0;
   }
+  expandlessons(options.inputs, !options.format.empty());
   if (options.info) return printinfo(options);
+  if (options.snapshot.empty() && !choosewindowsize(options)) return EXITUSAGE;
 
   filescenes scenes(options);
   while (scenes.records.empty() && !scenes.finished) scenes.readrecord(-1);
   if (scenes.records.empty()) return EXITNOMOLECULE;
   if (!options.snapshot.empty()) {
     scenes.feed.stop();
-    if (savesnapshot(scenes.records[0], options.snapshot, options.style)) return 0;
+    setframesize((options.width != 0 ? options.width : BASEFRAMEWIDTH) * options.picturescale,
+                 (options.height != 0 ? options.height : BASEFRAMEHEIGHT) * options.picturescale);
+    applysettings(scenes.inputof(0), scenes.view.choices);  // a lesson's first scene's look
+    if (savesnapshot(scenes.records[0], scenes.view, options.snapshot)) return 0;
     std::fprintf(stderr, "%s\n",
                  makeprintable("molspin-open: cannot write " + options.snapshot).c_str());
     return 1;

@@ -30,7 +30,8 @@ moleculefeed::moleculefeed(const openoptions& options, FILE* errorstream)
 moleculefeed::~moleculefeed() { stop(); }
 
 void moleculefeed::say(const std::string& text) {
-  std::fprintf(errors, "%s\n", formatreportline(name, text).c_str());
+  std::fprintf(errors, "%s\n",
+               formatreportline(reportname.empty() ? name : reportname, text).c_str());
   std::fflush(errors);
 }
 
@@ -56,6 +57,7 @@ void moleculefeed::stop() {
 void moleculefeed::startinput() {
   const openinput& input = inputs[nextinput++];
   name = input.text;
+  reportname = input.reportname;
   nbfromcurrent = 0;
   reader.report = readreport();
   const bool started = input.smiles ? reader.opensmiles(input.text, timeout)
@@ -106,6 +108,7 @@ feedstatus moleculefeed::take(chemicalmolecule& molecule, int waitms) {
                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                      std::chrono::duration<double>(timeout));
       sayreport(false);
+      if (inputs[nextinput - 1].firstonly) endfile("");
       return FEED_MOLECULE;
     }
     if (status == READ_END)

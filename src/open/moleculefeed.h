@@ -28,6 +28,7 @@ class moleculefeed {
   bool reading = false;  // a file's reader is running
   childreader reader;
   std::string name;                 // the current input as given
+  std::string reportname;           // how reports name it, when not by name
   int nbfromcurrent = 0;            // molecules given from the current input
   std::set<std::string> notessaid;  // each note is said once a run, at the first file it fits
   std::chrono::steady_clock::time_point deadline;  // the current reader's next molecule is late

@@ -3,6 +3,7 @@
 #define MOLSPIN_OPEN_OPENOPTIONS_H
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chemistry/childreader.h"
@@ -12,10 +13,20 @@ constexpr double DEFAULTTIMEOUT = 20;  // seconds a file's reader may take for o
 constexpr int DEFAULTMEMORYLIMIT = int(CHILDMEMORYLIMIT >> 20);
 constexpr int MAXMEMORYLIMIT = 1 << 20;
 
+// --size: the window's bounds in pixels, each way.
+const int MINWINDOWWIDTH = 320, MINWINDOWHEIGHT = 240;
+const int MAXWINDOWWIDTH = 7680, MAXWINDOWHEIGHT = 4320;
+const int MAXPICTURESCALE = 4;  // --picture-scale: 1 to this
+
 // One molecule source in command-line order: a file ("-" for standard input) or a SMILES string.
+// A lesson's line gives one scene of its own, with a caption and settings.
 struct openinput {
   bool smiles = false;
   std::string text;
+  std::string reportname;  // how lines on standard error name it; text when empty
+  bool firstonly = false;  // only the first molecule: a lesson's line is one scene
+  std::string caption;     // drawn across the top while its scene shows
+  std::vector<std::pair<std::string, std::string>> settings;  // a lesson's key=value, in order
 };
 
 class openoptions {
@@ -26,10 +37,15 @@ class openoptions {
   int memorylimit = DEFAULTMEMORYLIMIT;  // --memory-limit, in MB
   bool info = false;
   bool fullscreen = false;
+  bool spin = false;          // --spin: the steady turn of o from the start
+  int width = 0, height = 0;  // --size WIDTHxHEIGHT; 0 for the base frame's
+  bool screensize = false;    // --size screen: the largest window the desktop has room for
+  int picturescale = 1;       // --picture-scale: --snapshot draws at this many times the size
   bool help = false;
   bool version = false;
   std::string snapshot;  // --snapshot: the picture file the first scene is drawn into
-  std::string style;     // --style: a name of Stylenames; empty: each scene's by its content
+  int style = -1;        // --style: a row of the renderer's Styles; -1 for each scene's default
+  int colours = 0;       // --colour: a colour scheme, element unless given
   std::string error;     // why the command line was refused
 };
 

@@ -8,6 +8,11 @@ struct BITMAP;
 
 // p (lower case only, as every letter command) keeps a picture of the window.
 const int PICTUREKEY = 'p';
+// b keeps one drawn anew at this many times the window's size, each side at most
+// MAXBIGPICTURESIDE pixels.
+const int BIGPICTUREKEY = 'b';
+const int BIGPICTURESCALE = 3;
+const int MAXBIGPICTURESIDE = 16384;
 
 // The longest part of a picture's name taken from the scene's title, in bytes.
 const int MAXPICTURENAME = 100;

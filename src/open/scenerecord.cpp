@@ -15,7 +15,9 @@
 
 namespace {
 
-const float FITHALFHEIGHT = 0.9f * FRAMEHEIGHT / 2;  // a tenth of the half height kept free
+// A fifth of the base frame's height kept free; a frame of another size scales its focal factor
+// with it, so one camera distance fits every size.
+const float FITHALFHEIGHT = 0.8f * BASEFRAMEHEIGHT / 2;
 const float CUBEHALFDIAGONAL = 0.8660254f;  // a cube of size s reaches s * sqrt(3) / 2 out,
                                             // beyond the sphere of the same element (0.9 scale)
 
@@ -49,10 +51,14 @@ void keepfacts(const chemicalmolecule& molecule, scenerecord& record) {
 
 }  // namespace
 
+float atomreach(int spherescale, int cubesize) {
+  return std::max(0.9f * spherescale, CUBEHALFDIAGONAL * cubesize);
+}
+
 int fitcamera(float radius) {
   // A sphere of radius r at distance z looks as wide as r / sqrt(z² - r²) on the projection
   // plane; that fits the half height h when z = r * sqrt(1 + (200 / h)²).
-  const float ratio = FOCALFACTOR / FITHALFHEIGHT;
+  const float ratio = BASEFOCALFACTOR / FITHALFHEIGHT;
   const double distance = std::ceil(double(radius) * std::sqrt(1 + ratio * ratio));
   return static_cast<int>(std::min(distance, double(std::numeric_limits<int>::max())));
 }
@@ -86,7 +92,7 @@ scenerecord convertmolecule(const chemicalmolecule& molecule, const std::string&
     const sceneatom placed = {element.colorcode, tounits(atom.x) - cx, tounits(atom.y) - cy,
                               tounits(scenez(atom)) - cz};
     record.atoms.push_back(placed);
-    const float reach = std::max(0.9f * element.spherescale, CUBEHALFDIAGONAL * element.cubesize);
+    const float reach = atomreach(element.spherescale, element.cubesize);
     const float distance = std::sqrt(float(placed.x) * placed.x + float(placed.y) * placed.y +
                                      float(placed.z) * placed.z);
     radius = std::max(radius, distance + reach);
@@ -111,12 +117,16 @@ size_t measurerecord(const scenerecord& record) {
 // mesh each, and near atoms still draw exactly as a mesh of their own would.
 void buildscene(const scenerecord& record, molecule3D& molecule) {
   ZFIXFACTOR = record.zfixfactor;
+  buildsceneabout(record, 0, 0, 0, molecule);
+}
+
+void buildsceneabout(const scenerecord& record, int cx, int cy, int cz, molecule3D& molecule) {
   std::vector<sharedatom> atoms;
   atoms.reserve(record.atoms.size());
   for (const sceneatom& row : record.atoms) {
     const elementrow& element = *findelementrow(row.colorcode);
-    atoms.push_back({static_cast<float>(row.x), static_cast<float>(row.y),
-                     static_cast<float>(row.z), row.colorcode, element.spherescale,
+    atoms.push_back({static_cast<float>(row.x - cx), static_cast<float>(row.y - cy),
+                     static_cast<float>(row.z - cz), row.colorcode, element.spherescale,
                      element.cubesize});
   }
   std::vector<sharedbond> bonds;

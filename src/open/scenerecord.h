@@ -60,8 +60,14 @@ size_t measurerecord(const scenerecord& record);
 // Builds the record into an empty molecule and sets ZFIXFACTOR.
 void buildscene(const scenerecord& record, molecule3D& molecule);
 
-// The camera distance at which a sphere of this radius (scene units) about the origin shows
-// whole with a margin, from any side.
+// The same about another centre (scene units of the record), leaving the camera alone.
+void buildsceneabout(const scenerecord& record, int cx, int cy, int cz, molecule3D& molecule);
+
+// The camera distance at which a sphere of this radius (scene units) about the origin fills four
+// fifths of the frame's height, from any side.
 int fitcamera(float radius);
+
+// How far an atom drawn at these sizes reaches from its centre, as a sphere or, after Tab, a cube.
+float atomreach(int spherescale, int cubesize);
 
 #endif

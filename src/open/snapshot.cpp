@@ -9,7 +9,6 @@
 #include "geometry/camera.h"
 #include "geometry/frame.h"
 #include "geometry/trigo.h"
-#include "open/cartoonview.h"
 
 namespace {
 
@@ -22,7 +21,7 @@ bool endswithpng(const std::string& path) {
 
 }  // namespace
 
-bool savesnapshot(const scenerecord& record, const std::string& path, const std::string& style) {
+bool savesnapshot(const scenerecord& record, sceneview& view, const std::string& path) {
   if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) return false;
   set_color_depth(16);
   init_trigo();
@@ -30,11 +29,8 @@ bool savesnapshot(const scenerecord& record, const std::string& path, const std:
   {
     molecule3D molecule(-1);
     resetcamera();
-    buildscene(record, molecule);
+    view.show(record, molecule);
     BITMAP* buffer = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
-    cartoonview view;
-    view.style = style;
-    view.show(record);
     view.draw(molecule, buffer);
     saved = (endswithpng(path) ? save_png(path.c_str(), buffer, nullptr)
                                : save_bmp(path.c_str(), buffer, nullptr)) == 0;

@@ -5,11 +5,10 @@
 #include <string>
 
 #include "open/scenerecord.h"
+#include "open/sceneview.h"
 
-// Draws the record as the window's first frame shows it, at the viewer's colour depth 16, and
-// saves it as PNG (a .png name) or BMP; false when the picture cannot be written. style is
-// --style's name, empty for the scene's own.
-bool savesnapshot(const scenerecord& record, const std::string& path,
-                  const std::string& style = "");
+// Draws the record as the window's first frame shows it through the view, at the viewer's colour
+// depth 16, and saves it as PNG (a .png name) or BMP; false when the picture cannot be written.
+bool savesnapshot(const scenerecord& record, sceneview& view, const std::string& path);
 
 #endif

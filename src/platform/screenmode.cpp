@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "geometry/frame.h"
 #include "platform/startpicture.h"
 
 namespace {
@@ -31,6 +32,18 @@ bool trydepths(int card, bool desktop15) {
   return false;
 }
 
+// Full screen at the desktop's own resolution, where the driver can tell it and set it: the
+// frame takes that size; otherwise it keeps its own.
+bool trydesktopresolution(bool desktop15) {
+  int width = 0, height = 0;
+  if (get_desktop_resolution(&width, &height) != 0 || width <= 0 || height <= 0) return false;
+  const int ownwidth = FRAMEWIDTH, ownheight = FRAMEHEIGHT;
+  setframesize(width, height);
+  if (trydepths(GFX_AUTODETECT_FULLSCREEN, desktop15)) return true;
+  setframesize(ownwidth, ownheight);
+  return false;
+}
+
 }  // namespace
 
 bool setscreenmode(bool fullscreen) {
@@ -43,7 +56,8 @@ bool setscreenmode(bool fullscreen) {
   // The autodetected driver prefers the X11 full-screen one: an unmanaged window over the whole
   // display that grabs keyboard and pointer.
   if (fullscreen) {
-    if (!trydepths(GFX_AUTODETECT_FULLSCREEN, desktop15)) return false;
+    if (!trydesktopresolution(desktop15) && !trydepths(GFX_AUTODETECT_FULLSCREEN, desktop15))
+      return false;
   } else if (!trydepths(GFX_AUTODETECT_WINDOWED, desktop15) &&
              !trydepths(GFX_AUTODETECT, desktop15)) {
     return false;

@@ -97,7 +97,8 @@ float outlinebound(const shape3D& atom, const cachedmesh& mesh) {
 bool sharedholds(const molecule3D& m, int i, unsigned char look, int x, int y) {
   const shape3D& atom = m.atoms[i];
   meshcache& cache = *m.sharedmeshes;
-  // The disc, as a circle through its corners, or the mesh the renderer drew.
+  // The disc, as a circle through its corners, or the mesh the renderer drew; a mark's square.
+  if (look == LOOKMARK) return discholds(atom, MARKPIXELS, x, y);
   if (look == LOOKDISC) return discholds(atom, silhouettepixels(atom, cache.meshof(atom, i)), x, y);
   cachedmesh& mesh = look == LOOKCOARSE ? cache.coarsemeshof(atom, i) : cache.meshof(atom, i);
   const float bound = outlinebound(atom, mesh);

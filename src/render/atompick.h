@@ -9,9 +9,10 @@
 // renderer paints them last. An atom with a mesh of its own is tested against its faces' screen
 // points; one of a shared-mesh scene against the mesh the last frame drew it with (its full or its
 // coarse mesh) placed as the renderer placed it, or, when the last frame drew it as a disc,
-// against that disc about its screen origin; one the last frame
-// passed over as hidden, or that has no mesh at all, is never found. Reads the coordinates the
-// last frame's stages left; a shared mesh's point arrays are scratch, overwritten as in drawing.
+// against that disc about its screen origin, or as a mark, within MARKPIXELS of it; one the last
+// frame passed over as hidden, or that has no mesh at all, is never found. Reads the coordinates
+// the last frame's stages left; a shared mesh's point arrays are scratch, overwritten as in
+// drawing.
 int findatomat(const molecule3D& molecule, int x, int y);
 
 #endif

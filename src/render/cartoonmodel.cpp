@@ -1,17 +1,7 @@
-// The cartoon's levels filled from ribbon meshes, and its colours by secondary structure.
+// The cartoon's levels filled from ribbon meshes.
 #include "render/cartoonmodel.h"
 
 #include <cstddef>
-
-// clang-format off
-const rgbcolor StructureColors[3] = {
-    {230, 60,  130},  // helix
-    {250, 200, 40},   // strand
-    {200, 200, 200},  // loop
-};
-// clang-format on
-
-int structurecolorindex(char structure) { return structure == 'H' ? 0 : structure == 'E' ? 1 : 2; }
 
 void cartoonmodel::setlevel(cartoonlevel& level, const ribbonmesh& mesh,
                             const point_3D& anchorplace) {

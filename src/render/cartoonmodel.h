@@ -32,20 +32,15 @@ class cartoonmodel {
   std::vector<int> traceatoms;    // per residue (a face's residue), its Cα or P atom
   std::vector<int> tracecodes;    // per residue, its trace atom's colour code when built
   std::vector<int> residuecolor;  // per residue, an index into palette
-  std::vector<rgbcolor> palette;
-  std::vector<int> shownatoms;  // atoms outside the polymers, drawn as balls, by index
-  std::vector<int> shownbonds;  // links between two shown atoms, by index
-  int anchor = -1;              // the atom the ribbon's offsets count from; -1: no ribbon
-  float angstrom = 1;           // scene units in one ångström
-  int longestchain = 0;         // residues of the longest polymer chain
+  std::vector<rgbcolor> palette;  // the colour scheme's ribbon colours
+  std::vector<int> shownatoms;    // atoms outside the polymers, drawn as balls, by index
+  std::vector<int> shownbonds;    // links between two shown atoms, by index
+  int anchor = -1;                // the atom the ribbon's offsets count from; -1: no ribbon
+  float angstrom = 1;             // scene units in one ångström
+  int longestchain = 0;           // residues of the longest polymer chain
 
   // Fills one level from a mesh whose points are in scene units, anchor at anchorplace.
   void setlevel(cartoonlevel& level, const ribbonmesh& mesh, const point_3D& anchorplace);
 };
-
-// The colours of the ribbon by secondary structure, in palette order: helix, strand, loop.
-extern const rgbcolor StructureColors[3];
-// The palette index of 'H', 'E' or anything else.
-int structurecolorindex(char structure);
 
 #endif

@@ -38,7 +38,10 @@ bool isspanset(const std::uint64_t* row, int first, int last) {
 
 }  // namespace
 
-void coveragemask::clear() { bits.assign(static_cast<size_t>(WORDSPERROW) * FRAMEHEIGHT, 0); }
+void coveragemask::clear() {
+  wordsperrow = (FRAMEWIDTH + 63) / 64;
+  bits.assign(static_cast<size_t>(wordsperrow) * FRAMEHEIGHT, 0);
+}
 
 // A pixel lies inside when its centre is within radius less the half diagonal.
 void coveragemask::coverdisc(float cx, float cy, float radius) {
@@ -51,7 +54,7 @@ void coveragemask::coverdisc(float cx, float cy, float radius) {
     const float half = std::sqrt(std::max(0.0f, r * r - dy * dy));
     const int left = std::max(0, static_cast<int>(std::ceil(cx - half - 0.5f)));
     const int right = std::min(FRAMEWIDTH - 1, static_cast<int>(std::floor(cx + half - 0.5f)));
-    if (left <= right) setspan(&bits[static_cast<size_t>(y) * WORDSPERROW], left, right);
+    if (left <= right) setspan(&bits[static_cast<size_t>(y) * wordsperrow], left, right);
   }
 }
 
@@ -68,7 +71,7 @@ bool coveragemask::isdisccovered(float cx, float cy, float radius) const {
     const float half = std::sqrt(std::max(0.0f, r * r - dy * dy));
     const int left = std::max(0, static_cast<int>(std::floor(cx - half - 0.5f)));
     const int right = std::min(FRAMEWIDTH - 1, static_cast<int>(std::ceil(cx + half - 0.5f)));
-    if (left <= right && !isspanset(&bits[static_cast<size_t>(y) * WORDSPERROW], left, right))
+    if (left <= right && !isspanset(&bits[static_cast<size_t>(y) * wordsperrow], left, right))
       return false;
   }
   return true;
@@ -80,7 +83,7 @@ bool coveragemask::isboxcovered(int left, int top, int right, int bottom) const 
   right = std::min(FRAMEWIDTH - 1, right);
   bottom = std::min(FRAMEHEIGHT - 1, bottom);
   for (int y = top; y <= bottom; y++)
-    if (left <= right && !isspanset(&bits[static_cast<size_t>(y) * WORDSPERROW], left, right))
+    if (left <= right && !isspanset(&bits[static_cast<size_t>(y) * wordsperrow], left, right))
       return false;
   return true;
 }

@@ -11,10 +11,10 @@
 // outside the frame count as covered: nothing drawn there shows.
 class coveragemask {
  public:
-  static const int WORDSPERROW = (FRAMEWIDTH + 63) / 64;
-  std::vector<std::uint64_t> bits;  // WORDSPERROW words a row, FRAMEHEIGHT rows
+  int wordsperrow = 0;              // 64 pixels a word, FRAMEWIDTH across
+  std::vector<std::uint64_t> bits;  // wordsperrow words a row, FRAMEHEIGHT rows
 
-  void clear();  // nothing covered, sized on first use
+  void clear();  // nothing covered, sized for the frame as it is now
   // Covers every pixel lying wholly inside the disc.
   void coverdisc(float cx, float cy, float radius);
   // True when every pixel the disc touches is covered.

@@ -72,8 +72,9 @@ float tracedepth(const cartoonmodel& model, const molecule3D& m) {
   return std::max(depth, NEARLIMITZ);
 }
 
+// In the base frame's pixels, as the atoms' looks are chosen.
 const cartoonlevel& chooselevel(const cartoonmodel& model, const molecule3D& m) {
-  const float pixels = FOCALFACTOR * model.angstrom / tracedepth(model, m);
+  const float pixels = basepixels(FOCALFACTOR * model.angstrom / tracedepth(model, m));
   return pixels >= FINEPIXELSPERANGSTROM ? model.fine : model.coarse;
 }
 
@@ -162,15 +163,22 @@ void gatherfaces(const cartoonmodel& model, const cartoonlevel& level, int highl
   }
 }
 
-// Atoms and bonds whose depth is a number; a NaN place draws nothing anyway.
-void gatheratoms(const cartoonmodel& model, molecule3D& m, cartoonscratch& s) {
+// Atoms and bonds whose depth is a number and that the cache shows; a NaN place draws nothing
+// anyway. The atoms drawn are LOOKMESH in the frame's looks, for the highlight's marks.
+void gatheratoms(const cartoonmodel& model, molecule3D& m, cartoonscratch& s,
+                 std::vector<unsigned char>& looks) {
+  const meshcache& cache = *m.sharedmeshes;
   for (int atom : model.shownatoms) {
     const float z = m.atoms[atom].alignedorigin.z;
-    if (z == z) additem(s, z, {ITEMATOM, 0, atom, 0, {}});
+    if (z != z || !cache.isshown(atom)) continue;
+    additem(s, z, {ITEMATOM, 0, atom, 0, {}});
+    looks[atom] = LOOKMESH;
   }
   for (int link : model.shownbonds) {
-    shape3D& a = m.atoms[m.links[link].atom1];
-    shape3D& b = m.atoms[m.links[link].atom2];
+    const moleculelink& ends = m.links[link];
+    if (!cache.isshown(ends.atom1) || !cache.isshown(ends.atom2)) continue;
+    shape3D& a = m.atoms[ends.atom1];
+    shape3D& b = m.atoms[ends.atom2];
     if (!clipbond(a, b)) continue;
     const float z = (a.alignedorigin.z + b.alignedorigin.z) / 2;
     if (z == z) additem(s, z, {ITEMBOND, 0, link, 0, {}});
@@ -211,7 +219,11 @@ void drawcartoon(const cartoonmodel& model, molecule3D& m, BITMAP* frame) {
     s.level = &level;
     s.fine = &level == &model.fine;
   }
-  gatheratoms(model, m, s);
+  // A trace atom is marked as a mark is: a small ring about its place on the ribbon.
+  std::vector<unsigned char>& looks = resetatomlooks(m.nbatoms);
+  if (s.level != nullptr)
+    for (int atom : model.traceatoms) looks[atom] = LOOKMARK;
+  gatheratoms(model, m, s, looks);
   // Nearest first; painted from the far end.
   std::sort(s.order.begin(), s.order.end());
   const int nbitems = static_cast<int>(s.order.size());

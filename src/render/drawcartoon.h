@@ -13,7 +13,9 @@ struct BITMAP;
 // turned away or reaching nearer than the near limit are passed over; the rest are filled in
 // their residue's colour, darker the more they slant from the eye; a residue whose trace atom's
 // colour code is no longer the one it was built with (it is highlighted) in that code's colour. The
-// molecule must have sharedmeshes; only its shown atoms and bonds are drawn.
+// molecule must have sharedmeshes; of the model's shown atoms and bonds only those the cache shows
+// are drawn. The frame's atom looks (lastatomlooks) say what the highlight's marks ring: a trace
+// atom as a mark, an atom drawn as a ball by its mesh.
 void drawcartoon(const cartoonmodel& model, molecule3D& molecule, BITMAP* frame);
 
 // Clears the frame, runs the molecule's coordinate stages and draws the cartoon.

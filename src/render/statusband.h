@@ -9,6 +9,10 @@ struct BITMAP;
 const int STATUSBANDHEIGHT = 12;  // the library's 8-pixel font with two pixels above and below
 const int STATUSTEXTX = 4;        // where the text starts, from the band's left end
 
+// Characters of the library's 8-pixel font that fit on a band this wide, a character's margin
+// kept.
+constexpr int statuscharacters(int width) { return (width - STATUSTEXTX) / 8 - 1; }
+
 const int STATUSBANDGREY = 24;   // the band: dark enough under light text on any scene
 const int STATUSTEXTGREY = 230;  // the text
 

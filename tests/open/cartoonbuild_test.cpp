@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "chemistry/moleculereader.h"
-#include "open/cartoonview.h"
 #include "open/polymerchains.h"
 #include "open/scenerecord.h"
+#include "open/sceneview.h"
+#include "render/drawstyles.h"
 
 namespace {
 
@@ -63,15 +64,16 @@ TEST(PolymerChains, ChainsAndWhatStaysAtoms) {
     EXPECT_EQ(static_cast<int>(model.shownbonds.size()), nbbetweenshown);
     for (int link : model.shownbonds)
       EXPECT_TRUE(shown[record.bonds[link].atom1] && shown[record.bonds[link].atom2]);
-    cartoonview view;
-    view.show(record);
-    EXPECT_EQ(view.cartoon, c.cartoon);
-    view.style = CARTOONSTYLE;
-    view.show(record);
-    EXPECT_EQ(view.cartoon, !chains.empty());  // nothing to draw as a cartoon without a chain
-    view.style = Stylenames[0];
-    view.show(record);
-    EXPECT_FALSE(view.cartoon);
+    EXPECT_EQ(haspolymerchain(record), c.cartoon);
+    for (int style : {-1, static_cast<int>(STYLECARTOON), static_cast<int>(STYLEBALLANDSTICK)}) {
+      sceneview view;
+      view.choices.style = style;
+      molecule3D molecule(-1);
+      view.show(record, molecule);
+      // The default is the cartoon for a long chain; nothing is a ribbon without a chain.
+      const bool ribbon = style == -1 ? c.cartoon : style == STYLECARTOON && !chains.empty();
+      EXPECT_EQ(view.drawsribbon(), ribbon) << style;
+    }
   }
 }
 
@@ -86,7 +88,7 @@ TEST(CartoonBuild, ResiduesTracedAndColouredByStructure) {
     EXPECT_EQ(record.labels[facts.name], "CA");
     const bool strand = (facts.residuenumber >= 3 && facts.residuenumber <= 11) ||
                         (facts.residuenumber >= 14 && facts.residuenumber <= 22);
-    EXPECT_EQ(model.residuecolor[k], structurecolorindex(strand ? 'E' : 'L')) << k;
+    EXPECT_EQ(model.residuecolor[k], structurecolourindex(strand ? 'E' : 'L')) << k;
   }
   for (const cartoonlevel* level : {&model.fine, &model.coarse}) {
     std::vector<int> faces(model.traceatoms.size(), 0);

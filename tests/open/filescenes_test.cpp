@@ -306,3 +306,39 @@ TEST(FileScenes, ScenesStopAtTheirBytesButTheFirstIsAlwaysKept) {
 }
 
 }  // namespace
+
+namespace {
+
+void copyfile(const std::string& from, const std::string& to) {
+  ASSERT_EQ(std::system(("cp '" + from + "' '" + to + "'").c_str()), 0);
+}
+
+TEST(FileScenes, AFileReadAgainReplacesItsScenesInPlaceOrKeepsThemWhenBad) {
+  char folder[] = "/tmp/filescenes-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string shown = std::string(folder) + "/shown.sdf";
+  copyfile(fixture("four.sdf"), shown);
+  capturedlines errors;
+  filescenes scenes(makeoptions({"--smiles", "C", shown, "--smiles", "N"}), errors.stream);
+  while (!scenes.finished) scenes.readrecord(-1);
+  ASSERT_EQ(scenes.records.size(), 6u);
+  EXPECT_EQ(scenes.firstrecordof(1), 1);
+  EXPECT_EQ(scenes.nbrecordsof(1), 4);
+
+  copyfile(fixture("ethanol.sdf"), shown);
+  ASSERT_TRUE(scenes.rereadinput(1));
+  ASSERT_EQ(scenes.records.size(), 3u);
+  EXPECT_EQ(scenes.source.nbscenes, 3);
+  const char* names[] = {"C", "ethanol", "N"};
+  for (int i = 0; i < 3; i++) EXPECT_EQ(scenes.records[i].name, names[i]);
+  EXPECT_EQ(scenes.recordinput, (std::vector<size_t>{0, 1, 2}));
+
+  copyfile(fixture("garbage.sdf"), shown);
+  EXPECT_FALSE(scenes.rereadinput(1));
+  ASSERT_EQ(scenes.records.size(), 3u);
+  EXPECT_EQ(scenes.records[1].name, "ethanol");
+  EXPECT_NE(errors.text().find("molspin-open: " + shown + ": "), std::string::npos);
+  EXPECT_EQ(std::system(("rm -rf '" + std::string(folder) + "'").c_str()), 0);
+}
+
+}  // namespace

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "molecule/colourschemes.h"
 #include "open/openoptions.h"
+#include "render/drawstyles.h"
 
 namespace {
 
@@ -22,15 +24,20 @@ const optionscase OptionsCases[] = {
     {{"--smiles=CCO", "b.pdb"},           true,  "smiles"},
     {{"--info", "a.sdf"},                 true,  "info"},
     {{"--fullscreen", "a.sdf"},           true,  "fullscreen"},
+    {{"--spin", "a.sdf"},                 true,  "spin"},
+    {{"--size", "1280x720", "a.sdf"},     true,  "size"},
+    {{"--size=screen", "a.sdf"},          true,  "screen"},
+    {{"--picture-scale", "3", "a.sdf"},   true,  "scale"},
     {{"--timeout", "2.5", "a.sdf"},       true,  "timeout"},
     {{"--timeout=7", "a.sdf"},            true,  "timeout"},
     {{"--memory-limit", "300", "a.sdf"},  true,  "memorylimit"},
     {{"--memory-limit=300", "a.sdf"},     true,  "memorylimit"},
     {{"--snapshot", "o.png", "a.sdf"},    true,  "snapshot"},
     {{"--style", "cartoon", "a.pdb"},     true,  "style"},
-    {{"--style=ball-and-stick", "a.pdb"}, true,  "style"},
     {{"--help"},                          true,  "help"},
     {{"--version"},                       true,  "version"},
+    {{"--style=sticks", "a.sdf"},         true,  "style"},
+    {{"--colour=chain", "a.sdf"},         true,  "colour"},
     {{"--", "--info"},                    true,  "inputs"},
     {{},                                  false, "no molecule"},
     {{"--info"},                          false, "no molecule"},
@@ -49,8 +56,21 @@ const optionscase OptionsCases[] = {
     {{"--memory-limit", "99999999999999999999", "a.sdf"}, false, "whole number of MB"},
     {{"--memory-limit", "1048577", "a.sdf"}, false, "whole number of MB"},
     {{"--info=yes", "a.sdf"},             false, "takes no value"},
-    {{"--style", "ribbons", "a.pdb"},     false, "cartoon or ball-and-stick"},
+    {{"--style", "Sticks", "a.sdf"},      false, "ball-and-stick, spacefill, sticks, wireframe or cartoon, not 'Sticks'"},
+    {{"--colour", "cpk", "a.sdf"},        false, "element, chain, structure or molspin, not 'cpk'"},
     {{"--style"},                         false, "needs a value"},
+    {{"--size", "1280", "a.sdf"},         false, "WIDTHxHEIGHT"},
+    {{"--size", "1280x", "a.sdf"},        false, "WIDTHxHEIGHT"},
+    {{"--size", "x720", "a.sdf"},         false, "WIDTHxHEIGHT"},
+    {{"--size", "319x240", "a.sdf"},      false, "WIDTHxHEIGHT"},
+    {{"--size", "7681x720", "a.sdf"},     false, "WIDTHxHEIGHT"},
+    {{"--size", "800x4321", "a.sdf"},     false, "WIDTHxHEIGHT"},
+    {{"--size", "-800x600", "a.sdf"},     false, "WIDTHxHEIGHT"},
+    {{"--size", "800x600x16", "a.sdf"},   false, "WIDTHxHEIGHT"},
+    {{"--size", "big", "a.sdf"},          false, "WIDTHxHEIGHT"},
+    {{"--picture-scale", "0", "a.sdf"},   false, "1 to 4"},
+    {{"--picture-scale", "5", "a.sdf"},   false, "1 to 4"},
+    {{"--picture-scale", "2.5", "a.sdf"}, false, "1 to 4"},
     {{"--info", "--snapshot", "o.png", "a.sdf"}, false, "together"},
 };
 // clang-format on
@@ -85,13 +105,19 @@ TEST(OpenOptions, EachOptionIsReadAndEachMistakeRefused) {
     }
     EXPECT_EQ(options.info, what == "info");
     EXPECT_EQ(options.fullscreen, what == "fullscreen");
+    EXPECT_EQ(options.spin, what == "spin");
+    EXPECT_EQ(options.width, what == "size" ? 1280 : 0);
+    EXPECT_EQ(options.height, what == "size" ? 720 : 0);
+    EXPECT_EQ(options.screensize, what == "screen");
+    EXPECT_EQ(options.picturescale, what == "scale" ? 3 : 1);
     EXPECT_EQ(options.help, what == "help");
     EXPECT_EQ(options.version, what == "version");
     EXPECT_EQ(options.snapshot, what == "snapshot" ? "o.png" : "");
     if (what == "style")
-      EXPECT_TRUE(options.style == "cartoon" || options.style == "ball-and-stick");
+      EXPECT_TRUE(options.style == findstyle("cartoon") || options.style == findstyle("sticks"));
     else
-      EXPECT_EQ(options.style, "");
+      EXPECT_EQ(options.style, -1);
+    EXPECT_EQ(options.colours, what == "colour" ? COLOURSCHAIN : COLOURSELEMENT);
     if (what == "timeout")
       EXPECT_TRUE(options.timeout == 2.5 || options.timeout == 7);
     else
@@ -113,9 +139,18 @@ TEST(OpenOptions, InputsKeepTheirOrder) {
 
 TEST(OpenOptions, UsageNamesEveryOptionAndTheKeyCard) {
   const std::string usage = formatusage();
-  for (const char* word :
-       {"-i FORMAT", "--smiles", "--info", "--fullscreen", "--timeout", "--memory-limit MB",
-        "--snapshot", "--style", "--help", "--version", "Tab", "h, F1", "space"})
+  for (const char* word : {"-i FORMAT",  "--smiles",
+                           "--info",     "--fullscreen",
+                           "--timeout",  "--memory-limit MB",
+                           "--snapshot", "--style",
+                           "--colour",   "--help",
+                           "--version",  "--spin",
+                           "--size",     "--picture-scale",
+                           "Tab",        "h, F1",
+                           "space",      "  o   ",
+                           "  r ",       "  c ",
+                           "  w ",       "  y ",
+                           "  z "})
     EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 

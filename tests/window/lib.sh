@@ -3,6 +3,12 @@
 set -euo pipefail
 
 MOLSPIN=$(readlink -f "$1")
+# molspin-open beside the viewer, the probe that draws what it should show, and the fixtures.
+OPEN=$(dirname "$MOLSPIN")/molspin-open
+FIXTURES=$(cd "$(dirname "${BASH_SOURCE[0]}")/../fixtures/molecules" && pwd)
+# The probe reads files in its own process, where the toolkit keeps a few blocks for good.
+PROBE=(env "LSAN_OPTIONS=suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/../chemistry" && pwd)/lsan.supp"
+  "$(dirname "$MOLSPIN")/tests/openprobe")
 WORK=$(mktemp -d)
 XPID=""
 WMPID=""
@@ -162,15 +168,45 @@ waitpicture() {
 }
 
 # A picture cut to 5-6-5 bits, as a 16-bit frame holds it: the X copy and the PNG writer widen
-# 16-bit pixels to 24 bits with different rounding, one step in 256.
+# 16-bit pixels to 24 bits with different rounding, one step in 256. ROWS (a geometry) limits it
+# to some rows.
 to565() {
-  convert "$1" -channel R,B -evaluate And 63488 -channel G -evaluate And 64512 +channel \
-    -depth 8 "$2"
+  convert "$1" ${ROWS:+-crop "$ROWS"} -channel R,B -evaluate And 63488 -channel G \
+    -evaluate And 64512 +channel -depth 8 "$2"
 }
 
 # How many pixels two pictures differ in.
 differing() {
   compare -metric AE "$1" "$2" null: 2>&1 || true
+}
+
+# The same, both cut to 5-6-5 bits first.
+differing565() {
+  to565 "$1" "$WORK/a565.png"
+  to565 "$2" "$WORK/b565.png"
+  differing "$WORK/a565.png" "$WORK/b565.png"
+}
+
+# Polls until the screen settles on the picture given (at 5-6-5), or fails saying what.
+waitscreen() {
+  local what=$1 picture=$2 n=""
+  for _ in $(seq 40); do
+    shoot
+    n=$(differing565 "$WORK/shot.png" "$picture")
+    [ "$n" = 0 ] && return 0
+    sleep 0.1
+  done
+  fail "$what: the screen differs from $(basename "$picture") in $n pixels"
+}
+
+# How molspin-open shows a small molecule, last on its status line.
+OPENLOOK=" | ball-and-stick, element"
+
+# Polls until molspin-open's status band reads the text; PROBE holds the command of
+# tests/openprobe, which draws the band expected.
+waitstatus() {
+  "${PROBE[@]}" band "$1" "$WORK/band.png" || fail "probe could not draw the band"
+  ROWS=800x12+0+588 waitscreen "status '$1'" "$WORK/band.png"
 }
 
 # Polls until the screen is the snapshot tool's picture of the key codes given after WHAT, at
@@ -213,3 +249,20 @@ waittitle() {
 litpixels() {
   convert "${1:-$WORK/shot.png}" -fill white +opaque black -format "%[fx:int(mean*w*h+0.5)]" info:
 }
+
+# Polls until the rows CROP (WxH+X+Y) of the screen are those of a picture at 5-6-5, or fails
+# saying WHAT.
+waitrows() {
+  local picture=$1 crop=$2 what=$3
+  convert "$picture" -crop "$crop" +repage "$WORK/rows.png"
+  to565 "$WORK/rows.png" "$WORK/rows565.png"
+  for _ in $(seq 50); do
+    shoot
+    convert "$WORK/shot.png" -crop "$crop" +repage "$WORK/shotrows.png"
+    to565 "$WORK/shotrows.png" "$WORK/shot565.png"
+    [ "$(differing "$WORK/shot565.png" "$WORK/rows565.png")" = 0 ] && return 0
+    sleep 0.1
+  done
+  fail "$what"
+}
+

@@ -3,10 +3,6 @@
 # ribbon names the residue's Cα on the status line; --style ball-and-stick draws atoms instead;
 # a DNA fragment is drawn as a tube with --style cartoon.
 source "$(dirname "$0")/lib.sh"
-OPEN=$(dirname "$MOLSPIN")/molspin-open
-PROBE=(env "LSAN_OPTIONS=suppressions=$(cd "$(dirname "$0")/../chemistry" && pwd)/lsan.supp"
-  "$(dirname "$MOLSPIN")/tests/openprobe")
-FIXTURES=$(cd "$(dirname "$0")/../fixtures/molecules" && pwd)
 PEPTIDE=$FIXTURES/peptide-ligand.pdb
 startx
 
@@ -26,7 +22,8 @@ widthofclass() {
   convert "$WORK/shot.png" -fx "($1)?1:0" -morphology Distance Euclidean:4 \
     -format "%[fx:int(maxima*65535+0.5)]" info:
 }
-# Pixels of the last capture in the viewer's carbon colour (the ligand's atoms).
+# Pixels of the last capture in the viewer's carbon colour (the ligand's atoms in the molspin
+# scheme; by element carbon is a grey the loop's tube shares).
 carbonpixels() {
   convert "$WORK/shot.png" -fx "(r<0.35&&g>0.67&&b>0.82)?1:0" -format "%[fx:int(mean*w*h+0.5)]" info:
 }
@@ -43,13 +40,11 @@ helix=$(widthofclass "$HELIX")
 loop=$(widthofclass "$LOOP")
 [ "$loop" -ge 100 ] || fail "no loop tube drawn (widest part $loop/100 pixels)"
 [ "$helix" -gt $((2 * loop)) ] || fail "helix ribbon $helix/100 pixels against the loop's $loop/100"
-carbon=$(carbonpixels)
-[ "$carbon" -gt 20 ] || fail "the ligand is not drawn as balls: $carbon carbon pixels"
 cartoonhelix=$(countclass "$HELIX")
 passed=1
 
 # 2. A click on a helix residue's Cα names it; the probe says where the first frame draws it.
-line=$("${PROBE[@]}" residues "$PEPTIDE" | grep ", ALA 14, chain A$") || fail "probe: no residue 14"
+line=$("${PROBE[@]}" residues "$PEPTIDE" | grep ", ALA 14, chain A | cartoon, ") || fail "probe: no residue 14"
 read -r _ x y status <<<"$line"
 xdotool mousemove "$x" "$y" click 1
 "${PROBE[@]}" band "$status" "$WORK/band.png" || fail "probe could not draw the band"
@@ -67,8 +62,16 @@ waitviewer
 [ "$RC" = 0 ] || fail "q: exit code $RC"
 passed=$((passed + 1))
 
-# 3. In ball-and-stick no ribbon: the atoms' own colours, many more carbon pixels.
-startopen --style ball-and-stick "$PEPTIDE"
+# 3. In the molspin scheme the ligand's carbons are balls of the viewer's carbon colour; in
+# ball-and-stick no ribbon: the atoms' own colours, many more carbon pixels.
+startopen --colour molspin "$PEPTIDE"
+waittitle "molspin-open - peptide-ligand.pdb (1/1)"
+waitlit 2000
+carbon=$(carbonpixels)
+[ "$carbon" -gt 20 ] || fail "the ligand is not drawn as balls: $carbon carbon pixels"
+key q
+waitviewer
+startopen --style ball-and-stick --colour molspin "$PEPTIDE"
 waittitle "molspin-open - peptide-ligand.pdb (1/1)"
 waitlit 2000
 [ "$(countclass "$HELIX")" -lt $((cartoonhelix / 20)) ] || fail "ball-and-stick still draws a helix"

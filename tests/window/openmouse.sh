@@ -3,11 +3,7 @@
 # the distance, empty space clears it, p keeps the screen as a PNG, and an unwritable folder is
 # said on standard error.
 source "$(dirname "$0")/lib.sh"
-OPEN=$(dirname "$MOLSPIN")/molspin-open
-# The probe reads the file in its own process, where the toolkit keeps a few blocks for good.
-PROBE=(env "LSAN_OPTIONS=suppressions=$(cd "$(dirname "$0")/../chemistry" && pwd)/lsan.supp"
-  "$(dirname "$MOLSPIN")/tests/openprobe")
-WATER=$(cd "$(dirname "$0")/../fixtures/molecules" && pwd)/water.xyz
+WATER=$FIXTURES/water.xyz
 startx
 
 startopen() {
@@ -18,36 +14,6 @@ startopen() {
     sleep 0.05
   done
   sleep 0.3
-}
-
-# Both pictures are 16-bit content widened to 24 bits by different roundings: cut back to
-# 5-6-5 bits, they must match exactly (as in burst.sh); ROWS limits it to some rows.
-to565() {
-  convert "$1" ${ROWS:+-crop "$ROWS"} -channel R,B -evaluate And 63488 -channel G \
-    -evaluate And 64512 +channel -depth 8 "$2"
-}
-differing() {
-  to565 "$1" "$WORK/a565.png"
-  to565 "$2" "$WORK/b565.png"
-  compare -metric AE "$WORK/a565.png" "$WORK/b565.png" null: 2>&1 || true
-}
-
-# Polls until the screen settles on the picture given, or fails saying what.
-waitscreen() {
-  local what=$1 picture=$2 n=""
-  for _ in $(seq 40); do
-    shoot
-    n=$(differing "$WORK/shot.png" "$picture")
-    [ "$n" = 0 ] && return 0
-    sleep 0.1
-  done
-  fail "$what: the screen differs from $(basename "$picture") in $n pixels"
-}
-
-# Polls until the status band reads the text (the probe draws the band it expects).
-waitstatus() {
-  "${PROBE[@]}" band "$1" "$WORK/band.png" || fail "probe could not draw the band"
-  ROWS=800x12+0+588 waitscreen "status '$1'" "$WORK/band.png"
 }
 
 # Where the first frame draws water's atoms: "N X Y" lines.
@@ -65,20 +31,20 @@ SCENE="water | H2O | 3 atoms"
 
 # 1. Keys: 16 turns each of 6 and 2, the screen kept.
 startopen
-waitstatus "$SCENE"
+waitstatus "$SCENE$OPENLOOK"
 shoot
 cp "$WORK/shot.png" "$WORK/first.png"
 xdotool key --delay 20 $(printf '6 %.0s' $(seq 16)) $(printf '2 %.0s' $(seq 16))
 sleep 0.5
 shoot
 cp "$WORK/shot.png" "$WORK/keys.png"
-[ "$(differing "$WORK/keys.png" "$WORK/first.png")" != 0 ] || fail "the keys turned nothing"
+[ "$(differing565 "$WORK/keys.png" "$WORK/first.png")" != 0 ] || fail "the keys turned nothing"
 key q
 waitviewer
 
 # 2. The same turn by one drag: 225 pixels right and 225 up are 72 table steps each, 16 keys.
 startopen
-waitstatus "$SCENE"
+waitstatus "$SCENE$OPENLOOK"
 xdotool mousemove 200 400 mousedown 1
 for i in $(seq 1 15); do xdotool mousemove $((200 + i * 15)) $((400 - i * 15)); sleep 0.02; done
 xdotool mouseup 1
@@ -99,11 +65,11 @@ waitviewer
 
 # 4. Clicks: the oxygen, then a hydrogen with the distance, then empty space.
 startopen
-waitstatus "$SCENE"
+waitstatus "$SCENE$OPENLOOK"
 xdotool mousemove "${ATX[1]}" "${ATY[1]}" click 1
-waitstatus "$SCENE | atom 1: O oxygen"
+waitstatus "$SCENE | atom 1: O oxygen$OPENLOOK"
 xdotool mousemove "${ATX[2]}" "${ATY[2]}" click 1
-waitstatus "$SCENE | atom 2: H hydrogen | $(distance 2 1) Å from atom 1"
+waitstatus "$SCENE | atom 2: H hydrogen | $(distance 2 1) Å from atom 1$OPENLOOK"
 passed=$((passed + 1))
 
 # 5. p keeps the screen, status line and all, under the first free name.
@@ -111,14 +77,14 @@ key p
 for _ in $(seq 40); do [ -s "$WORK/water-1.png" ] && grep -q wrote "$WORK/stdout" && break; sleep 0.1; done
 grep -qx "molspin-open: wrote water-1.png" "$WORK/stdout" || fail "p: $(cat "$WORK/stdout")"
 shoot
-[ "$(differing "$WORK/shot.png" "$WORK/water-1.png")" = 0 ] || fail "water-1.png is not the screen"
+[ "$(differing565 "$WORK/shot.png" "$WORK/water-1.png")" = 0 ] || fail "water-1.png is not the screen"
 key p
 for _ in $(seq 40); do grep -q water-2 "$WORK/stdout" && break; sleep 0.1; done
 grep -qx "molspin-open: wrote water-2.png" "$WORK/stdout" || fail "second p: $(cat "$WORK/stdout")"
 passed=$((passed + 1))
 
 xdotool mousemove 20 20 click 1
-waitstatus "$SCENE"
+waitstatus "$SCENE$OPENLOOK"
 passed=$((passed + 1))
 key q
 waitviewer
@@ -135,13 +101,13 @@ if [ "$(id -u)" = 0 ]; then
 else
   startopen
 fi
-waitstatus "$SCENE"
+waitstatus "$SCENE$OPENLOOK"
 key p
 for _ in $(seq 40); do [ -s "$WORK/stderr" ] && grep -q cannot "$WORK/stderr" && break; sleep 0.1; done
 grep -qx "molspin-open: cannot write water-1.png: Permission denied" "$WORK/stderr" ||
   fail "unwritable folder: $(cat "$WORK/stderr")"
 [ -z "$(ls "$FOLDER")" ] || fail "files in the unwritable folder: $(ls "$FOLDER")"
-waitstatus "$SCENE"
+waitstatus "$SCENE$OPENLOOK"
 passed=$((passed + 1))
 key q
 waitviewer
