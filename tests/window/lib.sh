@@ -37,7 +37,7 @@ startx() {
   XPID=$!
   exec 3>&-
   local n=""
-  for _ in $(seq 100); do
+  for _ in $(seq 400); do
     n=$(head -n1 "$WORK/displayfd" 2>/dev/null || true)
     [ -n "$n" ] && break
     sleep 0.05
@@ -59,17 +59,18 @@ stopx() {
 startwm() {
   openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
   WMPID=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 400); do
     wmctrl -m >/dev/null 2>&1 && return 0
     sleep 0.05
   done
   fail "openbox did not start: $(cat "$WORK/openbox.log")"
 }
 
-# Waits until a window titled molspin exists and leaves its id in WINDOWID.
+# Waits until a window titled molspin exists and leaves its id in WINDOWID (twenty seconds at
+# most, as the other waits here: every core may be busy with other tests).
 waitwindow() {
   WINDOWID=""
-  for _ in $(seq 200); do
+  for _ in $(seq 400); do
     # The title, set once the screen mode is: the window exists, named, from the library's start.
     WINDOWID=$(xdotool search --name '^molspin.* - ' 2>/dev/null | head -n1 || true)
     [ -n "$WINDOWID" ] && return 0
@@ -190,7 +191,7 @@ differing565() {
 # Polls until the screen settles on the picture given (at 5-6-5), or fails saying what.
 waitscreen() {
   local what=$1 picture=$2 n=""
-  for _ in $(seq 40); do
+  for _ in $(seq 100); do
     shoot
     n=$(differing565 "$WORK/shot.png" "$picture")
     [ "$n" = 0 ] && return 0
@@ -216,7 +217,7 @@ waitsnapshot() {
   shift
   "$SNAPSHOT" "$WORK/expected.png" "$@" || fail "snapshot failed"
   to565 "$WORK/expected.png" "$WORK/expected565.png"
-  for _ in $(seq 40); do
+  for _ in $(seq 100); do
     shoot
     to565 "$WORK/shot.png" "$WORK/shot565.png"
     if [ "$(differing "$WORK/shot565.png" "$WORK/expected565.png")" = 0 ]; then
@@ -256,7 +257,7 @@ waitrows() {
   local picture=$1 crop=$2 what=$3
   convert "$picture" -crop "$crop" +repage "$WORK/rows.png"
   to565 "$WORK/rows.png" "$WORK/rows565.png"
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     shoot
     convert "$WORK/shot.png" -crop "$crop" +repage "$WORK/shotrows.png"
     to565 "$WORK/shotrows.png" "$WORK/shot565.png"

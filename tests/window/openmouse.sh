@@ -9,7 +9,7 @@ startx
 startopen() {
   (cd "${FOLDER:-$WORK}" && exec "$@" "$OPEN" "$WATER" >"$WORK/stdout" 2>"$WORK/stderr") &
   VIEWERPID=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 400); do
     xdotool search --name "^molspin-open - " >/dev/null 2>&1 && break
     sleep 0.05
   done

@@ -12,7 +12,7 @@ waitstatus "water | H2O | 3 atoms$OPENLOOK"
 
 # Waits until standard error has N lines containing the text.
 waitsaid() {
-  for _ in $(seq 100); do
+  for _ in $(seq 400); do
     [ "$(grep -c -- "$2" "$WORK/stderr" || true)" -ge "$1" ] && return 0
     sleep 0.05
   done
