@@ -91,8 +91,10 @@ bool filescenes::readbeyond(int n) {
   const auto known = [&] { return finished || static_cast<size_t>(n) + 1 < records.size(); };
   if (!known()) readrecord(0);
   const bool waiting = !known();
-  if (waiting && !readingshown && retitle) retitle(formatreadingtitle(inputname()));
-  readingshown = waiting;
+  // The title follows the reading from one input to the next while the step waits.
+  const std::string reading = waiting ? inputname() : "";
+  if (waiting && reading != readingshown && retitle) retitle(formatreadingtitle(reading));
+  readingshown = reading;
   return !waiting;
 }
 

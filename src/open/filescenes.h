@@ -3,6 +3,7 @@
 #define MOLSPIN_OPEN_FILESCENES_H
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "app/scenesource.h"
@@ -31,7 +32,7 @@ class filescenes {
   sceneview view;                   // how the scenes are shown: each is built through it
   const int* shownscene = nullptr;  // the loop's current scene, for the title once N is known
   std::function<void(const std::string&)> retitle;  // shows a new title for the shown scene
-  bool readingshown = false;  // the title says the input being read, for a space bar waiting
+  std::string readingshown;  // the input the title says is being read, for a space bar waiting
   size_t budgetcount = SCENEBUDGETCOUNT;
   size_t budgetbytes = SCENEBUDGETBYTES;
   size_t nbrecordbytes = 0;  // what the records hold, as measurerecord counts it

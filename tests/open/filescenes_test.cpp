@@ -108,8 +108,20 @@ TEST(FileScenes, SpaceOnASlowFileNeverWaitsAndSaysWhatIsRead) {
   std::vector<std::string> titles;
   scenes.retitle = [&](const std::string& title) { titles.push_back(title); };
   ASSERT_TRUE(scenes.readrecord(-1));
-  for (int i = 0; i < 3; i++) EXPECT_FALSE(scenes.source.readbeyond(0));
-  EXPECT_EQ(titles, std::vector<std::string>{"molspin-open - reading slow.sdf..."});
+  // The water's reader may not have said it is over yet: the title names it until it has, then
+  // the FIFO, and no call waits.
+  const std::string fiforeading = "molspin-open - reading slow.sdf...";
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while ((titles.empty() || titles.back() != fiforeading) &&
+         std::chrono::steady_clock::now() < deadline) {
+    EXPECT_FALSE(scenes.source.readbeyond(0));
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_FALSE(titles.empty());
+  EXPECT_EQ(titles.back(), fiforeading);
+  EXPECT_LE(titles.size(), 2u);  // each input named once
+  EXPECT_FALSE(scenes.source.readbeyond(0));
+  EXPECT_EQ(titles.back(), fiforeading);
   EXPECT_EQ(scenes.source.nbscenes, 1);
 
   std::thread writer([&] {  // opening blocks until the reader has the FIFO open
