@@ -41,6 +41,10 @@ openfiles="usr/bin/molspin-open
 usr/share/applications/molspin-open.desktop
 usr/share/man/man1/molspin-open.1.gz"
 hasopen=0
+# molspin-open's worked lesson: every file of data/lessons, installed beside the start-up picture.
+if [ -d "$SOURCE/data/lessons" ]; then
+  openfiles=$(printf '%s\n%s' "$openfiles" "$(cd "$SOURCE/data/lessons" && find . -type f | sed 's|^\./|usr/share/molspin/lessons/|')")
+fi
 [ -d "$SOURCE/src/open" ] && hasopen=1 && expected=$(printf '%s\n%s\n' "$expected" "$openfiles")
 dpkg -x "$DEB" "$ROOT"
 actual=$(cd "$ROOT" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
