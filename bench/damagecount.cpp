@@ -1,27 +1,33 @@
-// Counts the pictures a program puts in its window, from outside it, by the X server's damage
-// reports on the window and every window inside it; prints the count when told to stop.
+// Counts the pictures a program puts in its window, from outside it: at each of the X server's
+// damage reports on the window (or a window inside it) the window is read back, and a picture
+// counts when it differs from the one read before. Prints the counts when told to stop.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
-// Damage reports closer together than this, in the server's milliseconds, are one picture: a
-// picture copied in strips or to a window and its inner windows arrives as a burst of reports.
+// Damage reports closer together than this, in the server's milliseconds, are one burst: a
+// picture copied in strips or to a window and its inner windows arrives as several reports.
 const unsigned long BURSTGAPMS = 4;
 
 static volatile std::sig_atomic_t stopping = 0;
 
 static void stop(int) { stopping = 1; }
 
+// Some programs copy the same picture again many times a second (RasMol's GTK build does, at
+// the screen's pace, even untouched): only a changed window is a new picture.
 class damagecount {
  public:
+  long nbpictures = 0;  // window contents that differ from the one before
+  long nbbursts = 0;
   long nbreports = 0;
-  long nbpictures = 0;
-  double nbpixels = 0;  // the area of all reports, to compare with the window's
   unsigned long lastreport = 0;
+  std::uint64_t lastpicture = 0;
 };
 
 // Asks for a report of every rectangle drawn in window and in the windows inside it that show
@@ -37,29 +43,45 @@ static void watch(Display* display, Window window) {
   if (children != nullptr) XFree(children);
 }
 
+// An FNV-1a digest of what the window shows now, 0 when it cannot be read.
+static std::uint64_t digestwindow(Display* display, Window window) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, window, &attributes)) return 0;
+  XImage* image =
+      XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+  if (image == nullptr) return 0;
+  std::uint64_t digest = 14695981039346656037ull;
+  const long nbbytes = static_cast<long>(image->bytes_per_line) * image->height;
+  for (long i = 0; i < nbbytes; i++)
+    digest = (digest ^ static_cast<unsigned char>(image->data[i])) * 1099511628211ull;
+  XDestroyImage(image);
+  return digest;
+}
+
 static void countreport(damagecount& count, const XDamageNotifyEvent& report) {
-  if (count.nbreports == 0 || report.timestamp - count.lastreport > BURSTGAPMS) count.nbpictures++;
+  if (count.nbreports == 0 || report.timestamp - count.lastreport > BURSTGAPMS) count.nbbursts++;
   count.nbreports++;
-  count.nbpixels += static_cast<double>(report.area.width) * report.area.height;
   count.lastreport = report.timestamp;
 }
 
-// Reads the reports waiting; waits up to a tenth of a second for more, so a signal is seen.
-static void readreports(Display* display, int damageevent, damagecount& count) {
+// Reads the reports waiting and, if there were any, the window; then waits up to a tenth of a
+// second for more, so that a signal is seen.
+static void readreports(Display* display, Window window, int damageevent, damagecount& count) {
+  bool damaged = false;
   while (XPending(display) > 0) {
     XEvent event;
     XNextEvent(display, &event);
-    if (event.type == damageevent + XDamageNotify)
-      countreport(count, *reinterpret_cast<XDamageNotifyEvent*>(&event));
+    if (event.type != damageevent + XDamageNotify) continue;
+    countreport(count, *reinterpret_cast<XDamageNotifyEvent*>(&event));
+    damaged = true;
+  }
+  if (damaged) {
+    const std::uint64_t picture = digestwindow(display, window);
+    if (picture != count.lastpicture) count.nbpictures++;
+    count.lastpicture = picture;
   }
   pollfd connection = {ConnectionNumber(display), POLLIN, 0};
   poll(&connection, 1, 100);
-}
-
-static long windowarea(Display* display, Window window) {
-  XWindowAttributes attributes;
-  if (!XGetWindowAttributes(display, window, &attributes)) return 0;
-  return static_cast<long>(attributes.width) * attributes.height;
 }
 
 int main(int argc, char** argv) {
@@ -80,13 +102,13 @@ int main(int argc, char** argv) {
   watch(display, window);
   // A new damage record reports the whole window once, as it is now: not a picture drawn.
   XSync(display, True);
+  damagecount count;
+  count.lastpicture = digestwindow(display, window);
   std::printf("ready\n");
   std::fflush(stdout);
-  damagecount count;
-  while (!stopping) readreports(display, damageevent, count);
-  const long area = windowarea(display, window);
-  std::printf("%ld pictures %ld reports %.1f windows\n", count.nbpictures, count.nbreports,
-              area > 0 ? count.nbpixels / static_cast<double>(area) : 0.0);
+  while (!stopping) readreports(display, window, damageevent, count);
+  std::printf("%ld pictures %ld bursts %ld reports\n", count.nbpictures, count.nbbursts,
+              count.nbreports);
   XCloseDisplay(display);
   return 0;
 }

@@ -88,8 +88,8 @@ waitnamed() {
   fail "no window titled $1: $(cat "$WORK/stdout" "$WORK/stderr" 2>/dev/null)"
 }
 
-# Waits until the window has put no picture for a second: the file read and the first frame
-# drawn.
+# Waits until the window has shown no new picture for a second: the file read and the first
+# frame drawn.
 waitsettled() {
   local count
   for _ in $(seq 60); do
@@ -104,7 +104,8 @@ waitsettled() {
 }
 
 # Drags across the drawing area, which starts LEFT x TOP pixels into WINDOW, and prints
-# "pictures-a-second share% X-share%" of the program PID over the drag.
+# "pictures-a-second copies-a-second share% X-share%" of the program PID over the drag: a picture
+# is a window that differs from the one before, a copy any burst of drawing into the window.
 measuredrag() {
   local pid=$1 window=$2 left=$3 top=$4 count p0 x0 t0 p1 x1 t1
   "$DAMAGECOUNT" "$window" >"$WORK/count" &
@@ -119,52 +120,54 @@ measuredrag() {
   kill -TERM "$count"
   wait "$count" || true
   xdotool mouseup 1
-  awk -v n="$(awk 'NR == 2 { print $1 }' "$WORK/count")" -v p=$((p1 - p0)) -v x=$((x1 - x0)) \
-    -v t=$((t1 - t0)) -v hz="$(getconf CLK_TCK)" \
-    'BEGIN { w = t / 1e9; printf "%.1f %.0f %.0f\n", n / w, 100 * p / hz / w, 100 * x / hz / w }'
+  read -r pictures _ copies _ < <(sed -n 2p "$WORK/count")
+  awk -v n="$pictures" -v c="$copies" -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v t=$((t1 - t0)) \
+    -v hz="$(getconf CLK_TCK)" 'BEGIN { w = t / 1e9
+      printf "%.1f %.1f %.0f %.0f\n", n / w, c / w, 100 * p / hz / w, 100 * x / hz / w }'
 }
 
 report() {
-  printf "  %-46s %5s pictures a second, %3s%% of a core (X server %s%%)%s\n" "$1" "$2" "$3" "$4" "${5:-}"
+  printf "  %-52s %5s pictures a second (%s copies), %3s%% of a core (X server %s%%)\n" "$@"
 }
 
 # molspin-open with the arguments given, measured; its window is the drawing area.
 dragopen() {
-  local label=$1 pictures share xshare
+  local label=$1 pictures copies share xshare
   shift
   (cd "$WORK" && exec "$OPEN" "$@" "$WORK/nine.pdb" >"$WORK/stdout" 2>"$WORK/stderr") &
   VIEWERPID=$!
   waitnamed '^molspin-open - '
   waitsettled "$WINDOWID"
-  read -r pictures share xshare < <(measuredrag "$VIEWERPID" "$WINDOWID" 0 0)
+  read -r pictures copies share xshare < <(measuredrag "$VIEWERPID" "$WINDOWID" 0 0)
   key q
   waitviewer
   OPENPICTURES=$pictures
   OPENSHARE=$share
-  report "molspin-open, $label" "$pictures" "$share" "$xshare"
+  report "molspin-open, $label" "$pictures" "$copies" "$share" "$xshare"
 }
 
-# RasMol's GTK build on the same file after the commands given on its command line (a FIFO held
-# open), its window sized so that its drawing area, below the menu bar, is CANVAS.
+# RasMol's GTK build on the same file after the script of commands given, one a line (its
+# standard input is a FIFO held open, as a terminal would be), its window sized so that its
+# drawing area, below the menu bar, is CANVAS.
 dragrasmol() {
-  local label=$1 commands=$2 pictures share xshare pid menu
+  local label=$1 commands=$2 pictures copies share xshare pid menu
   rm -f "$WORK/rasmolin"
   mkfifo "$WORK/rasmolin"
-  (cd "$WORK" && exec rasmol-gtk nine.pdb <"$WORK/rasmolin" >"$WORK/stdout" 2>&1) &
+  printf '%s\n' "$commands" >"$WORK/style.ras"
+  (cd "$WORK" && exec rasmol-gtk -script style.ras nine.pdb <"$WORK/rasmolin" >"$WORK/stdout" 2>&1) &
   pid=$!
   exec 4>"$WORK/rasmolin"
   waitnamed '^RasMol - '
   menu=$(($(xwininfo -id "$WINDOWID" | awk '/Height:/ { print $2 }') - $(xwininfo -id "$WINDOWID" |
     awk '/Width:/ { print $2 }')))
   xdotool windowsize "$WINDOWID" "${CANVAS%x*}" $((${CANVAS#*x} + menu))
-  [ -n "$commands" ] && printf '%s\n' "$commands" >&4
   waitsettled "$WINDOWID"
-  read -r pictures share xshare < <(measuredrag "$pid" "$WINDOWID" 0 "$menu")
+  read -r pictures copies share xshare < <(measuredrag "$pid" "$WINDOWID" 0 "$menu")
   exec 4>&-
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   RASMOLPICTURES=$pictures
-  report "rasmol-gtk, $label" "$pictures" "$share" "$xshare"
+  report "rasmol-gtk, $label" "$pictures" "$copies" "$share" "$xshare"
 }
 
 startx 1024x768x24
@@ -179,11 +182,11 @@ echo "    goal: >= $PICTURESGOAL pictures a second at <= $SHAREGOAL% of a core: 
 dragopen "--style ball-and-stick" --style ball-and-stick
 BALLPICTURES=$OPENPICTURES
 if command -v rasmol-gtk >/dev/null; then
-  dragrasmol "its default (wireframe)" ""
+  dragrasmol "its default (wireframe)" "echo default"
   echo "    molspin-open ball-and-stick at least RasMol's pictures a second:" \
     "$(awk -v a="$BALLPICTURES" -v b="$RASMOLPICTURES" 'BEGIN { print (a >= b ? "met" : "MISSED") }')"
-  dragrasmol "cartoon" "wireframe off; cartoon"
-  dragrasmol "ball and stick (spacefill 0.4, wireframe 0.15)" "spacefill 0.4; wireframe 0.15"
+  dragrasmol "cartoon" "$(printf 'wireframe off\ncartoon')"
+  dragrasmol "ball and stick (spacefill 0.4, wireframe 0.15)" "$(printf 'spacefill 0.4\nwireframe 0.15')"
 else
   echo "  rasmol-gtk not installed: no peer measured"
 fi
