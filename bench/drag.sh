@@ -20,11 +20,11 @@ cputicks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 # The whole drag as one xdotool command line, so its pace does not wait for a shell.
 dragpath() {
-  local i sign
+  local i sign pause
+  pause=$(awk -v ms="$STEPMS" 'BEGIN { print ms / 1000 }')
   for ((i = 0; i < STEPS; i++)); do
     sign=$(((i / LEG) % 2 == 0 ? 1 : -1))
-    printf 'mousemove_relative -- %d %d sleep %s ' $((sign * STEPX)) $((sign * STEPY)) \
-      "$(awk -v ms="$STEPMS" 'BEGIN { print ms / 1000 }')"
+    printf 'mousemove_relative -- %d %d sleep %s ' $((sign * STEPX)) $((sign * STEPY)) "$pause"
   done
 }
 
@@ -107,15 +107,16 @@ waitsettled() {
 # "pictures-a-second copies-a-second share% X-share%" of the program PID over the drag: a picture
 # is a window that differs from the one before, a copy any burst of drawing into the window.
 measuredrag() {
-  local pid=$1 window=$2 left=$3 top=$4 count p0 x0 t0 p1 x1 t1
+  local pid=$1 window=$2 left=$3 top=$4 count p0 x0 t0 p1 x1 t1 path
+  path=$(dragpath)
   "$DAMAGECOUNT" "$window" >"$WORK/count" &
   count=$!
   for _ in $(seq 100); do grep -q ready "$WORK/count" 2>/dev/null && break; sleep 0.05; done
   xdotool mousemove --window "$window" $((left + 400 - LEG * STEPX / 2)) \
     $((top + 300 - LEG * STEPY / 2)) mousedown 1
   p0=$(cputicks "$pid"); x0=$(cputicks "$XPID"); t0=$(date +%s%N)
-  # shellcheck disable=SC2046
-  xdotool $(dragpath)
+  # shellcheck disable=SC2086
+  xdotool $path
   p1=$(cputicks "$pid"); x1=$(cputicks "$XPID"); t1=$(date +%s%N)
   kill -TERM "$count"
   wait "$count" || true
