@@ -20,7 +20,7 @@ BUILD_PACKAGES  := g++ cmake make pkg-config liballegro4-dev libloadpng4-dev lib
                    libopenbabel-dev openbabel gemmi-dev tao-pegtl-dev zlib1g-dev
 WINDOW_PACKAGES := xvfb xdotool x11-apps x11-xserver-utils x11-utils imagemagick openbox wmctrl
 CHECK_PACKAGES  := clang-format clang-tidy
-BENCH_PACKAGES  := libbenchmark-dev valgrind openbabel time rasmol
+BENCH_PACKAGES  := libbenchmark-dev valgrind openbabel time rasmol libxdamage-dev
 MEMCHECK_PACKAGES := valgrind
 FUZZ_PACKAGES   := clang cmake make pkg-config liballegro4-dev
 # The checks of the man pages, desktop entries and metainfo, and the package build's own needs.
@@ -182,11 +182,12 @@ memcheck: deps ## the viewer under valgrind memcheck
 
 # The frame benchmark's table (docs/performance.md explains it), a 100,000-atom scene's build,
 # first frame and memory, then the running viewer under
-# an X server of its own: start-up, share of a core, memory and frame rate. About two minutes.
+# an X server of its own: start-up, share of a core, memory and frame rate, and turning by drag
+# beside RasMol. About three minutes.
 bench: deps ## the frame benchmark and the running viewer measured
 	$(call install_missing,$(BENCH_PACKAGES) $(WINDOW_PACKAGES))
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	cmake --build $(BUILD) -j $(JOBS) --target molspin molspin-open framebench pacebench startlatency bigscene stylebench fakejoystick structurebench cartoonbench
+	cmake --build $(BUILD) -j $(JOBS) --target molspin molspin-open framebench pacebench startlatency bigscene stylebench fakejoystick structurebench cartoonbench damagecount
 	$(BUILD)/bench/framebench
 	$(BUILD)/bench/structurebench
 	$(BUILD)/bench/cartoonbench
@@ -198,6 +199,7 @@ bench: deps ## the frame benchmark and the running viewer measured
 	bash bench/viewer.sh $(BUILD)/molspin $(BUILD)/bench/startlatency $(BUILD)/bench/pacebench
 	bash bench/open.sh $(BUILD)/molspin $(BUILD)/bench/startlatency
 	bash bench/idle.sh $(BUILD)/molspin $(BUILD)/tests/libfakejoystick.so
+	bash bench/drag.sh $(BUILD)/molspin $(BUILD)/bench/damagecount
 
 clean: ## remove the build folders and built packages
 	rm -rf $(BUILD) $(BUILD).log $(ASANBUILD) $(TSANBUILD) $(FUZZBUILD) $(MEMCHECKBUILD) $(DEBBUILD) molspin_*.deb
