@@ -28,10 +28,19 @@ START=$(nowms)
 (cd "$WORK" && exec "$OPEN" --spin "$WATER" >"$WORK/stdout" 2>"$WORK/stderr") &
 VIEWERPID=$!
 waitwindow
-# Whole steps all along: every capture is water turned by some number of them.
+# Whole steps all along: the frames shown are water turned by some number of them. A capture may
+# fall before the first frame, or between the library's copies of the rows of one frame to the
+# server, so each sample takes the first of a few captures that is a whole frame.
+wholeframe() {
+  for _ in $(seq 10); do
+    [ "$(shownturn 255)" != -1 ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
 for _ in 1 2 3; do
   sleep 0.4
-  [ "$(shownturn 255)" != -1 ] || fail "a spinning frame that is no whole number of steps"
+  wholeframe || fail "a spinning frame that is no whole number of steps"
 done
 key o
 ENDED=$(nowms)
