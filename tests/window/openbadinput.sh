@@ -49,12 +49,13 @@ passed=$((passed + 2))
   fail "--version: $("$OPEN" --version)"
 passed=$((passed + 2))
 
-# A reader that crashes or hangs costs its file only: the SMILES after it still opens.
+# A reader that crashes or hangs costs its file only: the SMILES after it still opens. The limit
+# leaves the SMILES time to be built in its own reader, sanitized, on two busy cores.
 for hook in crash hang; do
-  (cd "$WORK" && MOLSPIN_READER_TESTHOOK=$hook exec "$OPEN" --timeout 1 "$FIXTURES/water.xyz" --smiles O \
+  (cd "$WORK" && MOLSPIN_READER_TESTHOOK=$hook exec "$OPEN" --timeout 4 "$FIXTURES/water.xyz" --smiles O \
     >"$WORK/stdout" 2>"$WORK/stderr") &
   VIEWERPID=$!
-  for _ in $(seq 60); do
+  for _ in $(seq 300); do
     xdotool search --name "^molspin-open - O \(1/1\)$" >/dev/null 2>&1 && break
     sleep 0.1
   done
@@ -64,7 +65,7 @@ for hook in crash hang; do
   [ "$RC" = 0 ] || fail "$hook: exit code $RC"
   case $hook in
     crash) line="crashed (signal 6, Aborted)" ;;
-    hang) line="timed out after 1 s" ;;
+    hang) line="timed out after 4 s" ;;
   esac
   # That line alone: nothing else on standard error, and nothing at all on standard output (no
   # word about a joystick that is not there).
@@ -77,7 +78,7 @@ done
 (cd "$WORK" && MOLSPIN_READER_TESTHOOK=crash exec "$OPEN" --smiles O "$FIXTURES/water.xyz" \
   >"$WORK/stdout" 2>"$WORK/stderr") &
 VIEWERPID=$!
-for _ in $(seq 60); do
+for _ in $(seq 300); do
   xdotool search --name "^molspin-open - O \(1/1\)$" >/dev/null 2>&1 && break
   sleep 0.1
 done
