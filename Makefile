@@ -106,7 +106,7 @@ deb: ## build the Debian package ./molspin_VERSION_ARCH.deb (results in build-de
 	cp $(DEBBUILD)/$(DEB) .
 	@echo "built $(DEB)"
 
-test: test-plain test-asan test-tsan test-fuzz memcheck test-deb ## every test (about seven minutes on two cores)
+test: test-plain test-asan test-tsan test-fuzz memcheck test-deb ## every test (about seventeen minutes on two busy cores)
 
 test-plain: build ## the suite in ./build, window tests under Xvfb
 	$(call install_missing,$(WINDOW_PACKAGES) $(CHECK_PACKAGES) $(PACKAGING_PACKAGES))
