@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "chemistry/childreader.h"
+#include "chemistry/moleculereader.h"
 #include "chemistry/toolkitsource.h"
 #include "open/scenetitle.h"
 
@@ -230,6 +231,12 @@ TEST(FileScenes, WhatIsSaidOnStandardError) {
   const scratchinput large("large.xyz", makecarbonline(BONDORDERATOMLIMIT + 1));
   const std::string note =
       ": bonds stay single above " + std::to_string(BONDORDERATOMLIMIT) + " atoms\n";
+  // The toolkit's own words for the damaged record, as a reader in this process gives them.
+  moleculereader direct;
+  chemicalmolecule unread;
+  ASSERT_TRUE(direct.open(fixture("truncated.sdf")));
+  ASSERT_EQ(direct.readnext(unread), READ_FAILED);
+  ASSERT_EQ(direct.reason.rfind("damaged: Problems reading a MDL file", 0), 0u) << direct.reason;
   struct saidcase {
     std::vector<std::string> arguments;
     std::string said;
@@ -239,9 +246,7 @@ TEST(FileScenes, WhatIsSaidOnStandardError) {
       {{fixture("four.sdf"), fixture("water.xyz"), fixture("glycine-conect.pdb")}, ""},
       // A damaged first record: its reason once, not again as a warning.
       {{fixture("truncated.sdf")},
-       "molspin-open: " + fixture("truncated.sdf") +
-           ": damaged: Problems reading a MDL file Missing data following atom specification in "
-           "atom block\n"},
+       "molspin-open: " + fixture("truncated.sdf") + ": " + direct.reason + "\n"},
       // The bond-order note once a run, at the first file it fits.
       {{large.path, fixture("water.xyz"), large.path}, "molspin-open: " + large.path + note},
   };
