@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/turnsteps.h"
 #include "chemistry/chemicalmolecule.h"
 #include "geometry/camera.h"
 #include "geometry/frame.h"
@@ -91,7 +92,8 @@ class sceneonshow {
 
 std::unique_ptr<sceneonshow>& scene(int nbatoms) {
   static std::unique_ptr<sceneonshow> small, large;
-  std::unique_ptr<sceneonshow>& s = nbatoms > 10000 ? large : small;
+  static std::unique_ptr<sceneonshow> medium;
+  std::unique_ptr<sceneonshow>& s = nbatoms > 60000 ? large : nbatoms > 10000 ? medium : small;
   if (!s) s = std::make_unique<sceneonshow>(nbatoms);
   return s;
 }
@@ -118,6 +120,19 @@ void BM_CartoonFrame(benchmark::State& state) {
       static_cast<double>((lastcartoonwasfine() ? s.model.fine : s.model.coarse).faces.size());
 }
 
+// One picture of a drag: the turn of one pointer reading (a step or two about each axis, as a
+// drag of a few pixels a reading gives), then the frame.
+void BM_DragPicture(benchmark::State& state) {
+  sceneonshow& s = *scene(static_cast<int>(state.range(0)));
+  ZFIXFACTOR = s.record.zfixfactor;
+  int reading = 0;
+  for (auto _ : state) {
+    turnsteps(s.molecule, 1, 1 + reading++ % 2);
+    drawcartoonframe(s.model, s.molecule, Buffer);
+    blit(Buffer, Target, 0, 0, 0, 0, FRAMEWIDTH, FRAMEHEIGHT);
+  }
+}
+
 // What any full redraw costs: clearing the frame and copying it.
 void BM_Floor(benchmark::State& state) {
   for (auto _ : state) {
@@ -130,6 +145,7 @@ void BM_Floor(benchmark::State& state) {
 
 BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CartoonFrame)->Arg(5000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragPicture)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CartoonBuild)->Arg(5000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
@@ -145,6 +161,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&nbarguments, arguments.data());
   benchmark::RunSpecifiedBenchmarks();
   scene(5000).reset();
+  scene(50000).reset();
   scene(100000).reset();
   destroy_bitmap(Buffer);
   destroy_bitmap(Target);

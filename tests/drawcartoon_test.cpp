@@ -150,7 +150,8 @@ TEST(DrawCartoon, DepthOrderAndPicking) {
 }
 
 // The row filler paints the pixels whose centres lie inside, in either winding, and survives
-// corners far outside the bitmap (a face near the eye).
+// corners far outside the bitmap (a face near the eye), alike at the depth whose rows it writes
+// itself and at one it leaves to the library, and within the bitmap's clip.
 TEST(ConvexFill, PixelCentresInsideAreFilled) {
   struct fillcase {
     int corners[8];
@@ -166,10 +167,19 @@ TEST(ConvexFill, PixelCentresInsideAreFilled) {
       {{5, 5, 9, 5, 9, 5, 5, 5},         4, 0},    // flat: no row centre inside
   };
   // clang-format on
-  for (const fillcase& c : Cases) {
-    scopedbitmap bmp(16, 64, 48);
-    fillconvex(bmp.bmp, c.corners, c.nbcorners, makecol(255, 255, 255));
-    EXPECT_EQ(litpixels(bmp.bmp), c.nblit) << c.corners[0] << "," << c.corners[1];
+  for (const int depth : {16, 32})
+    for (const fillcase& c : Cases) {
+      scopedbitmap bmp(depth, 64, 48);
+      fillconvex(bmp.bmp, c.corners, c.nbcorners, makecol(255, 255, 255));
+      EXPECT_EQ(litpixels(bmp.bmp), c.nblit)
+          << depth << ": " << c.corners[0] << "," << c.corners[1];
+    }
+  for (const int depth : {16, 32}) {
+    scopedbitmap bmp(depth, 64, 48);
+    set_clip_rect(bmp.bmp, 12, 11, 14, 40);  // columns 12..14, rows 11..40
+    const int box[] = {10, 10, 20, 10, 20, 15, 10, 15};
+    fillconvex(bmp.bmp, box, 4, makecol(255, 255, 255));
+    EXPECT_EQ(litpixels(bmp.bmp), 3 * 4) << depth;
   }
 }
 

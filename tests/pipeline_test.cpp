@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "geometry/camera.h"
 #include "geometry/shape3D.h"
@@ -114,6 +116,33 @@ TEST_F(Pipeline, ShapeWithoutPointsOnlyTransformsItsOrigin) {
   EXPECT_EQ(s.screenorigin.y, 280.0f);
 }
 
+// The origins of many shapes at once are each shape's own stages, whether neighbours share their
+// angles or not, and a shape with points among them still gets its points.
+TEST_F(Pipeline, OriginsOfManyShapesAreEachShapesOwn) {
+  setcamera(3, -7, 900);
+  const float Angles[][3] = {{0, 0, 0},    {0, 0, 0},     {4.5f, 9, 0}, {4.5f, 9, 0},
+                             {4.9f, 9, 0}, {-4.5f, 9, 0}, {0, 0, 200},  {0, 0, 0}};
+  const int n = sizeof Angles / sizeof Angles[0];
+  shape3D together[n], alone[n];
+  for (int i = 0; i < n; i++)
+    for (shape3D* s : {&together[i], &alone[i]}) {
+      s->setoriginworldcoords(10 * i - 35, 3 * i, -i);
+      s->anglex = Angles[i][0];
+      s->angley = Angles[i][1];
+      s->anglez = Angles[i][2];
+      if (i == 3) buildpoints(*s, {{1, 2, 3}, {-4, 5, 6}});
+    }
+  generateorigins(together, n);
+  for (int i = 0; i < n; i++) {
+    alone[i].generateallcoords();
+    EXPECT_EQ(0, std::memcmp(&together[i].alignedorigin, &alone[i].alignedorigin, 12)) << i;
+    EXPECT_EQ(0, std::memcmp(&together[i].screenorigin, &alone[i].screenorigin, 8)) << i;
+    for (int p = 0; p < alone[i].nbpoints; p++)
+      EXPECT_EQ(0, std::memcmp(&together[i].screenlist[p], &alone[i].screenlist[p], 8)) << i;
+  }
+  EXPECT_EQ(2, together[3].nbpoints);
+}
+
 // Recomputes the aligned stage with the rotations written out one by one.
 point_3D alignbyhand(float x, float y, float z, float ax, float ay, float az) {
   float c = CosTable[lookupindex(ax)], s = SinTable[lookupindex(ax)];
@@ -183,6 +212,19 @@ TEST(AngleRange, WrappedAngleLooksUpTheSameIndexAsTheUnboundedOne) {
     ASSERT_LT(std::fabs(s.anglex), 256.0f) << angle;
     ASSERT_EQ(lookupindex(s.anglex), lookupindex(unbounded)) << angle;
   }
+}
+
+// The wrap gives fmod's own float, bit for bit, on either side of a turn and far beyond.
+TEST(AngleRange, WrapIsTheRemainderOfAWholeTurn) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float Angles[] = {0,     -0.0f,  0.5f,    -0.5f,   255.5f,     -255.5f, 256,
+                          -256,  256.5f, -256.5f, 511.5f,  -511.5f,    512,     1e6f + 0.5f,
+                          -1e7f, 3e9f,   1e-30f,  -1e-30f, 255.99998f, inf,     -inf};
+  for (const float a : Angles) {
+    const float wrapped = wrapangle(a), expected = std::fmod(a, 256.0f);
+    EXPECT_EQ(0, std::memcmp(&wrapped, &expected, sizeof wrapped)) << a << ": " << wrapped;
+  }
+  EXPECT_TRUE(std::isnan(wrapangle(std::numeric_limits<float>::quiet_NaN())));
 }
 
 TEST(AngleRange, TenMillionStepsTurnAtAnEvenRate) {

@@ -330,6 +330,12 @@ TEST(DepthOrder, SortGivesTheRankOrderWithTiesAndNaN) {
     }
     cases.push_back(depths);
   }
+  std::vector<float> spread;  // depths differing in every byte, of both signs, and some ties
+  for (int i = 0; i < 3000; i++) {
+    seed = seed * 1103515245u + 12345u;
+    spread.push_back(i % 7 == 6 ? spread[i / 2] : static_cast<float>(seed) / 1e5f - 2e4f);
+  }
+  cases.push_back(spread);
   for (const std::vector<float>& depths : cases) {
     SCOPED_TRACE(::testing::PrintToString(depths));
     molecule3D m(NOENTRY);

@@ -22,8 +22,7 @@ void turnto(pointerstate& p, loopstate& state, int dx, int dy) {
   const int x = stepsof(dy) - p.turnedx;  // down turns as 8 does: the near side down
   const int y = stepsof(dx) - p.turnedy;  // right turns as 6 does: the near side right
   if (x == 0 && y == 0) return;
-  turnsteps(state.molecule, 0, x);
-  turnsteps(state.molecule, 1, y);
+  turnsteps(state.molecule, x, y);
   p.turnedx += x;
   p.turnedy += y;
   state.framestale = true;

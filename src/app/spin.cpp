@@ -25,7 +25,7 @@ long long readspinclock() {
 void spinstep(spinstate& spin, loopstate& state, long long nowms) {
   const int steps = spin.stepsdue(nowms);
   if (steps <= 0) return;
-  turnsteps(state.molecule, 1, steps);
+  turnsteps(state.molecule, 0, steps);
   spin.stepsdone += steps;
   state.framestale = true;
 }

@@ -6,7 +6,7 @@
 
 const int TURNTABLESTEPS = 256;  // table steps in a whole turn
 
-// Turns every atom about axis 0 (x) or 1 (y) by the given number of table steps.
-void turnsteps(molecule3D& molecule, int axis, int steps);
+// Turns every atom about the x axis by stepsx table steps, then about the y axis by stepsy.
+void turnsteps(molecule3D& molecule, int stepsx, int stepsy);
 
 #endif

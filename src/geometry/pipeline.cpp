@@ -8,8 +8,6 @@
 
 namespace {
 
-const float TURN = 256.0f;  // table steps in a full turn
-
 // The sines and cosines of a shape's three angles, looked up once for all its points.
 struct rotation {
   float cx, sx, cy, sy, cz, sz;
@@ -69,9 +67,9 @@ void shape3D::setoriginworldcoords(int x, int y, int z) {
 // is the one the unbounded angle would give; unbounded, a float angle grows until adding a step
 // is rounded away and the shape turns unevenly, then stops.
 void shape3D::setallrotations(float ax, float ay, float az) {
-  anglex = std::fmod(anglex + ax * 45.0f, TURN);
-  angley = std::fmod(angley + ay * 45.0f, TURN);
-  anglez = std::fmod(anglez + az * 45.0f, TURN);
+  anglex = wrapangle(anglex + ax * 45.0f);
+  angley = wrapangle(angley + ay * 45.0f);
+  anglez = wrapangle(anglez + az * 45.0f);
 }
 
 void shape3D::generateallcoords() {
@@ -125,5 +123,28 @@ void generatepointslike(const shape3D& shape, const point_3D* offsets, int n, po
     world.z = offsets[i].z + origin.z;
     alignpoint(world, aligned[i], r);
     projectpoint(aligned[i], screen[i]);
+  }
+}
+
+// Atoms of one molecule turn alike, so a run of them with the same table indices shares one
+// lookup; the arithmetic per origin is generateallcoords' own.
+void generateorigins(shape3D* shapes, int n) {
+  rotation r = {};
+  int lastx = -1, lasty = -1, lastz = -1;
+  for (int i = 0; i < n; i++) {
+    shape3D& s = shapes[i];
+    if (s.nbpoints != 0) {
+      s.generateallcoords();
+      continue;
+    }
+    const int ix = lookupindex(s.anglex), iy = lookupindex(s.angley), iz = lookupindex(s.anglez);
+    if (ix != lastx || iy != lasty || iz != lastz) {
+      r = lookuprotation(s.anglex, s.angley, s.anglez);
+      lastx = ix;
+      lasty = iy;
+      lastz = iz;
+    }
+    alignpoint(s.worldorigin, s.alignedorigin, r);
+    projectpoint(s.alignedorigin, s.screenorigin);
   }
 }

@@ -88,4 +88,8 @@ class shape3D {
 void generatepointslike(const shape3D& shape, const point_3D* offsets, int n, point_3D* aligned,
                         point_2D* screen);
 
+// generateallcoords of each of n shapes: the same coordinates, faster for shapes without points
+// (only their origins move).
+void generateorigins(shape3D* shapes, int n);
+
 #endif

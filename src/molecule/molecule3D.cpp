@@ -38,6 +38,10 @@ void molecule3D::destroymolecule() {
 }
 
 void molecule3D::generateall() {
+  if (sharedmeshes != nullptr) {
+    generateorigins(atoms, nbatoms);  // stripped atoms: only their origins move
+    return;
+  }
   for (int i = 0; i < nbatoms; i++) atoms[i].generateallcoords();
 }
 

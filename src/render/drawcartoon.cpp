@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "geometry/frame.h"
@@ -14,6 +13,7 @@
 #include "render/bonds.h"
 #include "render/colortable.h"
 #include "render/convexfill.h"
+#include "render/depthkeys.h"
 #include "render/displayshared.h"
 
 namespace {
@@ -25,6 +25,9 @@ const float NEARLIMITZ = 11.0f;
 // NBSHADES steps.
 const float SHADEFLOOR = 0.45f;
 const int NBSHADES = 16;
+
+// Items fetched this far ahead of the one painted.
+const int PREFETCHAHEAD = 8;
 
 // Screen coordinates beyond this are held at it: a face that far out is off the frame anyway.
 const float FARPIXELS = 1e6f;
@@ -45,8 +48,8 @@ struct cartoonscratch {
   std::vector<point_3D> aligned;
   std::vector<point_2D> screen;
   std::vector<paintitem> items;
-  // Per item, its depth's order-keeping bits above and its place below: sorted, nearest first.
-  std::vector<std::uint64_t> order;
+  // Per item, its depth's key above and its place below: sorted, farthest first.
+  std::vector<std::uint64_t> order, spare;
   std::vector<int> tones;  // palette entry * NBSHADES + shade, packed for the frame's depth
   const cartoonlevel* level = nullptr;
   bool fine = false;
@@ -123,23 +126,16 @@ bool faceshade(const ribbonface& f, const std::vector<point_3D>& p, float& cosin
   return true;
 }
 
-// A float's bits as an unsigned number in the float's own order (no NaN comes here).
-std::uint32_t orderbits(float z) {
-  std::uint32_t bits;
-  std::memcpy(&bits, &z, sizeof bits);
-  return (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
-}
-
-// Items keep their place in the key's low bits, counted down, so that of equal depths the
-// first gathered is painted first and picked last.
+// Items keep their place below their depth's key, and the sort keeps places in order among equal
+// depths: of equal depths the first gathered is painted first and picked last.
 void additem(cartoonscratch& s, float z, const paintitem& item) {
   const std::uint32_t place = static_cast<std::uint32_t>(s.items.size());
-  s.order.push_back((static_cast<std::uint64_t>(orderbits(z)) << 32) | (0xFFFFFFFFu - place));
+  s.order.push_back(keyedentry(farfirstkey(z), place));
   s.items.push_back(item);
 }
 
-const paintitem& itemof(const cartoonscratch& s, std::uint64_t key) {
-  return s.items[0xFFFFFFFFu - static_cast<std::uint32_t>(key)];
+const paintitem& itemof(const cartoonscratch& s, std::uint64_t entry) {
+  return s.items[payloadof(entry)];
 }
 
 // A screen coordinate in whole pixels, kept within reach of an int however near the eye it lies.
@@ -224,10 +220,12 @@ void drawcartoon(const cartoonmodel& model, molecule3D& m, BITMAP* frame) {
   if (s.level != nullptr)
     for (int atom : model.traceatoms) looks[atom] = LOOKMARK;
   gatheratoms(model, m, s, looks);
-  // Nearest first; painted from the far end.
-  std::sort(s.order.begin(), s.order.end());
+  sortbykey(s.order, s.spare);
   const int nbitems = static_cast<int>(s.order.size());
-  for (int k = nbitems - 1; k >= 0; k--) {
+  for (int k = 0; k < nbitems; k++) {
+    // Items lie in the order they were gathered, not painted: the one a few ahead is fetched
+    // while this one is filled.
+    if (k + PREFETCHAHEAD < nbitems) __builtin_prefetch(&itemof(s, s.order[k + PREFETCHAHEAD]));
     const paintitem& item = itemof(s, s.order[k]);
     switch (item.kind) {
       case ITEMFACE: fillconvex(frame, item.corners, item.nbcorners, item.color); break;
@@ -250,8 +248,8 @@ void drawcartoonframe(const cartoonmodel& model, molecule3D& molecule, BITMAP* f
 int findcartoonat(const cartoonmodel& model, const molecule3D& m, int x, int y) {
   const cartoonscratch& s = scratch();
   const float px = x + 0.5f, py = y + 0.5f;
-  for (std::uint64_t key : s.order) {
-    const paintitem& item = itemof(s, key);
+  for (auto entry = s.order.rbegin(); entry != s.order.rend(); ++entry) {
+    const paintitem& item = itemof(s, *entry);
     if (item.kind == ITEMFACE) {
       if (holds(item, px, py)) return model.traceatoms[s.level->faces[item.index].residue];
     } else if (item.kind == ITEMATOM) {

@@ -87,7 +87,7 @@ int findturn(const char* path, const char* shotpath, int most) {
       for (int x = 0; same && x < frame->w; x++)
         same = getpixel(shot, x, y) == getpixel(frame, x, y);
     if (same) found = k;
-    turnsteps(m, 1, 1);
+    turnsteps(m, 0, 1);
   }
   std::printf("%d\n", found);
   destroy_bitmap(frame);
