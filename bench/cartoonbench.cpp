@@ -115,9 +115,8 @@ void BM_CartoonFrame(benchmark::State& state) {
     drawcartoonframe(s.model, s.molecule, Buffer);
     blit(Buffer, Target, 0, 0, 0, 0, FRAMEWIDTH, FRAMEHEIGHT);
   }
-  state.counters["fine"] = lastcartoonwasfine() ? 1 : 0;
-  state.counters["faces"] =
-      static_cast<double>((lastcartoonwasfine() ? s.model.fine : s.model.coarse).faces.size());
+  state.counters["level"] = lastcartoonlevel();
+  state.counters["faces"] = static_cast<double>(s.model.levels[lastcartoonlevel()].faces.size());
 }
 
 // One picture of a drag: the turn of one pointer reading (a step or two about each axis, as a

@@ -61,13 +61,14 @@ class straightcartoon {
     model.angstrom = UNIT;
     model.anchor = 0;
     const std::vector<char> structure(STRUCTURE, STRUCTURE + NBRESIDUES);
-    ribbonmesh fine, coarse;
-    appendribbon(fine, samplebackbone(trace, FINESAMPLES), structure, FINESIDES, UNIT, 0);
-    appendribbon(coarse, samplebackbone(trace, COARSESAMPLES), structure, COARSESIDES, UNIT, 0);
     point_3D anchorplace;
     anchorplace.setcoords(tracex(0), 0, 0);
-    model.setlevel(model.fine, fine, anchorplace);
-    model.setlevel(model.coarse, coarse, anchorplace);
+    for (int l = 0; l < NBCARTOONLEVELS; l++) {
+      ribbonmesh mesh;
+      appendribbon(mesh, samplebackbone(trace, CartoonDetails[l].samples), structure,
+                   CartoonDetails[l].sides, UNIT, 0);
+      model.setlevel(model.levels[l], mesh, anchorplace);
+    }
   }
 };
 
@@ -84,30 +85,45 @@ void setscale(float pixelsperangstrom) {
   ZFIXFACTOR = static_cast<int>(FOCALFACTOR * UNIT / pixelsperangstrom);
 }
 
+// Lit pixels of a column within a row of the given one: a tube a pixel thin lies on one of them.
+bool litnear(BITMAP* bmp, int x, int y) {
+  return getpixel(bmp, x, y - 1) != 0 || getpixel(bmp, x, y) != 0 || getpixel(bmp, x, y + 1) != 0;
+}
+
+// At each level: the helix wide and the loop thin but there, the spline through every Cα; where a
+// residue has samples between its ends, the arrow head at the strand's end.
 TEST(DrawCartoon, HelixWiderThanLoopAndArrowHeadAtTheStrandsEnd) {
   savedcamera camera;
-  for (float scale : {8.0f, 4.0f}) {
+  struct levelcase {
+    float scale;  // pixels per ångström
+    int level;
+  };
+  for (const levelcase c : {levelcase{8, 0}, levelcase{4, 1}, levelcase{2, 2}}) {
+    const float scale = c.scale;
     SCOPED_TRACE(scale);
     setscale(scale);
     straightcartoon scene(20);  // the ligand far behind, out of the way
     scopedbitmap frame(16);
     drawcartoonframe(scene.model, scene.molecule, frame.bmp);
-    EXPECT_EQ(lastcartoonwasfine(), scale >= FINEPIXELSPERANGSTROM);
+    EXPECT_EQ(lastcartoonlevel(), c.level);
     const int loop = columnheight(frame.bmp, columnof(LOOPRESIDUE));
     const int helix = columnheight(frame.bmp, columnof(HELIXRESIDUE));
-    const int strand = columnheight(frame.bmp, columnof(STRANDRESIDUE));
-    const int head = columnheight(frame.bmp, columnof(STRANDEND + 0.1f));
-    const int tip = columnheight(frame.bmp, columnof(STRANDEND + 0.9f));
-    EXPECT_GE(loop, 2);
+    EXPECT_GE(loop, c.level < 2 ? 2 : 1);
     EXPECT_GT(helix, 2 * loop);
     EXPECT_NEAR(helix, 2 * 1.3f * scale, 3);
-    EXPECT_GT(head, strand + 3);
-    EXPECT_LT(tip, head / 2);
-    // The spline passes through every Cα: the row of the trace is lit at each residue.
-    for (int k = 0; k < NBRESIDUES; k++)
-      EXPECT_NE(
-          getpixel(frame.bmp, columnof(static_cast<float>(k)), static_cast<int>(SCREENCENTREY)), 0)
-          << k;
+    if (CartoonDetails[c.level].samples > 1) {
+      const int strand = columnheight(frame.bmp, columnof(STRANDRESIDUE));
+      const int head = columnheight(frame.bmp, columnof(STRANDEND + 0.1f));
+      const int tip = columnheight(frame.bmp, columnof(STRANDEND + 0.9f));
+      EXPECT_GT(head, strand + 3);
+      EXPECT_LT(tip, head / 2);
+    }
+    // The spline passes through every Cα: the row of the trace is lit at each residue (the last
+    // just inside, as the chain ends on it).
+    for (int k = 0; k < NBRESIDUES; k++) {
+      const float place = k + 1 < NBRESIDUES ? k : k - 0.2f;
+      EXPECT_TRUE(litnear(frame.bmp, columnof(place), static_cast<int>(SCREENCENTREY))) << k;
+    }
   }
 }
 

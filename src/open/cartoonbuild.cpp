@@ -53,7 +53,7 @@ cartoonmodel buildcartoon(const scenerecord& record) {
   model.longestchain = longestchain(chains);
   if (chains.empty()) return model;
   model.anchor = chains[0].residues[0].trace;
-  ribbonmesh fine, coarse;
+  ribbonmesh meshes[NBCARTOONLEVELS];
   for (const polymerchain& chain : chains) {
     const std::vector<tracepoint> trace = tracechain(record, chain);
     std::vector<char> structure;
@@ -64,15 +64,13 @@ cartoonmodel buildcartoon(const scenerecord& record) {
       model.tracecodes.push_back(record.atoms[residue.trace].colorcode);
       model.residuecolor.push_back(structurecolourindex(residue.structure));
     }
-    appendribbon(fine, samplebackbone(trace, FINESAMPLES), structure, FINESIDES, UNITSPERANGSTROM,
-                 first);
-    appendribbon(coarse, samplebackbone(trace, COARSESAMPLES), structure, COARSESIDES,
-                 UNITSPERANGSTROM, first);
+    for (int l = 0; l < NBCARTOONLEVELS; l++)
+      appendribbon(meshes[l], samplebackbone(trace, CartoonDetails[l].samples), structure,
+                   CartoonDetails[l].sides, UNITSPERANGSTROM, first);
   }
   point_3D anchorplace;
   const meshpoint a = placeof(record.atoms[model.anchor]);
   anchorplace.setcoords(a.x, a.y, a.z);
-  model.setlevel(model.fine, fine, anchorplace);
-  model.setlevel(model.coarse, coarse, anchorplace);
+  for (int l = 0; l < NBCARTOONLEVELS; l++) model.setlevel(model.levels[l], meshes[l], anchorplace);
   return model;
 }

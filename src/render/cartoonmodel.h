@@ -1,4 +1,4 @@
-// What the cartoon of a scene is made of, built once per scene: ribbon meshes at two levels of
+// What the cartoon of a scene is made of, built once per scene: ribbon meshes at levels of
 // detail, each residue's atom and colour, and the atoms that stay balls and sticks.
 #ifndef MOLSPIN_RENDER_CARTOONMODEL_H
 #define MOLSPIN_RENDER_CARTOONMODEL_H
@@ -17,27 +17,30 @@ class cartoonlevel {
   std::vector<ribbonface> faces;
 };
 
-// Samples a residue and sides a section at the two levels: the fine one where a residue is large
-// on the screen, the coarse one where it is a few pixels.
-const int FINESAMPLES = 4;
-const int FINESIDES = 6;
-const int COARSESAMPLES = 2;
-const int COARSESIDES = 4;
-// At or above this many pixels to the ångström at the molecule's depth, the fine level is drawn.
-const float FINEPIXELSPERANGSTROM = 5.0f;
+// How finely a level samples each residue and sides each section, and from how many pixels to the
+// ångström at the molecule's depth it is drawn: the first level, finest first, that the scene
+// reaches. A level keeps a few pixels to a face, as faces much smaller cost their setting up
+// and show nothing more.
+struct cartoondetail {
+  int samples;
+  int sides;
+  float frompixels;
+};
+const int NBCARTOONLEVELS = 3;
+extern const cartoondetail CartoonDetails[NBCARTOONLEVELS];
 
 class cartoonmodel {
  public:
-  cartoonlevel fine, coarse;
-  std::vector<int> traceatoms;    // per residue (a face's residue), its Cα or P atom
-  std::vector<int> tracecodes;    // per residue, its trace atom's colour code when built
-  std::vector<int> residuecolor;  // per residue, an index into palette
-  std::vector<rgbcolor> palette;  // the colour scheme's ribbon colours
-  std::vector<int> shownatoms;    // atoms outside the polymers, drawn as balls, by index
-  std::vector<int> shownbonds;    // links between two shown atoms, by index
-  int anchor = -1;                // the atom the ribbon's offsets count from; -1: no ribbon
-  float angstrom = 1;             // scene units in one ångström
-  int longestchain = 0;           // residues of the longest polymer chain
+  cartoonlevel levels[NBCARTOONLEVELS];  // as CartoonDetails, finest first
+  std::vector<int> traceatoms;           // per residue (a face's residue), its Cα or P atom
+  std::vector<int> tracecodes;           // per residue, its trace atom's colour code when built
+  std::vector<int> residuecolor;         // per residue, an index into palette
+  std::vector<rgbcolor> palette;         // the colour scheme's ribbon colours
+  std::vector<int> shownatoms;           // atoms outside the polymers, drawn as balls, by index
+  std::vector<int> shownbonds;           // links between two shown atoms, by index
+  int anchor = -1;                       // the atom the ribbon's offsets count from; -1: no ribbon
+  float angstrom = 1;                    // scene units in one ångström
+  int longestchain = 0;                  // residues of the longest polymer chain
 
   // Fills one level from a mesh whose points are in scene units, anchor at anchorplace.
   void setlevel(cartoonlevel& level, const ribbonmesh& mesh, const point_3D& anchorplace);

@@ -56,7 +56,10 @@ void fillband(BITMAP* bmp, bool direct, const int* corners, int n, int first, in
     }
   }
   for (int r = 0; r < nbrows; r++) {
-    const float lo = std::ceil(left[r] - 0.5f), hi = std::floor(right[r] - 0.5f);
+    float lo = std::ceil(left[r] - 0.5f), hi = std::floor(right[r] - 0.5f);
+    // A row the polygon crosses between two pixel centres gets the pixel it crosses, so that a
+    // face thinner than a pixel (a far tube) still shows.
+    if (lo > hi && left[r] <= right[r]) lo = hi = std::floor((left[r] + right[r]) / 2);
     if (lo <= hi && hi >= 0 && lo < bmp->w)
       fillrow(bmp, direct, first + r, static_cast<int>(std::max(lo, -1.0f)),
               static_cast<int>(std::min(hi, static_cast<float>(bmp->w))), color);

@@ -52,7 +52,7 @@ struct cartoonscratch {
   std::vector<std::uint64_t> order, spare;
   std::vector<int> tones;  // palette entry * NBSHADES + shade, packed for the frame's depth
   const cartoonlevel* level = nullptr;
-  bool fine = false;
+  int levelindex = -1;
 };
 
 cartoonscratch& scratch() {
@@ -76,9 +76,11 @@ float tracedepth(const cartoonmodel& model, const molecule3D& m) {
 }
 
 // In the base frame's pixels, as the atoms' looks are chosen.
-const cartoonlevel& chooselevel(const cartoonmodel& model, const molecule3D& m) {
+int chooselevel(const cartoonmodel& model, const molecule3D& m) {
   const float pixels = basepixels(FOCALFACTOR * model.angstrom / tracedepth(model, m));
-  return pixels >= FINEPIXELSPERANGSTROM ? model.fine : model.coarse;
+  int l = 0;
+  while (l + 1 < NBCARTOONLEVELS && !(pixels >= CartoonDetails[l].frompixels)) l++;
+  return l;
 }
 
 // The first residue whose trace atom shows another colour code than it was built with, or -1.
@@ -199,9 +201,10 @@ void drawcartoon(const cartoonmodel& model, molecule3D& m, BITMAP* frame) {
   s.items.clear();
   s.order.clear();
   s.level = nullptr;
-  s.fine = false;
+  s.levelindex = -1;
   if (model.anchor >= 0 && model.anchor < m.nbatoms) {
-    const cartoonlevel& level = chooselevel(model, m);
+    const int levelindex = chooselevel(model, m);
+    const cartoonlevel& level = model.levels[levelindex];
     const int n = static_cast<int>(level.offsets.size());
     s.aligned.resize(n);
     s.screen.resize(n);
@@ -213,7 +216,7 @@ void drawcartoon(const cartoonmodel& model, molecule3D& m, BITMAP* frame) {
     packtones(model, highlight, s);
     gatherfaces(model, level, highlighted, s);
     s.level = &level;
-    s.fine = &level == &model.fine;
+    s.levelindex = levelindex;
   }
   // A trace atom is marked as a mark is: a small ring about its place on the ribbon.
   std::vector<unsigned char>& looks = resetatomlooks(m.nbatoms);
@@ -263,4 +266,4 @@ int findcartoonat(const cartoonmodel& model, const molecule3D& m, int x, int y) 
   return -1;
 }
 
-bool lastcartoonwasfine() { return scratch().fine; }
+int lastcartoonlevel() { return scratch().levelindex; }

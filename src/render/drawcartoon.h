@@ -25,7 +25,8 @@ void drawcartoonframe(const cartoonmodel& model, molecule3D& molecule, BITMAP* f
 // face's residue's trace atom or the atom, by index; -1 for neither.
 int findcartoonat(const cartoonmodel& model, const molecule3D& molecule, int x, int y);
 
-// The level the last drawcartoon drew (for tests and the benchmark): true for the fine one.
-bool lastcartoonwasfine();
+// The level the last drawcartoon drew (for tests and the benchmark): an index into the model's
+// levels, -1 for none.
+int lastcartoonlevel();
 
 #endif

@@ -90,12 +90,13 @@ TEST(CartoonBuild, ResiduesTracedAndColouredByStructure) {
                         (facts.residuenumber >= 14 && facts.residuenumber <= 22);
     EXPECT_EQ(model.residuecolor[k], structurecolourindex(strand ? 'E' : 'L')) << k;
   }
-  for (const cartoonlevel* level : {&model.fine, &model.coarse}) {
+  for (const cartoonlevel& level : model.levels) {
     std::vector<int> faces(model.traceatoms.size(), 0);
-    for (const ribbonface& f : level->faces) faces.at(f.residue)++;
+    for (const ribbonface& f : level.faces) faces.at(f.residue)++;
     for (int n : faces) EXPECT_GT(n, 0);
   }
-  EXPECT_GT(model.fine.faces.size(), 2 * model.coarse.faces.size());
+  for (int l = 1; l < NBCARTOONLEVELS; l++)
+    EXPECT_GT(model.levels[l - 1].faces.size(), 1.5 * model.levels[l].faces.size()) << l;
 }
 
 // Broken chains: a Cα farther than a peptide bond allows starts a new chain; a calcium ion
