@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "geometry/frame.h"
+#include "platform/sharedimage.h"
 #include "platform/startpicture.h"
 
 namespace {
@@ -62,6 +63,7 @@ bool setscreenmode(bool fullscreen) {
              !trydepths(GFX_AUTODETECT, desktop15)) {
     return false;
   }
+  releasesharedimages();  // the window's image, attached by now, goes with the program
   set_color_depth(FRAMEDEPTH);
   return true;
 }
