@@ -27,11 +27,15 @@
 namespace {
 
 // The labels' texts, made again only when the scene or the mode changes; atoms the look hides
-// get none drawn, as the last frame passed over them.
+// get none drawn, as the last frame passed over them. Texts all empty are kept as none, which
+// the labeller passes over at once instead of reading through every frame.
 const std::vector<std::string>& labeltexts(openview& view) {
   const int scene = view.state.currentmolecule;
   if (scene != view.labelscene || view.labels != view.labeltextsmode) {
     view.labeltexts = formatlabels(view.scenes.records[scene], view.labels);
+    bool anytext = false;
+    for (const std::string& text : view.labeltexts) anytext = anytext || !text.empty();
+    if (!anytext) view.labeltexts.clear();
     view.labelscene = scene;
     view.labeltextsmode = view.labels;
   }

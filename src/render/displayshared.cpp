@@ -57,6 +57,19 @@ framescratch& scratch() {
   return s;
 }
 
+// Atoms a few places ahead in the depth order are fetched while this one is drawn: the order
+// jumps about the atoms, and each visit waits on memory otherwise.
+const int PREFETCHAHEAD = 24;
+
+// Inlined where it is used: as a call of its own, it would be found to have no effect and be
+// dropped.
+[[gnu::always_inline]] inline void prefetchatom(const molecule3D& m, int index) {
+  const char* atom = reinterpret_cast<const char*>(&m.atoms[index]);
+  __builtin_prefetch(atom);
+  __builtin_prefetch(atom + sizeof(shape3D) - 1);
+  __builtin_prefetch(&m.sharedmeshes->spherepick[index]);
+}
+
 // The atom's own place, angles and colour in the shared mesh (full or coarse), then the coordinate
 // stages and the shape renderer: the arithmetic a mesh of its own would go through.
 void drawmesh(cachedmesh& mesh, const shape3D& atom, BITMAP* bmp) {
@@ -164,6 +177,7 @@ bool chooselooks(molecule3D& m, framescratch& f, BITMAP* sweepinto = nullptr) {
   const stylerow& style = Styles[cache.style];
   const bool marks = style.atoms == ATOMSNONE;
   for (int k = m.nbatoms - 1; k >= 0; k--) {
+    if (k >= PREFETCHAHEAD) prefetchatom(m, f.order[k - PREFETCHAHEAD].index);
     const int i = f.order[k].index;
     if (!cache.isshown(i)) {
       f.looks[i] = LOOKHIDDEN;
@@ -249,11 +263,15 @@ void drawhalflines(molecule3D& m, framescratch& f, BITMAP* bmp) {
   }
 }
 
+// A hidden atom (most of a large one's, behind nearer ones) is passed over before its record is
+// read: the order visits atoms all over memory.
 void drawatom(molecule3D& m, const framescratch& f, int index, BITMAP* bmp) {
+  const unsigned char look = f.looks[index];
+  if (look == LOOKHIDDEN) return;
   const shape3D& atom = m.atoms[index];
   meshcache& cache = *m.sharedmeshes;
   cachedmesh& mesh = cache.meshof(atom, index);
-  switch (f.looks[index]) {
+  switch (look) {
     case LOOKMESH: drawmesh(mesh, atom, bmp); break;
     case LOOKCOARSE: drawmesh(cache.coarsemeshof(atom, index), atom, bmp); break;
     case LOOKDISC: drawdisc(atom, mesh.outerradius, silhouettepixels(atom, mesh), bmp); break;
@@ -266,7 +284,13 @@ void drawatom(molecule3D& m, const framescratch& f, int index, BITMAP* bmp) {
 
 // Atoms of the depth order from first to last (exclusive), farthest first.
 void drawatoms(molecule3D& m, const framescratch& f, int first, int last, BITMAP* bmp) {
-  for (int k = first; k < last; k++) drawatom(m, f, f.order[k].index, bmp);
+  for (int k = first; k < last; k++) {
+    if (k + PREFETCHAHEAD < last) {
+      const int ahead = f.order[k + PREFETCHAHEAD].index;
+      if (f.looks[ahead] != LOOKHIDDEN) prefetchatom(m, ahead);
+    }
+    drawatom(m, f, f.order[k].index, bmp);
+  }
 }
 
 // Sticks and the balls at their joints in one order, farthest first by the sticks' middles and
