@@ -6,7 +6,7 @@
 #include "render/cartoonmodel.h"
 
 // Each chain's trace through its Cα or P atoms, with the peptide planes' O (a nucleotide's C4')
-// as guides, sampled and sectioned at both levels of detail; coloured by secondary structure.
+// as guides, sampled and sectioned at every level of detail; coloured by secondary structure.
 // Atoms of no polymer residue, and the bonds between two of them, stay shown. A record with no
 // chain gives a model with no ribbon (anchor -1) and every atom shown.
 cartoonmodel buildcartoon(const scenerecord& record);

@@ -60,13 +60,15 @@ framescratch& scratch() {
 // Atoms a few places ahead in the depth order are fetched while this one is drawn: the order
 // jumps about the atoms, and each visit waits on memory otherwise.
 const int PREFETCHAHEAD = 24;
+const size_t CACHELINE = 64;
 
 // Inlined where it is used: as a call of its own, it would be found to have no effect and be
 // dropped.
 [[gnu::always_inline]] inline void prefetchatom(const molecule3D& m, int index) {
   const char* atom = reinterpret_cast<const char*>(&m.atoms[index]);
-  __builtin_prefetch(atom);
-  __builtin_prefetch(atom + sizeof(shape3D) - 1);
+  for (size_t offset = 0; offset < sizeof(shape3D); offset += CACHELINE)
+    __builtin_prefetch(atom + offset);
+  __builtin_prefetch(atom + sizeof(shape3D) - 1);  // a record may reach into one more line
   __builtin_prefetch(&m.sharedmeshes->spherepick[index]);
 }
 
