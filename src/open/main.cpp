@@ -21,6 +21,7 @@
 #include "open/readerguard.h"
 #include "open/snapshot.h"
 #include "platform/joystick.h"
+#include "platform/retrace.h"
 #include "platform/screencopy.h"
 #include "platform/screenmode.h"
 #include "platform/startup.h"
@@ -120,6 +121,7 @@ int showscenes(const openoptions& options, filescenes& scenes) {
 int main(int argc, char** argv) {
   fillstandarddescriptors();  // first: every descriptor opened later must be above them
   guardreadersonsignals();
+  setretracerate(DISPLAYHZ);  // a picture for each of the display's, none it cannot show
   openoptions options;
   if (!parseoptions(std::vector<std::string>(argv + 1, argv + argc), options)) {
     // The error can quote an argument as it was given.

@@ -11,7 +11,7 @@
 namespace {
 
 const long NANOSECONDS = 1000000000L;
-const long PERIOD = NANOSECONDS / RETRACEHZ;
+long period = NANOSECONDS / RETRACEHZ;
 
 long long now() {
   timespec t;
@@ -32,7 +32,7 @@ long long nexttick = 0;
 // The next tick of the clock: a tick already passed (the first call, or a frame that fell
 // behind) is the tick itself, and later ones follow it.
 void sleeptonexttick(long long after) {
-  nexttick += PERIOD;
+  nexttick += period;
   if (nexttick < after) {
     nexttick = after;
     return;
@@ -42,12 +42,14 @@ void sleeptonexttick(long long after) {
 
 }  // namespace
 
+void setretracerate(int hz) { period = NANOSECONDS / hz; }
+
 void waitretrace() {
   const long long before = now();
   vsync();  // flushes the X connection; waits only where the driver knows a real retrace
   const long long after = now();
-  if (after - before >= PERIOD / 2)  // a real wait happened: the display sets the pace
-    nexttick = after + PERIOD;
+  if (after - before >= period / 2)  // a real wait happened: the display sets the pace
+    nexttick = after + period;
   else
     sleeptonexttick(after);
   pumpinput();
