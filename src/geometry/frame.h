@@ -7,12 +7,14 @@
 
 const int BASEFRAMEWIDTH = 800;
 const int BASEFRAMEHEIGHT = 600;
-const float BASEFOCALFACTOR = 200.0f;   // the viewer's lens: 112 degrees across the height
-const float LONGFOCALFACTOR = 1000.0f;  // molspin-open's: 33 degrees, as molecule viewers show
+const float BASEFOCALFACTOR = 200.0f;        // the viewer's lens: 112 degrees across the height
+const float LONGFOCALFACTOR = 1000.0f;       // molspin-open's: 33 degrees, as molecule viewers show
+const int LONGFIELDWIDTH = BASEFRAMEHEIGHT;  // its pictures fit a square: the shorter side counts
 
 extern int FRAMEWIDTH;
 extern int FRAMEHEIGHT;
 extern float LENSFOCALFACTOR;  // the focal factor the lens in use has on the base frame
+extern int LENSFIELDWIDTH;     // the width of the base frame its pictures are made to fit
 extern float FOCALFACTOR;      // and on this frame
 extern float SCREENCENTREX;
 extern float SCREENCENTREY;
@@ -23,11 +25,13 @@ extern float SCREENCENTREY;
 inline float basepixels(float pixels) { return pixels * (LENSFOCALFACTOR / FOCALFACTOR); }
 
 // A frame of width x height pixels, centred, its focal factor the lens's scaled by the smaller of
-// the two ratios to the base frame's, so the base frame's picture fits as it did; 800 x 600 gives
-// the base frame's values exactly.
+// the ratios of width to the lens's field width and of height to the base frame's, so the
+// pictures made for the base frame fit as they did; 800 x 600 gives the base frame's values
+// exactly.
 void setframesize(int width, int height);
 
-// The lens of this focal factor on the base frame, for this frame and every one set after.
-void setlens(float basefocalfactor);
+// The lens of this focal factor on the base frame, for this frame and every one set after, whose
+// pictures fit this much of the base frame's width about its centre.
+void setlens(float basefocalfactor, int fieldwidth);
 
 #endif

@@ -120,7 +120,7 @@ int showscenes(const openoptions& options, filescenes& scenes) {
 int main(int argc, char** argv) {
   fillstandarddescriptors();  // first: every descriptor opened later must be above them
   guardreadersonsignals();
-  setlens(LONGFOCALFACTOR);  // before any scene's camera is fitted to it
+  setlens(LONGFOCALFACTOR, LONGFIELDWIDTH);  // before any scene's camera is fitted to it
   openoptions options;
   if (!parseoptions(std::vector<std::string>(argv + 1, argv + argc), options)) {
     // The error can quote an argument as it was given.

@@ -7,7 +7,7 @@ namespace {
 
 class openlens : public ::testing::Environment {
  public:
-  void SetUp() override { setlens(LONGFOCALFACTOR); }
+  void SetUp() override { setlens(LONGFOCALFACTOR, LONGFIELDWIDTH); }
 };
 
 ::testing::Environment* const Lens = ::testing::AddGlobalTestEnvironment(new openlens);

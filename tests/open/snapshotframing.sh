@@ -1,5 +1,5 @@
-# molspin-open's first picture of real files fills about four fifths of the frame's shorter side
-# and reaches no edge: a protein, a long helix, a ring and a ball, in frames of 4:3 and wider.
+# molspin-open's first picture of real files fills about four fifths of the frame's shorter side,
+# whichever side that is,, and reaches no edge: a protein, a long helix, a ring and a ball.
 # usage: snapshotframing.sh MOLSPIN-OPEN SOURCE
 set -euo pipefail
 OPEN=$1
@@ -11,7 +11,9 @@ failures=0
 # file                                     size      wider extent of the shorter side, percent
 CASES="tests/fixtures/real/1tii.pdb.gz            800x600   70 90
 tests/fixtures/real/1tii.pdb.gz            1280x720  70 90
+tests/fixtures/real/1tii.pdb.gz            600x800   70 90
 tests/fixtures/molecules/helixpeptide.pdb  800x600   70 90
+tests/fixtures/molecules/helixpeptide.pdb  600x800   70 90
 tests/fixtures/molecules/catalogue-benzene.sdf 800x600 75 85
 tests/fixtures/real/bucky.pdb.gz           1000x600  75 85"
 
