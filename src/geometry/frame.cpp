@@ -1,10 +1,13 @@
-// The frame's size and projection, the base frame's until a program sets another.
+// The frame's size and projection, the base frame's and the viewer's lens until a program sets
+// others.
 #include "geometry/frame.h"
 
 #include <algorithm>
 
 int FRAMEWIDTH = BASEFRAMEWIDTH;
 int FRAMEHEIGHT = BASEFRAMEHEIGHT;
+float LENSFOCALFACTOR = BASEFOCALFACTOR;
+int LENSFIELDWIDTH = BASEFRAMEWIDTH;
 float FOCALFACTOR = BASEFOCALFACTOR;
 float SCREENCENTREX = BASEFRAMEWIDTH / 2.0f;
 float SCREENCENTREY = BASEFRAMEHEIGHT / 2.0f;
@@ -12,9 +15,15 @@ float SCREENCENTREY = BASEFRAMEHEIGHT / 2.0f;
 void setframesize(int width, int height) {
   FRAMEWIDTH = width;
   FRAMEHEIGHT = height;
-  const float scale = std::min(static_cast<float>(width) / BASEFRAMEWIDTH,
+  const float scale = std::min(static_cast<float>(width) / LENSFIELDWIDTH,
                                static_cast<float>(height) / BASEFRAMEHEIGHT);
-  FOCALFACTOR = BASEFOCALFACTOR * scale;
+  FOCALFACTOR = LENSFOCALFACTOR * scale;
   SCREENCENTREX = width / 2.0f;
   SCREENCENTREY = height / 2.0f;
+}
+
+void setlens(float basefocalfactor, int fieldwidth) {
+  LENSFOCALFACTOR = basefocalfactor;
+  LENSFIELDWIDTH = fieldwidth;
+  setframesize(FRAMEWIDTH, FRAMEHEIGHT);
 }

@@ -12,12 +12,16 @@
 #include "molecule/elements.h"
 #include "molecule/sharedscene.h"
 #include "open/sceneelements.h"
+#include "render/statusband.h"
 
 namespace {
 
-// A fifth of the base frame's height kept free; a frame of another size scales its focal factor
-// with it, so one camera distance fits every size.
-const float FITHALFHEIGHT = 0.8f * BASEFRAMEHEIGHT / 2;
+// Shares of the base frame's shorter side, its height; a frame of another size scales its focal
+// factor with it, so one camera distance fits every size.
+const float FILLSHARE = 0.8f;  // the first view's wider extent
+// The bounding sphere's silhouette: no turn reaches past the frame's edge or under the status
+// band.
+const float SPHERESHARE = 1 - 2.0f * STATUSBANDHEIGHT / BASEFRAMEHEIGHT;
 const float CUBEHALFDIAGONAL = 0.8660254f;  // a cube of size s reaches s * sqrt(3) / 2 out,
                                             // beyond the sphere of the same element (0.9 scale)
 
@@ -55,11 +59,49 @@ float atomreach(int spherescale, int cubesize) {
   return std::max(0.9f * spherescale, CUBEHALFDIAGONAL * cubesize);
 }
 
-int fitcamera(float radius) {
-  // A sphere of radius r at distance z looks as wide as r / sqrt(z² - r²) on the projection
-  // plane; that fits the half height h when z = r * sqrt(1 + (200 / h)²).
-  const float ratio = BASEFOCALFACTOR / FITHALFHEIGHT;
-  const double distance = std::ceil(double(radius) * std::sqrt(1 + ratio * ratio));
+namespace {
+
+// A sphere of radius r at distance z looks as wide as r / sqrt(z² - r²) on the projection plane;
+// through the lens in use, of focal factor f, that fills the share s of the height h when
+// z = r * sqrt(1 + (f / (s * h / 2))²).
+double spheredistance(float radius, float share) {
+  const double ratio = LENSFOCALFACTOR / (share * BASEFRAMEHEIGHT / 2.0);
+  return double(radius) * std::sqrt(1 + ratio * ratio);
+}
+
+// The wider of the points' extents across and down on the base frame, in its pixels, with the
+// camera at this distance (beyond every point's reach).
+double drawnextent(const std::vector<fitpoint>& points, double distance) {
+  double left = HUGE_VAL, right = -HUGE_VAL, bottom = HUGE_VAL, top = -HUGE_VAL;
+  for (const fitpoint& p : points) {
+    const double scale = LENSFOCALFACTOR / (distance + p.z);
+    left = std::min(left, (p.x - p.reach) * scale);
+    right = std::max(right, (p.x + p.reach) * scale);
+    bottom = std::min(bottom, (p.y - p.reach) * scale);
+    top = std::max(top, (p.y + p.reach) * scale);
+  }
+  return std::max(right - left, top - bottom);
+}
+
+}  // namespace
+
+int fitcamera(const std::vector<fitpoint>& points) {
+  float radius = 0;
+  for (const fitpoint& p : points)
+    radius = std::max(radius, std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z) + p.reach);
+  // Nearer than the sphere's distance some turn would pass the frame; at the distance where the
+  // sphere fills FILLSHARE the extent, never wider than the sphere, fills no more.
+  double nearest = spheredistance(radius, SPHERESHARE);
+  double farthest = spheredistance(radius, FILLSHARE);
+  const double target = FILLSHARE * BASEFRAMEHEIGHT;
+  if (std::isfinite(farthest) && drawnextent(points, nearest) > target)
+    for (int step = 0; step < 40; step++) {
+      const double middle = (nearest + farthest) / 2;
+      (drawnextent(points, middle) > target ? nearest : farthest) = middle;
+    }
+  else
+    farthest = nearest;
+  const double distance = std::ceil(farthest);
   return static_cast<int>(std::min(distance, double(std::numeric_limits<int>::max())));
 }
 
@@ -84,7 +126,8 @@ scenerecord convertmolecule(const chemicalmolecule& molecule, const std::string&
   const int cx = tounits((low[0] + high[0]) / 2);
   const int cy = tounits((low[1] + high[1]) / 2);
   const int cz = tounits((low[2] + high[2]) / 2);
-  float radius = 0;
+  std::vector<fitpoint> points;
+  points.reserve(molecule.atoms.size());
   record.atoms.reserve(molecule.atoms.size());
   for (const chemicalatom& atom : molecule.atoms) {
     const elementrow& element = findsceneelement(atom.atomicnumber);
@@ -92,15 +135,13 @@ scenerecord convertmolecule(const chemicalmolecule& molecule, const std::string&
     const sceneatom placed = {element.colorcode, tounits(atom.x) - cx, tounits(atom.y) - cy,
                               tounits(scenez(atom)) - cz};
     record.atoms.push_back(placed);
-    const float reach = atomreach(element.spherescale, element.cubesize);
-    const float distance = std::sqrt(float(placed.x) * placed.x + float(placed.y) * placed.y +
-                                     float(placed.z) * placed.z);
-    radius = std::max(radius, distance + reach);
+    points.push_back({float(placed.x), float(placed.y), float(placed.z),
+                      atomreach(element.spherescale, element.cubesize)});
   }
   record.bonds.reserve(molecule.bonds.size());
   for (const chemicalbond& bond : molecule.bonds)
     record.bonds.push_back({bond.atom1, bond.atom2, std::clamp(bond.order, 1, 3)});
-  record.zfixfactor = fitcamera(radius);
+  record.zfixfactor = fitcamera(points);
   return record;
 }
 

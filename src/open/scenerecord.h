@@ -63,9 +63,16 @@ void buildscene(const scenerecord& record, molecule3D& molecule);
 // The same about another centre (scene units of the record), leaving the camera alone.
 void buildsceneabout(const scenerecord& record, int cx, int cy, int cz, molecule3D& molecule);
 
-// The camera distance at which a sphere of this radius (scene units) about the origin fills four
-// fifths of the frame's height, from any side.
-int fitcamera(float radius);
+// An atom's centre about the centre the scene turns about, and how far its atom reaches.
+struct fitpoint {
+  float x, y, z, reach;
+};
+
+// The camera distance, through the lens in use, at which the atoms' wider drawn extent, across or
+// down, fills four fifths of the base frame's shorter side in the first view, unturned; never
+// nearer than where their bounding sphere about the origin fills that side, so that whichever way
+// they turn they stay inside.
+int fitcamera(const std::vector<fitpoint>& points);
 
 // How far an atom drawn at these sizes reaches from its centre, as a sphere or, after Tab, a cube.
 float atomreach(int spherescale, int cubesize);

@@ -160,16 +160,15 @@ sceneframe fitshownatoms(const scenerecord& record, const std::vector<unsigned c
       frame.cz = static_cast<int>((int64_t(low[2]) + high[2]) / 2);
     }
   }
-  float radius = 0;
+  std::vector<fitpoint> points;
   for (size_t i = 0; i < record.atoms.size(); i++) {
     if (!shown[i]) continue;
     const sceneatom& a = record.atoms[i];
     const atomsizes sizes = sizesof(a.colorcode, style);
-    const float x = float(a.x - frame.cx), y = float(a.y - frame.cy), z = float(a.z - frame.cz);
-    radius = std::max(
-        radius, std::sqrt(x * x + y * y + z * z) + atomreach(sizes.spherescale, sizes.cubesize));
+    points.push_back({float(a.x - frame.cx), float(a.y - frame.cy), float(a.z - frame.cz),
+                      atomreach(sizes.spherescale, sizes.cubesize)});
   }
-  frame.zfixfactor = fitcamera(radius);
+  frame.zfixfactor = fitcamera(points);
   return frame;
 }
 

@@ -20,6 +20,7 @@
 #include "open/sceneelements.h"
 #include "render/colortable.h"
 #include "render/drawframe.h"
+#include "render/statusband.h"
 #include "support/headless.h"
 
 namespace {
@@ -154,8 +155,16 @@ TEST(SceneRecord, ElementsKeepTheCatalogueSizesAndScaleTheRestByRadius) {
   EXPECT_EQ(&findsceneelement(26), &findsceneelement(26));
 }
 
-// Every point of every atom on the screen, with the margin, for turns on all axes.
-void expectfits(const chemicalmolecule& m, float spanatleast) {
+// A rod of carbons 1.5 Å apart, 45 Å long, on a slant: elongated as a fibre is.
+chemicalmolecule makerod() {
+  chemicalmolecule rod;
+  for (int i = 0; i <= 30; i++) rod.atoms.push_back(makeatom(6, 1.2 * i, 0.6 * i, -0.6 * i));
+  return rod;
+}
+
+// Every point of every atom on the screen, above the status band, for turns on all axes; the
+// tallest the molecule is drawn, a share of the height, between the two.
+void expectfits(const chemicalmolecule& m, float spanatleast, float spanatmost) {
   molecule3D scene(-1);
   resetcamera();
   buildscene(convertmolecule(m, "x"), scene);
@@ -170,8 +179,8 @@ void expectfits(const chemicalmolecule& m, float spanatleast) {
         const point_2D& s = mesh.screenlist[p];
         ASSERT_GE(s.x, 0);
         ASSERT_LT(s.x, FRAMEWIDTH);
-        ASSERT_GE(s.y, 0.05f * FRAMEHEIGHT);
-        ASSERT_LT(s.y, 0.95f * FRAMEHEIGHT);
+        ASSERT_GE(s.y, 0);
+        ASSERT_LT(s.y, FRAMEHEIGHT - STATUSBANDHEIGHT);
         top = std::min(top, s.y);
         bottom = std::max(bottom, s.y);
       }
@@ -180,13 +189,15 @@ void expectfits(const chemicalmolecule& m, float spanatleast) {
   }
   // Fitting is not shrinking to a dot: the molecule fills a good part of the height.
   EXPECT_GT(widest, spanatleast * FRAMEHEIGHT);
+  EXPECT_LT(widest, spanatmost * FRAMEHEIGHT);
 }
 
-TEST(SceneRecord, CameraFitsWaterAndAProteinSizedBallHoweverTurned) {
-  expectfits(makewater(), 0.4f);
+TEST(SceneRecord, CameraFitsWaterAProteinSizedBallAndARodHoweverTurned) {
+  expectfits(makewater(), 0.6f, 0.9f);
   chemicalmolecule ball = makeball();
   ASSERT_GT(ball.atoms.size(), 4000u);
-  expectfits(ball, 0.6f);
+  expectfits(ball, 0.75f, 0.85f);  // a ball is as tall every way: four fifths
+  expectfits(makerod(), 0.6f, 1.0f);
   // Tab's cubes reach farther than spheres: they fit too.
   chemicalmolecule water = makewater();
   molecule3D scene(-1);
@@ -231,8 +242,8 @@ TEST(SceneRecord, CatalogueBenzeneFromAFileIsDrawnAsTheCatalogueDrawsIt) {
   resetcamera();
   buildscene(record, scene);
   const int fitted = ZFIXFACTOR;
-  EXPECT_GT(fitted, 700);
-  EXPECT_LT(fitted, 1300);
+  EXPECT_GT(fitted, 2700);  // the ring, 5 Å across with its hydrogens, fills four fifths of the
+  EXPECT_LT(fitted, 3300);  // height through molspin-open's lens about 3,000 units away
   ZFIXFACTOR = benzene.zfixfactor;
   drawframe(scene, fromfile.bmp);
   molecule3D catalogue(3);
@@ -336,7 +347,7 @@ TEST(SceneRecord, ExtremePositionsStayWithinTheBound) {
       for (int c : {a.x, a.y, a.z}) EXPECT_LE(std::abs(c), 2 * bound);
     EXPECT_GT(r.zfixfactor, 0);
   }
-  EXPECT_EQ(fitcamera(1e30f), std::numeric_limits<int>::max());
+  EXPECT_EQ(fitcamera({{1e30f, 0, 0, 0}}), std::numeric_limits<int>::max());
 }
 
 }  // namespace

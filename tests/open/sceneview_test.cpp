@@ -25,6 +25,7 @@
 #include "render/drawframe.h"
 #include "render/drawstyles.h"
 #include "render/highlightmark.h"
+#include "render/statusband.h"
 #include "support/headless.h"
 
 namespace {
@@ -481,6 +482,24 @@ TEST(HighlightMark, ARingAndACrossShowOnAnAtomTooSmallForItsRed) {
   EXPECT_EQ(pixelsof(scene.frame.bmp), hidden);
 }
 
+// The lit pixels' box of the frame: left, top, right, bottom; nothing lit gives left > right.
+struct litbox {
+  int left = FRAMEWIDTH, top = FRAMEHEIGHT, right = -1, bottom = -1;
+};
+
+litbox findlitbox(BITMAP* bmp) {
+  litbox box;
+  for (int y = 0; y < FRAMEHEIGHT; y++)
+    for (int x = 0; x < FRAMEWIDTH; x++)
+      if (getpixel(bmp, x, y) != 0) {
+        box.top = std::min(box.top, y);
+        box.bottom = std::max(box.bottom, y);
+        box.left = std::min(box.left, x);
+        box.right = std::max(box.right, x);
+      }
+  return box;
+}
+
 TEST(Framing, TheShownAtomsFillFourFifthsAboutTheirOwnCentreHoweverTurned) {
   // A shell of carbons 15 Å round, and far off a water the view hides.
   chemicalmolecule m;
@@ -498,19 +517,34 @@ TEST(Framing, TheShownAtomsFillFourFifthsAboutTheirOwnCentreHoweverTurned) {
     SCOPED_TRACE(turn);
     scene.molecule.rotateall(0.7f, 1.1f, 0.3f);
     scene.draw();
-    int top = FRAMEHEIGHT, bottom = -1, left = FRAMEWIDTH, right = -1;
-    for (int y = 0; y < FRAMEHEIGHT; y++)
-      for (int x = 0; x < FRAMEWIDTH; x++)
-        if (getpixel(scene.frame.bmp, x, y) != 0) {
-          top = std::min(top, y);
-          bottom = std::max(bottom, y);
-          left = std::min(left, x);
-          right = std::max(right, x);
-        }
-    EXPECT_GT(bottom - top, 0.72f * FRAMEHEIGHT);
-    EXPECT_LE(bottom - top, 0.80f * FRAMEHEIGHT + 2);
-    EXPECT_NEAR((top + bottom) / 2.0f, SCREENCENTREY, 4);
-    EXPECT_NEAR((left + right) / 2.0f, SCREENCENTREX, 4);
+    const litbox box = findlitbox(scene.frame.bmp);
+    EXPECT_GT(box.bottom - box.top, 0.77f * FRAMEHEIGHT);
+    EXPECT_LE(box.bottom - box.top, 0.80f * FRAMEHEIGHT + 2);
+    EXPECT_NEAR((box.top + box.bottom) / 2.0f, SCREENCENTREY, 4);
+    EXPECT_NEAR((box.left + box.right) / 2.0f, SCREENCENTREX, 4);
+  }
+}
+
+TEST(Framing, ALongHelixTurnedAnyWayStaysClearOfTheEdgesAndTheStatusBand) {
+  // 27 residues, 40 Å long and 10 Å across, in every style: wider as sticks or spacefill.
+  const scenerecord record = readfixture("helixpeptide.pdb");
+  for (int style = 0; style < NBSTYLES; style++) {
+    SCOPED_TRACE(Styles[style].name);
+    shownscene scene(record, choose(style));
+    int tallest = 0;
+    for (int turn = 0; turn < 24; turn++) {
+      scene.molecule.rotateall(0.37f, 0.61f, 0.23f);
+      scene.draw();
+      const litbox box = findlitbox(scene.frame.bmp);
+      ASSERT_LE(box.left, box.right) << turn;
+      EXPECT_GT(box.left, 0) << turn;
+      EXPECT_GT(box.top, 0) << turn;
+      EXPECT_LT(box.right, FRAMEWIDTH - 1) << turn;
+      EXPECT_LT(box.bottom, FRAMEHEIGHT - STATUSBANDHEIGHT) << turn;
+      tallest = std::max(tallest, box.bottom - box.top);
+    }
+    // Some turn stands it nearly upright: most of the height, not a shrunken picture.
+    EXPECT_GT(tallest, 0.75f * FRAMEHEIGHT);
   }
 }
 
