@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "geometry/camera.h"
 #include "geometry/shape3D.h"
 #include "geometry/trigo.h"
 #include "shapes/meshbuilder.h"
+#include "support/floatbits.h"
 #include "support/savedcamera.h"
 
 namespace {
@@ -135,10 +135,14 @@ TEST_F(Pipeline, OriginsOfManyShapesAreEachShapesOwn) {
   generateorigins(together, n);
   for (int i = 0; i < n; i++) {
     alone[i].generateallcoords();
-    EXPECT_EQ(0, std::memcmp(&together[i].alignedorigin, &alone[i].alignedorigin, 12)) << i;
-    EXPECT_EQ(0, std::memcmp(&together[i].screenorigin, &alone[i].screenorigin, 8)) << i;
-    for (int p = 0; p < alone[i].nbpoints; p++)
-      EXPECT_EQ(0, std::memcmp(&together[i].screenlist[p], &alone[i].screenlist[p], 8)) << i;
+    const point_3D &a = together[i].alignedorigin, &b = alone[i].alignedorigin;
+    EXPECT_TRUE(samebits(a.x, b.x) && samebits(a.y, b.y) && samebits(a.z, b.z)) << i;
+    const point_2D &c = together[i].screenorigin, &d = alone[i].screenorigin;
+    EXPECT_TRUE(samebits(c.x, d.x) && samebits(c.y, d.y)) << i;
+    for (int p = 0; p < alone[i].nbpoints; p++) {
+      const point_2D &e = together[i].screenlist[p], &f = alone[i].screenlist[p];
+      EXPECT_TRUE(samebits(e.x, f.x) && samebits(e.y, f.y)) << i;
+    }
   }
   EXPECT_EQ(2, together[3].nbpoints);
 }
@@ -222,7 +226,7 @@ TEST(AngleRange, WrapIsTheRemainderOfAWholeTurn) {
                           -1e7f, 3e9f,   1e-30f,  -1e-30f, 255.99998f, inf,     -inf};
   for (const float a : Angles) {
     const float wrapped = wrapangle(a), expected = std::fmod(a, 256.0f);
-    EXPECT_EQ(0, std::memcmp(&wrapped, &expected, sizeof wrapped)) << a << ": " << wrapped;
+    EXPECT_TRUE(samebits(wrapped, expected)) << a << ": " << wrapped;
   }
   EXPECT_TRUE(std::isnan(wrapangle(std::numeric_limits<float>::quiet_NaN())));
 }

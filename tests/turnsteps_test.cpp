@@ -4,15 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "molecule/molecule3D.h"
+#include "support/floatbits.h"
 
 namespace {
 
 const int NOENTRY = -1;
-
-bool samebits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // The power-of-two turns of steps about one axis, a rotateall each, as drags turned before.
 void turnbypasses(molecule3D& m, int axis, int steps) {

@@ -3,6 +3,7 @@
 #ifndef MOLSPIN_RENDER_CARTOONMODEL_H
 #define MOLSPIN_RENDER_CARTOONMODEL_H
 
+#include <array>
 #include <vector>
 
 #include "geometry/shape3D.h"
@@ -31,16 +32,16 @@ extern const cartoondetail CartoonDetails[NBCARTOONLEVELS];
 
 class cartoonmodel {
  public:
-  cartoonlevel levels[NBCARTOONLEVELS];  // as CartoonDetails, finest first
-  std::vector<int> traceatoms;           // per residue (a face's residue), its Cα or P atom
-  std::vector<int> tracecodes;           // per residue, its trace atom's colour code when built
-  std::vector<int> residuecolor;         // per residue, an index into palette
-  std::vector<rgbcolor> palette;         // the colour scheme's ribbon colours
-  std::vector<int> shownatoms;           // atoms outside the polymers, drawn as balls, by index
-  std::vector<int> shownbonds;           // links between two shown atoms, by index
-  int anchor = -1;                       // the atom the ribbon's offsets count from; -1: no ribbon
-  float angstrom = 1;                    // scene units in one ångström
-  int longestchain = 0;                  // residues of the longest polymer chain
+  std::array<cartoonlevel, NBCARTOONLEVELS> levels;  // as CartoonDetails, finest first
+  std::vector<int> traceatoms;    // per residue (a face's residue), its Cα or P atom
+  std::vector<int> tracecodes;    // per residue, its trace atom's colour code when built
+  std::vector<int> residuecolor;  // per residue, an index into palette
+  std::vector<rgbcolor> palette;  // the colour scheme's ribbon colours
+  std::vector<int> shownatoms;    // atoms outside the polymers, drawn as balls, by index
+  std::vector<int> shownbonds;    // links between two shown atoms, by index
+  int anchor = -1;                // the atom the ribbon's offsets count from; -1: no ribbon
+  float angstrom = 1;             // scene units in one ångström
+  int longestchain = 0;           // residues of the longest polymer chain
 
   // Fills one level from a mesh whose points are in scene units, anchor at anchorplace.
   void setlevel(cartoonlevel& level, const ribbonmesh& mesh, const point_3D& anchorplace);

@@ -32,9 +32,10 @@ std::string makechargedpdb(int n) {
   std::string pdb;
   for (int i = 1; i <= n; i++) {
     char line[128];
+    const int row = i / 50, column = i % 50;  // fifty oxygens a row, 3 Å apart
     std::snprintf(line, sizeof line,
                   "HETATM%5d  O   HOH A%4d    %8.3f%8.3f%8.3f  1.00  0.00           O1-\n", i,
-                  i % 10000, 3.0 * (i % 50), 3.0 * (i / 50), 0.0);
+                  i % 10000, 3.0 * column, 3.0 * row, 0.0);
     pdb += line;
   }
   return pdb + "END\n";
