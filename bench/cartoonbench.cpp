@@ -150,7 +150,7 @@ BENCHMARK(BM_CartoonBuild)->Arg(5000)->Arg(100000)->Unit(benchmark::kMillisecond
 int main(int argc, char** argv) {
   if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) return 2;
   init_trigo();
-  setlens(LONGFOCALFACTOR, LONGFIELDWIDTH);  // molspin-open's, before any scene is fitted
+  setlonglens();  // molspin-open's, before any scene is fitted
   set_color_depth(COLORDEPTH);
   Buffer = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
   Target = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);

@@ -157,7 +157,7 @@ void benchsize(int nbatoms, int hydrogens, bitmaps& b) {
 int main(int argc, char** argv) {
   if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) return 2;
   init_trigo();
-  setlens(LONGFOCALFACTOR, LONGFIELDWIDTH);  // molspin-open's, before any scene is fitted
+  setlonglens();  // molspin-open's, before any scene is fitted
   set_color_depth(COLORDEPTH);
   std::vector<int> sizes;
   for (int a = 1; a < argc; a++) sizes.push_back(std::atoi(argv[a]));

@@ -27,3 +27,5 @@ void setlens(float basefocalfactor, int fieldwidth) {
   LENSFIELDWIDTH = fieldwidth;
   setframesize(FRAMEWIDTH, FRAMEHEIGHT);
 }
+
+void setlonglens() { setlens(LONGFOCALFACTOR, LONGFIELDWIDTH); }

@@ -34,4 +34,7 @@ void setframesize(int width, int height);
 // pictures fit this much of the base frame's width about its centre.
 void setlens(float basefocalfactor, int fieldwidth);
 
+// molspin-open's lens, LONGFOCALFACTOR fitting LONGFIELDWIDTH: set before any scene is fitted.
+void setlonglens();
+
 #endif

@@ -37,13 +37,7 @@ void molecule3D::destroymolecule() {
   number = 0;
 }
 
-void molecule3D::generateall() {
-  if (sharedmeshes != nullptr) {
-    generateorigins(atoms, nbatoms);  // stripped atoms: only their origins move
-    return;
-  }
-  for (int i = 0; i < nbatoms; i++) atoms[i].generateallcoords();
-}
+void molecule3D::generateall() { generateorigins(atoms, nbatoms); }
 
 void molecule3D::rotateall(float a, float b, float c) {
   for (int i = 0; i < nbatoms; i++) atoms[i].setallrotations(a, b, c);

@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
   fillstandarddescriptors();  // first: every descriptor opened later must be above them
   guardreadersonsignals();
   setretracerate(DISPLAYHZ);  // a picture for each of the display's, none it cannot show
-  setlens(LONGFOCALFACTOR, LONGFIELDWIDTH);  // before any scene's camera is fitted to it
+  setlonglens();              // before any scene's camera is fitted to it
   openoptions options;
   if (!parseoptions(std::vector<std::string>(argv + 1, argv + argc), options)) {
     // The error can quote an argument as it was given.

@@ -33,9 +33,7 @@ const std::vector<std::string>& labeltexts(openview& view) {
   const int scene = view.state.currentmolecule;
   if (scene != view.labelscene || view.labels != view.labeltextsmode) {
     view.labeltexts = formatlabels(view.scenes.records[scene], view.labels);
-    bool anytext = false;
-    for (const std::string& text : view.labeltexts) anytext = anytext || !text.empty();
-    if (!anytext) view.labeltexts.clear();
+    if (!haslabels(view.labeltexts)) view.labeltexts.clear();
     view.labelscene = scene;
     view.labeltextsmode = view.labels;
   }

@@ -70,12 +70,16 @@ void drawlabel(BITMAP* bmp, const shape3D& atom, const std::string& text) {
 
 }  // namespace
 
+bool haslabels(const std::vector<std::string>& texts) {
+  for (const std::string& text : texts)
+    if (!text.empty()) return true;
+  return false;
+}
+
 std::vector<int> chooselabelledatoms(const molecule3D& m, const std::vector<std::string>& texts,
                                      int w, int h) {
   std::vector<int> candidates;
-  bool anytext = false;
-  for (const std::string& text : texts) anytext = anytext || !text.empty();
-  if (!anytext) return candidates;  // labels off: no cover to judge
+  if (!haslabels(texts)) return candidates;  // labels off: no cover to judge
   covermap cover(w, h);
   for (int i = 0; i < m.nbatoms; i++) {
     const shape3D& atom = m.atoms[i];

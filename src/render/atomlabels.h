@@ -17,6 +17,9 @@ const int LABELCELLHEIGHT = 8;
 // White letters on a black shadow, readable on the black background and on any atom.
 const int LABELGREY = 255;
 
+// Whether any of the texts is not empty: an atom would get a label.
+bool haslabels(const std::vector<std::string>& texts);
+
 // The atoms (0-based) whose labels are drawn: of those with a text, placed on the bitmap's
 // w x h pixels in front of the eye, not passed over as hidden by the last frame and whose centre
 // no nearer atom covers, the nearest of each cell (its centre's cell), nearest first.

@@ -11,7 +11,6 @@
 namespace {
 
 // A face with any point nearer than this is passed over whole; its points are left as they are.
-const float NEARLIMITZ = 11.0f;
 
 // The builders make faces of three or four points; a larger face gets a scratch array of its own.
 const int MAXFACEPOINTS = 4;

@@ -27,8 +27,8 @@ const float CIRCLEPIXELS = 2.0f;
 const float SQUAREPART = 0.8f;
 
 // Atoms reaching nearer than this are always drawn with their mesh and take no part in hiding:
-// the shape renderer passes over their faces with a point nearer than its limit of 11.
-const float NEARZ = 12.0f;
+// the shape renderer passes over their faces with a point nearer than its limit.
+const float NEARZ = NEARLIMITZ + 1;
 
 // Slack for corners truncated to whole pixels and for outlines one pixel wide.
 const float INNERMARGIN = 2.0f;

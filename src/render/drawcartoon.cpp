@@ -14,12 +14,10 @@
 #include "render/colortable.h"
 #include "render/convexfill.h"
 #include "render/depthkeys.h"
+#include "render/displayshape.h"
 #include "render/displayshared.h"
 
 namespace {
-
-// As the shape renderer's: a face with a point nearer than this is passed over.
-const float NEARLIMITZ = 11.0f;
 
 // Fill tones: a face square to the eye at full colour, one edge-on at SHADEFLOOR of it, in
 // NBSHADES steps.
@@ -51,8 +49,7 @@ struct cartoonscratch {
   // Per item, its depth's key above and its place below: sorted, farthest first.
   std::vector<std::uint64_t> order, spare;
   std::vector<int> tones;  // palette entry * NBSHADES + shade, packed for the frame's depth
-  const cartoonlevel* level = nullptr;
-  int levelindex = -1;
+  int levelindex = -1;     // the model's level drawn, -1 for no ribbon
 };
 
 cartoonscratch& scratch() {
@@ -200,7 +197,6 @@ void drawcartoon(const cartoonmodel& model, molecule3D& m, BITMAP* frame) {
   cartoonscratch& s = scratch();
   s.items.clear();
   s.order.clear();
-  s.level = nullptr;
   s.levelindex = -1;
   if (model.anchor >= 0 && model.anchor < m.nbatoms) {
     const int levelindex = chooselevel(model, m);
@@ -215,12 +211,11 @@ void drawcartoon(const cartoonmodel& model, molecule3D& m, BITMAP* frame) {
         lookupcolor(highlighted >= 0 ? m.atoms[model.traceatoms[highlighted]].colorcode : 0);
     packtones(model, highlight, s);
     gatherfaces(model, level, highlighted, s);
-    s.level = &level;
     s.levelindex = levelindex;
   }
   // A trace atom is marked as a mark is: a small ring about its place on the ribbon.
   std::vector<unsigned char>& looks = resetatomlooks(m.nbatoms);
-  if (s.level != nullptr)
+  if (s.levelindex >= 0)
     for (int atom : model.traceatoms) looks[atom] = LOOKMARK;
   gatheratoms(model, m, s, looks);
   sortbykey(s.order, s.spare);
@@ -254,7 +249,8 @@ int findcartoonat(const cartoonmodel& model, const molecule3D& m, int x, int y) 
   for (auto entry = s.order.rbegin(); entry != s.order.rend(); ++entry) {
     const paintitem& item = itemof(s, *entry);
     if (item.kind == ITEMFACE) {
-      if (holds(item, px, py)) return model.traceatoms[s.level->faces[item.index].residue];
+      if (holds(item, px, py))
+        return model.traceatoms[model.levels[s.levelindex].faces[item.index].residue];
     } else if (item.kind == ITEMATOM) {
       const shape3D& atom = m.atoms[item.index];
       const float reach = FOCALFACTOR * m.sharedmeshes->meshof(atom, item.index).outerradius /

@@ -7,7 +7,7 @@ namespace {
 
 class openlens : public ::testing::Environment {
  public:
-  void SetUp() override { setlens(LONGFOCALFACTOR, LONGFIELDWIDTH); }
+  void SetUp() override { setlonglens(); }
 };
 
 ::testing::Environment* const Lens = ::testing::AddGlobalTestEnvironment(new openlens);

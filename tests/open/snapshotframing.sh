@@ -1,5 +1,5 @@
 # molspin-open's first picture of real files fills about four fifths of the frame's shorter side,
-# whichever side that is,, and reaches no edge: a protein, a long helix, a ring and a ball.
+# whichever side that is, and reaches no edge: a protein, a long helix, a ring and a ball.
 # usage: snapshotframing.sh MOLSPIN-OPEN SOURCE
 set -euo pipefail
 OPEN=$1

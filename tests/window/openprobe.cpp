@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
   if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) return 2;
   set_color_depth(16);
   init_trigo();
-  setlens(LONGFOCALFACTOR, LONGFIELDWIDTH);  // molspin-open's
+  setlonglens();  // molspin-open's
   // PROBESIZE=WxH: a frame of that size, as molspin-open's --size sets it.
   int width = 0, height = 0;
   const char* size = std::getenv("PROBESIZE");
