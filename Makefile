@@ -80,7 +80,7 @@ uninstall: ## remove what the last make install put (same PREFIX and DESTDIR)
 	cd $(BUILD) && $$asroot env DESTDIR="$(DESTDIR)" cmake -P $(CURDIR)/packaging/uninstall.cmake
 
 # Redraw the committed pictures after a change to what they show: the key card that is the
-# start-up picture, the README's gallery (the list is tools/gallery.list), and the icons.
+# start-up picture, the pictures of the README and the guide (tools/makegallery.sh), and the icons.
 lessons: build ## rewrite the catalogue's molecules in data/lessons for the shipped lesson
 	$(BUILD)/tools/lessonfiles data/lessons
 
@@ -88,9 +88,9 @@ keycard: build ## redraw data/keyb.bmp and docs/keycard.png
 	$(BUILD)/tools/keycard data/keyb.bmp
 	$(BUILD)/tools/keycard docs/keycard.png
 
-gallery: build ## redraw the README's pictures in docs/gallery and docs/open
-	bash tools/drawgallery.sh $(BUILD)/tools/snapshot docs/gallery
-	$(BUILD)/molspin-open --snapshot docs/open/caffeine.png tests/fixtures/molecules/caffeine-v3000.sdf
+gallery: build ## redraw the README's and the guide's pictures in docs/gallery, docs/open and docs/keycard.png
+	$(call install_missing,$(WINDOW_PACKAGES))
+	bash tools/makegallery.sh $(BUILD) .
 
 icons: build ## redraw the icons in data/icons and the window's src/platform/windowicon.xpm
 	bash tools/drawicons.sh $(BUILD)/tools/icon .

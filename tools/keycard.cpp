@@ -1,5 +1,6 @@
 // Draws the start-up picture: a key card with the numeric pad, the letter keys and the other
-// commands laid out as they sit on the keyboard, saved as an 800 x 600 BMP (or PNG, for the docs).
+// commands laid out as they sit on the keyboard, saved as an 800 x 600 BMP (or PNG, for the docs);
+// with --keys it prints the keys whose caps carry a command instead, for the check of the docs.
 #include <allegro.h>
 
 #include <cerrno>
@@ -267,11 +268,31 @@ void drawkeycard(BITMAP* target) {
   }
 }
 
+// The joystick's buttons sit on the card's joystick line; they are buttons, not keys.
+bool isjoystickbutton(const keycap& key) { return key.y == JOYY; }
+
+// An arrow key's cap has no label: its name is the way its arrow points.
+const char* nameof(const keycap& key) {
+  if (key.label[0] != '\0') return key.label;
+  if (key.dx != 0) return key.dx < 0 ? "left" : "right";
+  return key.dy < 0 ? "up" : "down";
+}
+
+// One line a cap that carries a command, by the name the docs give its key.
+void printkeys() {
+  for (const keycap& key : Keycaps)
+    if (key.group != IDLE && !isjoystickbutton(key)) printf("%s\n", nameof(key));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && strcmp(argv[1], "--keys") == 0) {
+    printkeys();
+    return 0;
+  }
   if (argc != 2 || findpicturekind(argv[1]) == PICTUREUNKNOWN) {
-    fprintf(stderr, "usage: keycard OUTPUT.bmp|OUTPUT.png\n");
+    fprintf(stderr, "usage: keycard OUTPUT.bmp|OUTPUT.png|--keys\n");
     return 2;
   }
   install_allegro(SYSTEM_NONE, &errno, atexit);

@@ -2,6 +2,8 @@
 // commands that change the molecule itself.
 #include "app/commands.h"
 
+#include <iterator>
+
 #include "app/selection.h"
 #include "app/shapetoggle.h"
 #include "geometry/camera.h"
@@ -62,6 +64,8 @@ const charactercommand CharacterCommands[] = {
     {'v', TRANSLATE, 0, -MOVESTEPXY, 0},
 };
 // clang-format on
+
+const int QuitCharacters[] = {'q', 'Q', KEYESCAPE};
 
 // The library's own key codes for the arrows; the PC scancodes mean other keys here.
 struct arrowcommand {
@@ -158,7 +162,16 @@ bool stepwhenread(loopstate& state) {
 
 bool isquitkey(int keycode) {
   const int character = keycode & 0xFF;
-  return character == 'q' || character == 'Q' || character == KEYESCAPE;
+  for (int quit : QuitCharacters)
+    if (character == quit) return true;
+  return false;
+}
+
+std::vector<int> listcommandkeys() {
+  std::vector<int> keys(std::begin(QuitCharacters), std::end(QuitCharacters));
+  for (const charactercommand& command : CharacterCommands) keys.push_back(command.character);
+  for (const arrowcommand& arrow : ArrowCommands) keys.push_back(arrow.key << 8);
+  return keys;
 }
 
 void previousmolecule(loopstate& state) {

@@ -2,6 +2,8 @@
 #ifndef MOLSPIN_APP_COMMANDS_H
 #define MOLSPIN_APP_COMMANDS_H
 
+#include <vector>
+
 #include "app/loopstate.h"
 
 // Characters of the key codes that commands and the loop single out.
@@ -15,6 +17,10 @@ const float TURNSTEP = 0.1f;  // a turn key or the stick turns by this, 4.5 tabl
 
 // q, Q and Esc end the program; the loop tests for them before any command runs.
 bool isquitkey(int keycode);
+
+// Every key a command answers, the quit keys first, each as one code: a character, or for keys
+// without one the library's key number times 256. The one list the docs are checked against.
+std::vector<int> listcommandkeys();
 
 // Whether the code's command turns the molecule (the numeric pad's turns).
 bool isturnkey(int keycode);

@@ -105,3 +105,10 @@ bool runopenkey(openview& view, int keycode) {
     }
   return false;
 }
+
+std::vector<int> listopenkeys() {
+  std::vector<int> keys;
+  for (const openkey& row : OpenKeys)
+    keys.push_back(row.character != 0 ? row.character : row.key << 8);
+  return keys;
+}

@@ -2,6 +2,8 @@
 #ifndef MOLSPIN_OPEN_OPENKEYS_H
 #define MOLSPIN_OPEN_OPENKEYS_H
 
+#include <vector>
+
 #include "open/openview.h"
 
 using openaction = void (*)(openview& view);
@@ -19,5 +21,9 @@ const int SPINKEY = 'o';
 // Runs the action of the key code's row; false when no row has it, for the viewer's commands. A
 // turn key stops the spin first, and is left for the viewer's commands.
 bool runopenkey(openview& view, int keycode);
+
+// Every key of the table as one code, a character or the key number times 256, in the table's
+// order: the one list the docs are checked against.
+std::vector<int> listopenkeys();
 
 #endif

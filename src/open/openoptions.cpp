@@ -210,7 +210,7 @@ std::string formatusage() {
          "  b                       the same, drawn anew at three times the window's size\n"
          "  l                       labels: none, elements, atom names, residues (polymers)\n"
          "  o                       start or stop a steady turn (one in 12 s); turns stop it\n"
-         "  q, Esc                  quit\n"
+         "  q, Q, Esc               quit\n"
          "\n"
          "Mouse:\n"
          "  left drag               turn the molecule (the window's width is one turn)\n"

@@ -43,5 +43,20 @@ for folder in */; do
   grep -qE "^$folder " <<<"$LAYERS" || { echo "FAIL: src/$folder has no row in the layer table" >&2; failed=$((failed + 1)); }
 done
 
+# The README's table of the folders says the same: each row's last cell names the layers and the
+# outside headers the folder may include ("none" for none).
+words() { tr -c 'a-z\n' '\n' | { grep -v -e '^$' -e '^none$' || true; } | sort | tr '\n' ' '; }
+while read -r folder below outside; do
+  [ -n "$folder" ] || continue
+  row=$(grep -F "| \`src/$folder\` |" ../README.md || true)
+  [ -n "$row" ] || { echo "FAIL: README.md's folder table has no row for src/$folder" >&2; failed=$((failed + 1)); continue; }
+  said=$(awk -F'|' '{ print $4 }' <<<"$row" | words)
+  allowed=$(echo "$below,$outside" | words)  # '-' and ',' fall away as non-letters
+  [ "$said" = "$allowed" ] || {
+    echo "FAIL: README.md says src/$folder may include '$said', the layer table '$allowed'" >&2
+    failed=$((failed + 1))
+  }
+done <<<"$LAYERS"
+
 [ "$failed" = 0 ] || exit 1
-echo "layers: every include points down"
+echo "layers: every include points down, as the README's folder table says"

@@ -1,0 +1,21 @@
+# make gallery: every picture the README and the guide show, each drawn by the programs' own code;
+# with --list, the paths of those pictures alone (the check of the docs' links reads them here).
+# usage: makegallery.sh BUILD SOURCE [--list]
+set -euo pipefail
+BUILD=$1
+SOURCE=$2
+
+# The pictures of a list: its lines' first words, as PNG files in the folder given.
+listed() {
+  grep -v -e '^#' -e '^[[:space:]]*$' "$SOURCE/tools/$1" | awk -v folder="$2" '{ print folder "/" $1 ".png" }'
+}
+
+if [ "${3:-}" = --list ]; then
+  listed gallery.list docs/gallery
+  listed opengallery.list docs/open
+  echo docs/keycard.png
+  exit 0
+fi
+bash "$SOURCE/tools/drawgallery.sh" "$BUILD/tools/snapshot" "$SOURCE/docs/gallery"
+bash "$SOURCE/tools/drawopengallery.sh" "$BUILD/molspin-open" "$SOURCE" "$SOURCE/docs/open"
+"$BUILD/tools/keycard" "$SOURCE/docs/keycard.png"
