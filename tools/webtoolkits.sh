@@ -21,13 +21,15 @@ mkdir -p "$SOURCES" "$PREFIX"
 
 say() { echo "webtoolkits: $*" >&2; }
 
-# apt-get with the private sources list and state under OUT.
+# apt-get with the private sources list and state under OUT. It runs as the user who called it:
+# as root apt would hand downloads to its own user, who may not reach a folder under a home.
 privateapt() {
   local apt=$OUT/apt
   mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial"
   echo "deb-src $MIRROR $SUITE main" >"$apt/sources.list"
   apt-get -o Dir::Etc::sourcelist="$apt/sources.list" -o Dir::Etc::sourceparts=- \
-    -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache" "$@"
+    -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache" \
+    -o APT::Sandbox::User="$(id -un)" "$@"
 }
 
 # The upstream tarball of a Debian source package, downloaded once into SOURCES. The Debian
@@ -37,7 +39,7 @@ fetchsource() {
   tarball=$(find "$SOURCES" -maxdepth 1 -name "${package}_*.orig.tar.*" | head -n 1)
   if [ -z "$tarball" ]; then
     say "downloading Debian's source of $package"
-    [ -e "$OUT/apt/lists/lock" ] || privateapt update -qq
+    [ -e "$OUT/apt/updated" ] || { privateapt update -qq && touch "$OUT/apt/updated"; }
     (cd "$SOURCES" && privateapt source --download-only -qq "$package" >/dev/null 2>&1) || true
     tarball=$(find "$SOURCES" -maxdepth 1 -name "${package}_*.orig.tar.*" | head -n 1)
     [ -n "$tarball" ] || { say "no source of $package from $MIRROR $SUITE"; exit 1; }
@@ -77,8 +79,9 @@ CXXFLAGS="-fexceptions"
 
 buildzlib() {
   [ -e "$PREFIX/lib/libz.a" ] && return 0
-  local src
-  src=$(unpack zlib "$(fetchsource zlib)")
+  local tarball src
+  tarball=$(fetchsource zlib)
+  src=$(unpack zlib "$tarball")
   say "building zlib"
   (cd "$src" && emconfigure ./configure --static --prefix="$PREFIX" && emmake make -j "$JOBS" install) \
     >"$OUT/zlib.log" 2>&1 || { tail -n 30 "$OUT/zlib.log"; exit 1; }
@@ -86,8 +89,9 @@ buildzlib() {
 
 buildlibxml2() {
   [ -e "$PREFIX/lib/libxml2.a" ] && return 0
-  local src
-  src=$(unpack libxml2 "$(fetchsource libxml2)")
+  local tarball src
+  tarball=$(fetchsource libxml2)
+  src=$(unpack libxml2 "$tarball")
   applydebianpatches libxml2 "$src"
   say "building libxml2"
   # Only the parser and the tree the CML reader walks: no network, compression or threads (the
@@ -114,8 +118,9 @@ addformatsources() {
 
 buildopenbabel() {
   [ -e "$OUT/openbabel-build/src/libopenbabel.a" ] && return 0
-  local src
-  src=$(unpack openbabel "$(fetchsource openbabel)")
+  local tarball src
+  tarball=$(fetchsource openbabel)
+  src=$(unpack openbabel "$tarball")
   addformatsources "$src"
   say "building Open Babel"
   emcmake cmake -S "$src" -B "$OUT/openbabel-build" -DCMAKE_BUILD_TYPE=Release \
