@@ -137,9 +137,22 @@ webreaders: ## the readers for the web page, built for WebAssembly in ./build-we
 	$(EMENV) cmake --build $(WEBREADERBUILD)/reader -j $(JOBS)
 
 # Every real file and molecule fixture read by the WebAssembly reader under node gives the
-# lines molspin-open --info gives.
+# lines molspin-open --info gives; then in Debian's headless Chromium each input read in a Web
+# Worker does, and a hanging reader is ended after its limit. The browser driver comes from npm
+# as tests/webreader/package-lock.json pins it (no browser download), installed once into
+# $(WEBREADERBUILD)/browser; npm is Debian's unless the machine has one.
 test-webreaders: build webreaders ## the web page's reader says what molspin-open --info says
+	$(call install_missing,chromium)
+	@command -v npm >/dev/null || { $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq npm; }
+	@mkdir -p $(WEBREADERBUILD)/browser && cd $(WEBREADERBUILD)/browser && \
+	  cmp -s installed.lock $(CURDIR)/tests/webreader/package-lock.json || { \
+	    cp $(CURDIR)/tests/webreader/package.json $(CURDIR)/tests/webreader/package-lock.json . && \
+	    PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --silent && \
+	    cp package-lock.json installed.lock; }
 	bash tests/webreader/checkwebreader.sh $(WEBREADERBUILD)/reader/webreader.js $(BUILD)/molspin-open .
+	NODE_PATH=$(WEBREADERBUILD)/browser/node_modules node tests/webreader/workertest.js \
+	  $(WEBREADERBUILD)/reader/webreader.js $(BUILD)/molspin-open .
 
 # The same suite with AddressSanitizer and UndefinedBehaviorSanitizer: a report fails it.
 test-asan: deps ## the suite under AddressSanitizer and UBSan in ./build-asan
