@@ -40,7 +40,8 @@ constexpr const char* CHILDTESTHOOK = "MOLSPIN_READER_TESTHOOK";
 // in the form of moleculewire.h, so the first one is there while the rest are still read.
 // What the toolkits print in the child is caught there: its first line joins a reason, or counts
 // as a warning. The child ends with the thread that started it, so start readers from the
-// program's main thread.
+// program's main thread. (The web page's build runs the same calls in its own process,
+// src/webreader/inprocessreader.cpp: there the worker around the whole reader keeps the limits.)
 class childreader {
  public:
   std::string path;

@@ -21,8 +21,16 @@ function placefile(reader, name, bytes) {
   reader.FS.writeFile(name, new Uint8Array(bytes));
 }
 
-onmessage = async (event) => {
-  const input = event.data;
+// A failure inside the module (a toolkit's abort, memory refused at the cap) is thrown out of a
+// timer, where it becomes the worker's error event that readinworker says, rather than a
+// rejected promise nobody hears until the time limit.
+onmessage = (event) => {
+  readinput(event.data).catch((error) => setTimeout(() => {
+    throw error;
+  }));
+};
+
+async function readinput(input) {
   const reader = await loading;
   const smiles = input.smiles !== undefined;
   const text = smiles ? input.smiles : input.name;
@@ -36,4 +44,4 @@ onmessage = async (event) => {
   if (!smiles) placefile(reader, text, input.bytes);
   const status = reader.ccall('printinputinfo', 'number', ['string', 'number'], [text, smiles ? 1 : 0]);
   postMessage({kind: 'done', status});
-};
+}
