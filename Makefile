@@ -138,9 +138,10 @@ webreaders: ## the readers for the web page, built for WebAssembly in ./build-we
 
 # Every real file and molecule fixture read by the WebAssembly reader under node gives the
 # lines molspin-open --info gives; then in Debian's headless Chromium each input read in a Web
-# Worker does, and a hanging reader is ended after its limit. The browser driver comes from npm
-# as tests/webreader/package-lock.json pins it (no browser download), installed once into
-# $(WEBREADERBUILD)/browser; npm is Debian's unless the machine has one.
+# Worker does, a hanging reader is ended after its limit and one past its memory says so. The
+# browser driver comes from npm as tests/webreader/package-lock.json pins it (no browser
+# download), installed once into $(WEBREADERBUILD)/browser; npm is Debian's unless the machine
+# has one. About a minute.
 test-webreaders: build webreaders ## the web page's reader says what molspin-open --info says
 	$(call install_missing,chromium)
 	@command -v npm >/dev/null || { $(SUDO) apt-get update -qq && \
@@ -152,7 +153,8 @@ test-webreaders: build webreaders ## the web page's reader says what molspin-ope
 	    cp package-lock.json installed.lock; }
 	bash tests/webreader/checkwebreader.sh $(WEBREADERBUILD)/reader/webreader.js $(BUILD)/molspin-open .
 	NODE_PATH=$(WEBREADERBUILD)/browser/node_modules node tests/webreader/workertest.js \
-	  $(WEBREADERBUILD)/reader/webreader.js $(BUILD)/molspin-open .
+	  $(WEBREADERBUILD)/reader/webreader.js $(WEBREADERBUILD)/reader/webreader-capped.js \
+	  $(BUILD)/molspin-open .
 
 # The same suite with AddressSanitizer and UndefinedBehaviorSanitizer: a report fails it.
 test-asan: deps ## the suite under AddressSanitizer and UBSan in ./build-asan

@@ -134,10 +134,6 @@ void limitmemory(size_t bytes) {
   setrlimit(RLIMIT_DATA, &limit);
 }
 
-std::string formatoutofmemory(size_t limit) {
-  return "ran out of memory (over " + std::to_string(limit >> 20) + " MB)";
-}
-
 // Built before the limit is set: once memory is refused, nothing more can be allocated.
 int Outofmemoryfd = -1;
 std::string Outofmemoryframe;

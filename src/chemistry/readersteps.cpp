@@ -98,3 +98,7 @@ childstep foldprints(const childstep& step, const std::function<std::string()>& 
     return status;
   };
 }
+
+std::string formatoutofmemory(size_t limit) {
+  return "ran out of memory (over " + std::to_string(limit >> 20) + " MB)";
+}

@@ -2,6 +2,7 @@
 #ifndef MOLSPIN_CHEMISTRY_READERSTEPS_H
 #define MOLSPIN_CHEMISTRY_READERSTEPS_H
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -26,5 +27,8 @@ std::string findfirstline(const std::string& text);
 // joins the reason of a failure, unless the reader logged a warning of its own meanwhile or its
 // reason says it already.
 childstep foldprints(const childstep& step, const std::function<std::string()>& takeprinted);
+
+// The reason of a reader that took more memory than its limit of bytes allows.
+std::string formatoutofmemory(size_t limit);
 
 #endif

@@ -1,11 +1,13 @@
 // childreader's calls run in the reader's own process, for the page: there the worker around
-// the whole reader keeps the time and memory limits, and what the toolkits print is caught in a
-// file of the module's own file system instead of a pipe.
+// the whole reader keeps the time limit, the module's memory is capped, and what the toolkits
+// print is caught in a file of the module's own file system instead of a pipe.
+#include <emscripten/heap.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
+#include <new>
 #include <sstream>
 
 #include "chemistry/childreader.h"
@@ -47,6 +49,12 @@ std::string takeprinted() {
   return findfirstline(text.str());
 }
 
+// Thrown when memory is refused at the module's cap. It is no std::exception, so that no reader
+// takes it for damage of its own: it unwinds to readnext, which says what the desktop says.
+struct memoryrefused {};
+
+[[noreturn]] void refusememory() { throw memoryrefused(); }
+
 }  // namespace
 
 void killreaders() {}
@@ -56,6 +64,7 @@ bool childreader::open(const std::string& filepath, const std::string& formatnam
   path = filepath;
   timeoutseconds = timeout;
   steps = foldprints(readfile(filepath, formatname), takeprinted);
+  std::set_new_handler(refusememory);
   return true;
 }
 
@@ -64,6 +73,7 @@ bool childreader::opensmiles(const std::string& smiles, double timeout) {
   path = smiles;
   timeoutseconds = timeout;
   steps = foldprints(buildsmiles(smiles), takeprinted);
+  std::set_new_handler(refusememory);
   return true;
 }
 
@@ -72,7 +82,15 @@ readstatus childreader::readnext(chemicalmolecule& molecule) {
   if (!steps) return READ_END;
   catchprints();
   std::string why;
-  const readstatus status = steps(molecule, report, why);
+  readstatus status;
+  try {
+    status = steps(molecule, report, why);
+  } catch (const memoryrefused&) {
+    steps = nullptr;  // what the reader held is given back before anything more is asked for
+    takeprinted();
+    why = formatoutofmemory(emscripten_get_heap_max());
+    status = READ_FAILED;
+  }
   if (status == READ_MOLECULE) {
     nbread++;
     return status;
@@ -85,6 +103,7 @@ readstatus childreader::readnext(chemicalmolecule& molecule) {
 void childreader::stop() {
   steps = nullptr;
   pending.clear();
+  std::set_new_handler(nullptr);  // past a reader, a refusal is the module's own bad_alloc
 }
 
 childreader::~childreader() { stop(); }

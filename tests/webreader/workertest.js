@@ -1,26 +1,45 @@
 // The web reader's worker in headless Chromium: each input's lines are the desktop's
-// (molspin-open --info, the same limit given to both), a reader that hangs (the toolkit's CIF
+// (molspin-open --info, the same limits given to both), a reader that hangs (the toolkit's CIF
 // reader on a damaged symmetry operation) is ended after its limit and said in one line naming
-// the file, and the inputs after it are still read.
-// usage: node workertest.js WEBREADER.js MOLSPIN-OPEN SOURCE
+// the file, one that grows past the module's memory cap says so, and the inputs after them are
+// still read.
+// usage: node workertest.js WEBREADER.js WEBREADER-CAPPED.js MOLSPIN-OPEN SOURCE
 'use strict';
 const childprocess = require('child_process');
 const fs = require('fs');
 const http = require('http');
+const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 
-const [webreader, molspinopen, source] = process.argv.slice(2).map((arg) => path.resolve(arg));
+const [webreader, cappedreader, molspinopen, source] =
+    process.argv.slice(2).map((arg) => path.resolve(arg));
 const MOLECULES = path.join(source, 'tests/fixtures/molecules');
 const HERE = path.join(source, 'tests/webreader');
+const WORK = fs.mkdtempSync(path.join(os.tmpdir(), 'webworker-'));
 // Shorter than the desktop's default, for both readers: the hanging file waits for it.
 const TIMEOUT = 3;
+// The capped reader's memory, as src/webreader/CMakeLists.txt links it: the desktop's reader
+// gets the same limit.
+const CAPPEDMB = 64;
 
-// In order: a hanging reader between good inputs, then a damaged file and a compressed one.
+// 200,000 carbons on a grid: the toolkit's molecule for them needs more than the cap.
+function writegrid(file) {
+  const rows = ['200000', 'carbons on a grid'];
+  for (let i = 0; i < 200000; i++) {
+    rows.push(`C ${(i % 40) * 1.5} ${Math.floor(i / 40) % 40 * 1.5} ${Math.floor(i / 1600) * 1.5}`);
+  }
+  fs.writeFileSync(file, rows.join('\n') + '\n');
+}
+writegrid(path.join(WORK, 'grid.xyz'));
+
+// In order: a hanging reader and one past its memory between good inputs, then a damaged file
+// and a compressed one.
 const INPUTS = [
   {folder: MOLECULES, name: 'caffeine-v3000.sdf'},
   {folder: HERE, name: 'hangingsymmetry.cif', hangs: true},
   {folder: MOLECULES, name: 'three.mol2'},
+  {folder: WORK, name: 'grid.xyz', capped: true},
   {folder: MOLECULES, name: 'truncated.sdf'},
   {folder: MOLECULES, name: 'ethanol.sdf.gz'},
   {smiles: 'CN1C=NC2=C1C(=O)N(C(=O)N2C)C'},
@@ -39,7 +58,7 @@ async function readall(inputs, timeout) {
     result.status = await readinworker(message, {
       line: (text) => result.lines.push(text),
       report: (text) => result.reports.push(text),
-    });
+    }, input.capped ? 'capped/readerworker.js' : 'readerworker.js');
     result.ms = performance.now() - start;
     results.push(result);
   }
@@ -48,9 +67,12 @@ async function readall(inputs, timeout) {
 </script>`;
 
 function serve() {
+  const worker = path.join(source, 'src/webreader/readerworker.js');
   const files = {
     '/webreader.js': webreader,
-    '/readerworker.js': path.join(source, 'src/webreader/readerworker.js'),
+    '/readerworker.js': worker,
+    '/capped/webreader.js': cappedreader,
+    '/capped/readerworker.js': worker,
     '/readinworker.js': path.join(source, 'src/webreader/readinworker.js'),
   };
   for (const input of INPUTS) {
@@ -75,6 +97,7 @@ function serve() {
 // What the desktop says for the same input under the same limit.
 function readondesktop(input) {
   const args = ['--info', '--timeout', String(TIMEOUT)];
+  if (input.capped) args.push('--memory-limit', String(CAPPEDMB));
   args.push(...(input.smiles !== undefined ? ['--smiles', input.smiles] : [input.name]));
   const run = childprocess.spawnSync(molspinopen, args, {cwd: input.folder || source, encoding: 'utf8'});
   const lines = (text) => text.split('\n').filter((line) => line !== '');
@@ -98,7 +121,7 @@ async function main() {
     const page = await browser.newPage();
     await page.goto(`http://127.0.0.1:${server.address().port}/page.html`);
     const results = await page.evaluate((inputs, timeout) => readall(inputs, timeout),
-        INPUTS.map(({name, smiles}) => ({name, smiles})), TIMEOUT);
+        INPUTS.map(({name, smiles, capped}) => ({name, smiles, capped})), TIMEOUT);
     INPUTS.forEach((input, i) => {
       const label = input.name || input.smiles;
       const desktop = readondesktop(input);
@@ -108,6 +131,10 @@ async function main() {
           `${label}: lines ${JSON.stringify(web.lines)}, the desktop's ${JSON.stringify(desktop.lines)}`);
       check(failures, same(web.reports, desktop.reports),
           `${label}: reports ${JSON.stringify(web.reports)}, the desktop's ${JSON.stringify(desktop.reports)}`);
+      if (input.capped) {
+        check(failures, web.reports.length === 1 && web.reports[0].includes('ran out of memory'),
+            `${label}: not one line saying the memory ran out`);
+      }
       if (input.hangs) {
         check(failures, web.status === -1 && web.reports.length === 1 &&
             web.reports[0].includes(input.name) && web.ms >= TIMEOUT * 1000,
@@ -121,6 +148,7 @@ async function main() {
   } finally {
     await browser.close();
     server.close();
+    fs.rmSync(WORK, {recursive: true, force: true});
   }
   for (const failure of failures) console.log('FAIL: ' + failure);
   process.exitCode = failures.length === 0 ? 0 : 1;
