@@ -26,7 +26,8 @@ compare() {
   "$OPEN" --info "$@" >"$WORK/desktop.out" 2>"$WORK/desktop.err" || status=$?
   echo "exit $status" >>"$WORK/desktop.out"
   status=0
-  "$WORK/webinfo" --info "$@" >"$WORK/web.out" 2>"$WORK/web.err" || status=$?
+  # Under node nothing ends a reader that hangs (the page's worker does): a bound of our own.
+  timeout 300 "$WORK/webinfo" --info "$@" >"$WORK/web.out" 2>"$WORK/web.err" || status=$?
   echo "exit $status" >>"$WORK/web.out"
   nbcompared=$((nbcompared + 1))
   if ! cmp -s "$WORK/desktop.out" "$WORK/web.out" || ! cmp -s "$WORK/desktop.err" "$WORK/web.err"; then
