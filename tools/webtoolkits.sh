@@ -1,8 +1,7 @@
 #!/bin/bash
 # Builds the chemistry toolkits for WebAssembly from Debian's own source packages as static
 # libraries: zlib (the readers' .gz input), libxml2 (the toolkit's CML reader parses with it)
-# and Open Babel. Each step is skipped once its result is there, so a second
-# run only checks.
+# and Open Babel. Each step is skipped once its result is there, so a second run only checks.
 # usage: tools/webtoolkits.sh OUT   (OUT: the build folder, e.g. build-webreaders)
 set -euo pipefail
 shopt -s inherit_errexit
@@ -75,7 +74,7 @@ applydebianpatches() {
 
 # Toolkit code that throws and catches (gemmi's readers under the adapter, Open Babel's own)
 # needs C++ exceptions, which emscripten leaves out unless asked.
-CXXFLAGS="-fexceptions"
+TOOLKITCXXFLAGS="-fexceptions"
 
 buildzlib() {
   [ -e "$PREFIX/lib/libz.a" ] && return 0
@@ -124,7 +123,7 @@ buildopenbabel() {
   addformatsources "$src"
   say "building Open Babel"
   emcmake cmake -S "$src" -B "$OUT/openbabel-build" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CXX_FLAGS="$CXXFLAGS" -DBUILD_SHARED=OFF -DBUILD_GUI=OFF -DENABLE_TESTS=OFF \
+    -DCMAKE_CXX_FLAGS="$TOOLKITCXXFLAGS" -DBUILD_SHARED=OFF -DBUILD_GUI=OFF -DENABLE_TESTS=OFF \
     -DWITH_MAEPARSER=OFF -DWITH_COORDGEN=OFF -DOPTIMIZE_NATIVE=OFF -DWITH_STATIC_LIBXML=ON \
     -DLIBXML2_INCLUDE_DIR="$PREFIX/include/libxml2" -DLIBXML2_LIBRARY="$PREFIX/lib/libxml2.a" \
     -DEIGEN3_INCLUDE_DIR=/usr/include/eigen3 -DPTHREAD_LIBRARY=-lc \
