@@ -14,7 +14,8 @@
 
 namespace {
 
-const char* const PRINTEDPATH = "/tmp/toolkitprints";
+// In the module's own in-memory file system.
+const char* const PRINTEDPATH = "/toolkitprints";
 
 int Savedoutput = -1;
 int Savederror = -1;
