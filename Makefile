@@ -133,7 +133,7 @@ webreaders: ## the readers for the web page, built for WebAssembly in ./build-we
 	$(call install_missing,$(WEBREADER_PACKAGES))
 	$(EMENV) JOBS=$(JOBS) bash tools/webtoolkits.sh $(WEBREADERBUILD)
 	$(EMENV) emcmake cmake -S src/webreader -B $(WEBREADERBUILD)/reader \
-	  -DTOOLKITS=$(CURDIR)/$(WEBREADERBUILD) >/dev/null
+	  -DTOOLKITS=$(abspath $(WEBREADERBUILD)) >/dev/null
 	$(EMENV) cmake --build $(WEBREADERBUILD)/reader -j $(JOBS)
 
 # Every real file and molecule fixture read by the WebAssembly reader under node gives the
