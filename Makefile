@@ -9,6 +9,7 @@ MEMCHECKBUILD ?= build-memcheck
 TSANBUILD  ?= build-tsan
 FUZZTIME   ?= 60
 DEBBUILD   ?= build-deb
+WEBREADERBUILD ?= build-webreaders
 PREFIX     ?= /usr/local
 # The one version, as CMake's project() sets it.
 VERSION    := $(shell awk '/^project/ { for (i = 1; i < NF; i++) if ($$i == "VERSION") print $$(i + 1) }' CMakeLists.txt)
@@ -28,6 +29,12 @@ PACKAGING_PACKAGES := groff-base man-db desktop-file-utils appstream chemical-mi
 DEB_PACKAGES    := debhelper dpkg-dev fakeroot lintian cmake pkgconf liballegro4-dev \
                    libloadpng4-dev libopenbabel-dev gemmi-dev tao-pegtl-dev zlib1g-dev
 
+# The readers for the web page: emscripten, and the headers the toolkits' WebAssembly build
+# takes from the system (Eigen for Open Babel; gemmi is headers only).
+WEBREADER_PACKAGES := emscripten cmake make xz-utils libeigen3-dev gemmi-dev tao-pegtl-dev
+# emscripten's JavaScript optimizer needs Debian's node modules, whichever node runs it.
+EMENV := NODE_PATH=/usr/share/nodejs
+
 # Installs the named Debian packages that are not installed yet; lists are refreshed only then.
 define install_missing
 	@missing=""; for p in $(1); do \
@@ -41,7 +48,8 @@ define install_missing
 endef
 
 .PHONY: all help deps build run install uninstall keycard gallery icons lessons deb test test-plain \
-	test-asan test-tsan test-deb fuzz test-fuzz memcheck bench lint format clean
+	test-asan test-tsan test-deb fuzz test-fuzz memcheck bench lint format clean webreaders \
+	test-webreaders
 
 # The installed programs look for their data under the prefix they were configured for, so the
 # build is configured for the PREFIX it will be installed under.
@@ -106,7 +114,7 @@ deb: ## build the Debian package ./molspin_VERSION_ARCH.deb (results in build-de
 	cp $(DEBBUILD)/$(DEB) .
 	@echo "built $(DEB)"
 
-test: test-plain test-asan test-tsan test-fuzz memcheck test-deb ## every test (about seventeen minutes on two busy cores)
+test: test-plain test-asan test-tsan test-fuzz memcheck test-deb test-webreaders ## every test (about seventeen minutes on two busy cores)
 
 test-plain: build ## the suite in ./build, window tests under Xvfb
 	$(call install_missing,$(WINDOW_PACKAGES) $(CHECK_PACKAGES) $(PACKAGING_PACKAGES))
@@ -117,6 +125,36 @@ test-plain: build ## the suite in ./build, window tests under Xvfb
 test-deb: deb ## build the package, run lintian and try the unpacked programs
 	$(call install_missing,$(WINDOW_PACKAGES))
 	bash tests/deb/checkdeb.sh $(DEB)
+
+# molspin-open's readers for the web page: zlib, libxml2 and Open Babel from Debian's source
+# packages built for WebAssembly once (kept in $(WEBREADERBUILD); the first build takes a few
+# minutes), then the chemistry adapter and the --info feed over them, one JavaScript file.
+webreaders: ## the readers for the web page, built for WebAssembly in ./build-webreaders
+	$(call install_missing,$(WEBREADER_PACKAGES))
+	$(EMENV) JOBS=$(JOBS) bash tools/webtoolkits.sh $(WEBREADERBUILD)
+	$(EMENV) emcmake cmake -S src/webreader -B $(WEBREADERBUILD)/reader \
+	  -DTOOLKITS=$(abspath $(WEBREADERBUILD)) >/dev/null
+	$(EMENV) cmake --build $(WEBREADERBUILD)/reader -j $(JOBS)
+
+# Every real file and molecule fixture read by the WebAssembly reader under node gives the
+# lines molspin-open --info gives; then in Debian's headless Chromium each input read in a Web
+# Worker does, a hanging reader is ended after its limit and one past its memory says so. The
+# browser driver comes from npm as tests/webreader/package-lock.json pins it (no browser
+# download), installed once into $(WEBREADERBUILD)/browser; npm is Debian's unless the machine
+# has one. About a minute.
+test-webreaders: build webreaders ## the web page's reader says what molspin-open --info says
+	$(call install_missing,chromium)
+	@command -v npm >/dev/null || { $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq npm; }
+	@mkdir -p $(WEBREADERBUILD)/browser && cd $(WEBREADERBUILD)/browser && \
+	  cmp -s installed.lock $(CURDIR)/tests/webreader/package-lock.json || { \
+	    cp $(CURDIR)/tests/webreader/package.json $(CURDIR)/tests/webreader/package-lock.json . && \
+	    PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --silent && \
+	    cp package-lock.json installed.lock; }
+	bash tests/webreader/checkwebreader.sh $(WEBREADERBUILD)/reader/webreader.js $(BUILD)/molspin-open .
+	NODE_PATH=$(WEBREADERBUILD)/browser/node_modules node tests/webreader/workertest.js \
+	  $(WEBREADERBUILD)/reader/webreader.js $(WEBREADERBUILD)/reader/webreader-capped.js \
+	  $(BUILD)/molspin-open .
 
 # The same suite with AddressSanitizer and UndefinedBehaviorSanitizer: a report fails it.
 test-asan: deps ## the suite under AddressSanitizer and UBSan in ./build-asan
@@ -202,4 +240,5 @@ bench: deps ## the frame benchmark and the running viewer measured
 	bash bench/drag.sh $(BUILD)/molspin $(BUILD)/bench/damagecount
 
 clean: ## remove the build folders and built packages
-	rm -rf $(BUILD) $(BUILD).log $(ASANBUILD) $(TSANBUILD) $(FUZZBUILD) $(MEMCHECKBUILD) $(DEBBUILD) molspin_*.deb
+	rm -rf $(BUILD) $(BUILD).log $(ASANBUILD) $(TSANBUILD) $(FUZZBUILD) $(MEMCHECKBUILD) $(DEBBUILD) \
+	  $(WEBREADERBUILD) molspin_*.deb

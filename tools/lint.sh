@@ -3,6 +3,7 @@
 set -euo pipefail
 BUILD=$(readlink -f "$1")
 cd "$(dirname "$0")/.."
-bash tools/sources.sh | grep -E '^(src|tools|bench|tests)/.*\.cpp$' |
+# The page's reader (src/webreader) is compiled by emscripten, outside this build's commands.
+bash tools/sources.sh | grep -E '^(src|tools|bench|tests)/.*\.cpp$' | grep -v '^src/webreader/' |
   xargs -P "$(nproc)" -n 4 clang-tidy -p "$BUILD" --quiet 2>/dev/null
 echo "lint: clean"

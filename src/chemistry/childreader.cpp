@@ -10,9 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -20,17 +18,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <new>
 
-#include "chemistry/moleculereader.h"
 #include "chemistry/moleculewire.h"
-#include "chemistry/smilesbuilder.h"
 
 namespace {
 
 const size_t CHUNKSIZE = 1 << 16;
-// What the toolkits print is kept to its first line, and that to one screen line.
-const size_t PRINTEDLENGTH = 120;
 
 // The children running now, for killreaders: a signal handler reads these, so they are atomic.
 const int NBREADERSLOTS = 16;
@@ -139,10 +134,6 @@ void limitmemory(size_t bytes) {
   setrlimit(RLIMIT_DATA, &limit);
 }
 
-std::string formatoutofmemory(size_t limit) {
-  return "ran out of memory (over " + std::to_string(limit >> 20) + " MB)";
-}
-
 // Built before the limit is set: once memory is refused, nothing more can be allocated.
 int Outofmemoryfd = -1;
 std::string Outofmemoryframe;
@@ -161,24 +152,6 @@ void prepareoutofmemory(int fd, size_t limit) {
   std::set_new_handler(sayoutofmemory);
 }
 
-// The first line of text holding a letter or a figure, shortened; "" if there is none.
-std::string firstline(const std::string& text) {
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    start = end + 1;
-    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
-    const bool meaningful =
-        std::any_of(line.begin(), line.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
-    if (!meaningful) continue;
-    line.erase(0, line.find_first_not_of(" \t"));
-    return line.size() > PRINTEDLENGTH ? line.substr(0, PRINTEDLENGTH) + "..." : line;
-  }
-  return "";
-}
-
 // Everything printed into the pipe so far; the pipe never blocks.
 std::string takeprinted(int readend) {
   std::string text;
@@ -189,51 +162,18 @@ std::string takeprinted(int readend) {
     if (nb <= 0) break;
     text.append(chunk, size_t(nb));
   }
-  return firstline(text);
-}
-
-// Whether the printed line only repeats the reason's last words, as a parser prints the message
-// the toolkit then logs ("damaged: Detected an entity reference loop").
-bool repeatsreason(const std::string& printed, const std::string& reason) {
-  const size_t colon = reason.rfind(": ");
-  const std::string words = colon == std::string::npos ? reason : reason.substr(colon + 2);
-  return !words.empty() && printed.find(words) != std::string::npos;
-}
-
-// A toolkit's own printed line counts as a warning, or joins the reason of a failure, unless
-// the reader logged a warning of its own meanwhile or its reason says it: then the toolkit said
-// it already, and one reason is enough.
-void foldprinted(const std::string& printed, bool warned, readstatus status, std::string& reason,
-                 readreport& report) {
-  if (printed.empty() || warned) return;
-  if (status == READ_FAILED) {
-    if (!repeatsreason(printed, reason)) reason += ": " + printed;
-  } else {
-    report.addwarning(printed);
-  }
-}
-
-// The reader's own report with the warnings made of what the toolkits printed counted in.
-readreport joinreports(const readreport& own, const readreport& printed) {
-  readreport joined = own;
-  joined.nbwarnings += printed.nbwarnings;
-  if (joined.firstwarning.empty()) joined.firstwarning = printed.firstwarning;
-  return joined;
+  return findfirstline(text);
 }
 
 // The child's whole life after its set-up; it never returns into the parent's code.
-[[noreturn]] void streamsteps(int fd, int printedfd, const childstep& step) {
+[[noreturn]] void streamsteps(int fd, int printedfd, const childstep& steps) {
+  const childstep folded = foldprints(steps, [printedfd] { return takeprinted(printedfd); });
   readreport report;
-  readreport printed;
   chemicalmolecule molecule;
   for (;;) {
     std::string reason;
-    const int nbwarningsbefore = report.nbwarnings;
-    const readstatus status = step(molecule, report, reason);
-    std::fflush(stdout);
-    foldprinted(takeprinted(printedfd), report.nbwarnings > nbwarningsbefore, status, reason,
-                printed);
-    sendframe(fd, WIRE_REPORT, encodereport(joinreports(report, printed)));
+    const readstatus status = folded(molecule, report, reason);
+    sendframe(fd, WIRE_REPORT, encodereport(report));
     if (status == READ_MOLECULE) {
       sendframe(fd, WIRE_MOLECULE, encodemolecule(molecule));
     } else {
@@ -244,28 +184,13 @@ readreport joinreports(const readreport& own, const readreport& printed) {
   }
 }
 
-childstep readfile(const std::string& path, const std::string& format) {
-  auto reader = std::make_shared<moleculereader>();
-  auto opened = std::make_shared<bool>(false);
+// The test hook runs in the child before the file is opened, as if the toolkit did it.
+childstep withtesthook(const childstep& steps) {
+  auto hooked = std::make_shared<bool>(false);
   return [=](chemicalmolecule& molecule, readreport& report, std::string& reason) {
-    if (!*opened) runtesthook();
-    readstatus status = READ_FAILED;
-    if (*opened || reader->open(path, format)) {
-      *opened = true;
-      status = reader->readnext(molecule);
-    }
-    report = reader->report;
-    reason = reader->reason;
-    return status;
-  };
-}
-
-childstep buildsmiles(const std::string& smiles) {
-  auto built = std::make_shared<bool>(false);
-  return [=](chemicalmolecule& molecule, readreport&, std::string& reason) {
-    if (*built) return READ_END;
-    *built = true;
-    return buildfromsmiles(smiles, molecule, reason) ? READ_MOLECULE : READ_FAILED;
+    if (!*hooked) runtesthook();
+    *hooked = true;
+    return steps(molecule, report, reason);
   };
 }
 
@@ -291,17 +216,18 @@ void killreaders() {
 }
 
 bool childreader::open(const std::string& filepath, const std::string& formatname, double timeout) {
-  return start(filepath, timeout, readfile(filepath, formatname));
+  steps = withtesthook(readfile(filepath, formatname));
+  return start(filepath, timeout);
 }
 
 bool childreader::opensmiles(const std::string& smiles, double timeout) {
-  return start(smiles, timeout, buildsmiles(smiles));
+  steps = buildsmiles(smiles);
+  return start(smiles, timeout);
 }
 
 // The child's set-up, in order: bound to the parent, its pipes out of the standard descriptors'
 // way, its prints caught, plain signals, then the memory limit, last as it refuses allocations.
-[[noreturn]] void childreader::runchild(pid_t parent, int wire[2], int printed[2],
-                                        const childstep& step) {
+[[noreturn]] void childreader::runchild(pid_t parent, int wire[2], int printed[2]) {
   followparent(parent);
   close(wire[0]);
   const int wirefd = liftabovestandard(wire[1]);
@@ -312,10 +238,10 @@ bool childreader::opensmiles(const std::string& smiles, double timeout) {
   plainsignals();
   prepareoutofmemory(wirefd, memorylimit);
   limitmemory(memorylimit);
-  streamsteps(wirefd, readend, step);
+  streamsteps(wirefd, readend, steps);
 }
 
-bool childreader::start(const std::string& name, double timeout, const childstep& step) {
+bool childreader::start(const std::string& name, double timeout) {
   stop();
   path = name;
   timeoutseconds = timeout;
@@ -338,7 +264,7 @@ bool childreader::start(const std::string& name, double timeout, const childstep
     reason = "no process for the reader";
     return false;
   }
-  if (pid == 0) runchild(parent, wire, printed, step);
+  if (pid == 0) runchild(parent, wire, printed);
   notereader(pid);
   close(wire[1]);
   close(printed[1]);

@@ -5,10 +5,10 @@
 #include <sys/types.h>
 
 #include <cstddef>
-#include <functional>
 #include <string>
 
 #include "chemistry/chemicalmolecule.h"
+#include "chemistry/readersteps.h"
 #include "chemistry/readreport.h"
 
 // How long readnext waits for the child's next molecule before it kills the child.
@@ -40,10 +40,8 @@ constexpr const char* CHILDTESTHOOK = "MOLSPIN_READER_TESTHOOK";
 // in the form of moleculewire.h, so the first one is there while the rest are still read.
 // What the toolkits print in the child is caught there: its first line joins a reason, or counts
 // as a warning. The child ends with the thread that started it, so start readers from the
-// program's main thread.
-// One step of a child's work: a molecule, the end, or a failure with the reason set.
-using childstep = std::function<readstatus(chemicalmolecule&, readreport&, std::string&)>;
-
+// program's main thread. (The web page's build runs the same calls in its own process,
+// src/webreader/inprocessreader.cpp: there the worker around the whole reader keeps the limits.)
 class childreader {
  public:
   std::string path;
@@ -56,6 +54,7 @@ class childreader {
   int fd = -1;                            // read end of the pipe from the child
   int printedfd = -1;                     // read end of what the child printed, for its last words
   std::string pending;                    // bytes received that do not make a whole frame yet
+  childstep steps;                        // the reader's work, as open or opensmiles set it
 
   // Starts the child; false only if no child could be started (reason set). A file that cannot
   // be read shows in the first readnext.
@@ -71,8 +70,8 @@ class childreader {
   ~childreader();
 
  private:
-  bool start(const std::string& name, double timeout, const childstep& step);
-  [[noreturn]] void runchild(pid_t parent, int wire[2], int printed[2], const childstep& step);
+  bool start(const std::string& name, double timeout);
+  [[noreturn]] void runchild(pid_t parent, int wire[2], int printed[2]);
   readstatus takepending(chemicalmolecule& molecule, bool& done);
   readstatus fail(const std::string& why);
   std::string explainexit();

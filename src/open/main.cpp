@@ -8,7 +8,6 @@
 #include "app/frameloop.h"
 #include "app/loopstate.h"
 #include "app/spin.h"
-#include "chemistry/infoline.h"
 #include "chemistry/printabletext.h"
 #include "geometry/camera.h"
 #include "geometry/frame.h"
@@ -18,6 +17,7 @@
 #include "open/lessonfile.h"
 #include "open/openoptions.h"
 #include "open/openview.h"
+#include "open/printinfo.h"
 #include "open/readerguard.h"
 #include "open/snapshot.h"
 #include "platform/joystick.h"
@@ -31,20 +31,7 @@
 namespace {
 
 const int EXITUSAGE = 2;
-const int EXITNOMOLECULE = 2;
 const int EXITNOGRAPHICS = 1;
-
-int printinfo(const openoptions& options) {
-  moleculefeed feed(options);
-  chemicalmolecule molecule;
-  int nbmolecules = 0;
-  while (feed.take(molecule) == FEED_MOLECULE) {
-    std::printf("%s\n", formatinfoline(feed.name, feed.nbfromcurrent, molecule).c_str());
-    std::fflush(stdout);
-    nbmolecules++;
-  }
-  return nbmolecules > 0 ? 0 : EXITNOMOLECULE;
-}
 
 // The frame's size from --size: the desktop's room for "screen", else the size asked when the
 // screen holds it. False, said in one line, for a size larger than the screen.

@@ -16,6 +16,7 @@ chemistry    -                                                openbabel,gemmi
 app          geometry,shapes,molecule,render,platform         -
 viewer       geometry,shapes,molecule,render,platform,app     allegro
 open         geometry,shapes,molecule,render,platform,app,chemistry  allegro,loadpng
+webreader    chemistry,open                                   -
 "
 
 failed=0

@@ -1,0 +1,47 @@
+// The page's reader in a Web Worker, one input a worker: the page ends the worker when its next
+// molecule is late, so a toolkit that hangs or grows costs only its input.
+// In: one message, {name, bytes} for a file (bytes: an ArrayBuffer, gzip-compressed or not) or
+// {smiles}, with timeout (seconds) to replace the desktop's limit.
+// Out, in order: {kind: 'ready', seconds, timeoutline, crashline} once the reader is loaded (the
+// limit to hold it to, and the lines to say if it has to be ended); {kind: 'line', text} for
+// each molecule's --info line and {kind: 'report', text} for each line the desktop writes on
+// standard error, as they come; {kind: 'done', status} with molspin-open's exit status.
+'use strict';
+importScripts('webreader.js');
+
+const loading = createwebreader({
+  print: (text) => postMessage({kind: 'line', text}),
+  printErr: (text) => postMessage({kind: 'report', text}),
+});
+
+// Puts a file's bytes into the module's file system under its name, folders and all.
+function placefile(reader, name, bytes) {
+  const slash = name.lastIndexOf('/');
+  if (slash > 0) reader.FS.mkdirTree(name.slice(0, slash));
+  reader.FS.writeFile(name, new Uint8Array(bytes));
+}
+
+// A failure inside the module (a toolkit's abort, memory refused at the cap) is thrown out of a
+// timer, where it becomes the worker's error event that readinworker says, rather than a
+// rejected promise nobody hears until the time limit.
+onmessage = (event) => {
+  readinput(event.data).catch((error) => setTimeout(() => {
+    throw error;
+  }));
+};
+
+async function readinput(input) {
+  const reader = await loading;
+  const smiles = input.smiles !== undefined;
+  const text = smiles ? input.smiles : input.name;
+  const seconds = input.timeout || reader.ccall('readertimeout', 'number', [], []);
+  postMessage({
+    kind: 'ready',
+    seconds,
+    timeoutline: reader.ccall('formattimeoutline', 'string', ['string', 'number'], [text, seconds]),
+    crashline: reader.ccall('formatcrashline', 'string', ['string', 'string'], [text, 'WHY']),
+  });
+  if (!smiles) placefile(reader, text, input.bytes);
+  const status = reader.ccall('printinputinfo', 'number', ['string', 'number'], [text, smiles ? 1 : 0]);
+  postMessage({kind: 'done', status});
+}
