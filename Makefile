@@ -9,6 +9,7 @@ MEMCHECKBUILD ?= build-memcheck
 TSANBUILD  ?= build-tsan
 FUZZTIME   ?= 60
 DEBBUILD   ?= build-deb
+WEBBUILD   ?= build-web
 PREFIX     ?= /usr/local
 # The one version, as CMake's project() sets it.
 VERSION    := $(shell awk '/^project/ { for (i = 1; i < NF; i++) if ($$i == "VERSION") print $$(i + 1) }' CMakeLists.txt)
@@ -25,6 +26,10 @@ MEMCHECK_PACKAGES := valgrind
 FUZZ_PACKAGES   := clang cmake make pkg-config liballegro4-dev
 # The checks of the man pages, desktop entries and metainfo, and the package build's own needs.
 PACKAGING_PACKAGES := groff-base man-db desktop-file-utils appstream chemical-mime-data
+# The page: emscripten, Debian's source of the graphics library (dpkg-dev unpacks it), and
+# Chromium for its tests, driven by Node's puppeteer-core from npm.
+WEB_PACKAGES    := emscripten dpkg-dev gzip
+WEBTEST_PACKAGES := chromium
 DEB_PACKAGES    := debhelper dpkg-dev fakeroot lintian cmake pkgconf liballegro4-dev \
                    libloadpng4-dev libopenbabel-dev gemmi-dev tao-pegtl-dev zlib1g-dev
 
@@ -41,7 +46,7 @@ define install_missing
 endef
 
 .PHONY: all help deps build run install uninstall keycard gallery icons lessons deb test test-plain \
-	test-asan test-tsan test-deb fuzz test-fuzz memcheck bench lint format clean
+	test-asan test-tsan test-deb fuzz test-fuzz memcheck bench lint format clean web test-web bench-web
 
 # The installed programs look for their data under the prefix they were configured for, so the
 # build is configured for the PREFIX it will be installed under.
@@ -106,11 +111,38 @@ deb: ## build the Debian package ./molspin_VERSION_ARCH.deb (results in build-de
 	cp $(DEBBUILD)/$(DEB) .
 	@echo "built $(DEB)"
 
-test: test-plain test-asan test-tsan test-fuzz memcheck test-deb ## every test (about seventeen minutes on two busy cores)
+test: test-plain test-asan test-tsan test-fuzz memcheck test-deb test-web ## every test (about seventeen minutes on two busy cores)
 
 test-plain: build ## the suite in ./build, window tests under Xvfb
 	$(call install_missing,$(WINDOW_PACKAGES) $(CHECK_PACKAGES) $(PACKAGING_PACKAGES))
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The viewer as one HTML file holding its WebAssembly and script, which opens from disk or any
+# static server: the graphics library built from Debian's source (once, in $(WEBBUILD)/allegro),
+# then the viewer's own layers with the page's edge (src/web). This node does not look in
+# Debian's module folder, where emscripten's optimizer finds acorn.
+EMENV := NODE_PATH=/usr/share/nodejs
+web: ## build the viewer as one web page, build-web/molspin.html (open it in any browser)
+	$(call install_missing,$(WEB_PACKAGES))
+	@JOBS=$(JOBS) $(EMENV) bash web/allegro.sh $(WEBBUILD)/allegro
+	$(EMENV) emcmake cmake -S . -B $(WEBBUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DMOLSPIN_PAGE_ALLEGRO=$(CURDIR)/$(WEBBUILD)/allegro >/dev/null
+	$(EMENV) cmake --build $(WEBBUILD) -j $(JOBS)
+	@echo "built $(WEBBUILD)/molspin.html"
+
+# npm and node from Debian when there are none; puppeteer-core as tests/web/package-lock.json
+# pins it (it downloads no browser).
+WEBMODULES := tests/web/node_modules/.package-lock.json
+$(WEBMODULES): tests/web/package-lock.json
+	@command -v npm >/dev/null || { $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq nodejs npm; }
+	cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
+
+# The page in headless Chromium from disk against the desktop build's frames for the same keys.
+# About half a minute once both are built.
+test-web: build web $(WEBMODULES) ## the page in headless Chromium, pixel for pixel against the desktop
+	$(call install_missing,$(WEBTEST_PACKAGES))
+	MOLSPIN_PAGE=$(WEBBUILD)/molspin.html MOLSPIN_TOOLS=$(BUILD)/tools node --test tests/web/page.test.js
 
 # The package: lintian finds no error or warning, and the unpacked .deb holds the expected files
 # and its programs start from another folder. About two minutes.
@@ -203,3 +235,4 @@ bench: deps ## the frame benchmark and the running viewer measured
 
 clean: ## remove the build folders and built packages
 	rm -rf $(BUILD) $(BUILD).log $(ASANBUILD) $(TSANBUILD) $(FUZZBUILD) $(MEMCHECKBUILD) $(DEBBUILD) molspin_*.deb
+	rm -rf $(WEBBUILD) tests/web/node_modules
