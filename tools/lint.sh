@@ -3,6 +3,7 @@
 set -euo pipefail
 BUILD=$(readlink -f "$1")
 cd "$(dirname "$0")/.."
-bash tools/sources.sh | grep -E '^(src|tools|bench|tests)/.*\.cpp$' |
+# The page's edge (src/web) builds only with emscripten, which the desktop's build does not use.
+bash tools/sources.sh | grep -E '^(src|tools|bench|tests)/.*\.cpp$' | grep -v '^src/web/' |
   xargs -P "$(nproc)" -n 4 clang-tidy -p "$BUILD" --quiet 2>/dev/null
 echo "lint: clean"
