@@ -63,3 +63,81 @@ for (const testcase of Cases) {
     await page.close();
   });
 }
+
+// The page's own clock, for the spans over which nothing may happen: a hidden page's timers run
+// at most once a second, so the span is at least this long.
+function pageclockspan(page, ms) {
+  return page.evaluate((span) => new Promise((done) => setTimeout(done, span)), ms);
+}
+
+async function hide(page) {
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await driver.waitfor(page, () => document.visibilityState === 'hidden');
+  return other;
+}
+
+test('a hidden tab runs no step of the loop and draws nothing, then goes on', async () => {
+  const page = await driver.openpage(browser);
+  await driver.presskeys(page, [pad(8)]);
+  await waitforkeys(page, 1);
+  const other = await hide(page);
+  const before = await page.evaluate(() => ({ steps: molspin.steps, frames: molspin.frames }));
+  await driver.presskeys(page, [pad(8)]);  // taken by the page, left for the loop
+  await driver.waitfor(page, () => molspin.keys.length === 2);
+  await pageclockspan(page, 1000);
+  const hidden = await page.evaluate(() => ({ steps: molspin.steps, frames: molspin.frames }));
+  assert.deepStrictEqual(hidden, before, 'nothing ran while hidden');
+  await page.bringToFront();
+  await waitforkeys(page, 2);
+  await assertsameframe(page, [pad(8).keycode, pad(8).keycode], 'the key typed while hidden');
+  await other.close();
+  await page.close();
+});
+
+// A game pad's stick turns the molecule once a tick of the clock, whatever the display's rate:
+// with animation frames at 144 a second the turns keep to 70 a second, and the frame after them
+// is the desktop's after as many turns.
+test('a held stick turns at the clock\'s rate on a fast display, as the desktop turns', async () => {
+  const page = await driver.openpage(browser, { fakepad: true, framehz: 144 });
+  await driver.presskeys(page, [letter('x')]);
+  await waitforkeys(page, 1);
+  const start = await page.evaluate(() => {
+    const buttons = Array.from({ length: 17 }, () => ({ pressed: false, value: 0 }));
+    window.fakepads = [{ connected: true, mapping: 'standard', axes: [0, -1, 0, 0], buttons }];
+    return { ms: performance.now(), frames: molspin.frames };
+  });
+  await driver.waitfor(page, (n) => molspin.frames >= n, start.frames + 30);
+  const held = await page.evaluate(() => {
+    window.fakepads[0].axes = [0, 0, 0, 0];
+    return { ms: performance.now(), frames: molspin.frames, steps: molspin.steps };
+  });
+  const turns = held.frames - start.frames;
+  const ticks = ((held.ms - start.ms) * 70) / 1000;
+  assert.ok(turns <= ticks + 2, `${turns} turns in ${Math.round(held.ms - start.ms)} ms`);
+  // Two polls after the release no turn is left to come.
+  await driver.waitfor(page, (n) => molspin.steps >= n, held.steps + 2);
+  const frames = await page.evaluate(() => molspin.frames);
+  const stickup = digit(2).keycode;  // the stick pushed up turns as 2 does
+  await assertsameframe(page, [letter('x').keycode, ...Array(frames - 2).fill(stickup)], 'after the stick\'s turns');
+  await page.close();
+});
+
+test('q, Q and Esc end the viewer, the page says so, and a key starts it again', async () => {
+  const page = await driver.openpage(browser);
+  for (const quit of [letter('q'), letter('Q'), Keys.escape]) {
+    await driver.presskeys(page, [pad(8), quit]);
+    await driver.waitfor(page, () => molspin.state === 'ended');
+    assert.ok(await page.$eval('#ended', (e) => !e.hidden && e.textContent.includes('Press a key')));
+    const starts = await page.evaluate(() => molspin.starts);
+    await driver.presskeys(page, [pad(8)]);
+    await driver.waitfor(page, (n) => molspin.starts === n && molspin.frames >= 1, starts + 1);
+    assert.ok(await page.$eval('#ended', (e) => e.hidden));
+    await assertsameframe(page, null, 'the key card again');
+    await page.evaluate(() => { molspin.keys = []; });
+  }
+  await driver.presskeys(page, [pad(6)]);
+  await waitforkeys(page, 1);
+  await assertsameframe(page, [pad(6).keycode], 'a fresh start\'s first frame');
+  await page.close();
+});
