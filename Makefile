@@ -85,7 +85,8 @@ uninstall: ## remove what the last make install put (same PREFIX and DESTDIR)
 	cd $(BUILD) && $$asroot env DESTDIR="$(DESTDIR)" cmake -P $(CURDIR)/packaging/uninstall.cmake
 
 # Redraw the committed pictures after a change to what they show: the key card that is the
-# start-up picture, the README's gallery (the list is tools/gallery.list), and the icons.
+# start-up picture, the README's gallery (the list is tools/gallery.list) with the page in a
+# browser, and the icons.
 lessons: build ## rewrite the catalogue's molecules in data/lessons for the shipped lesson
 	$(BUILD)/tools/lessonfiles data/lessons
 
@@ -93,9 +94,11 @@ keycard: build ## redraw data/keyb.bmp and docs/keycard.png
 	$(BUILD)/tools/keycard data/keyb.bmp
 	$(BUILD)/tools/keycard docs/keycard.png
 
-gallery: build ## redraw the README's pictures in docs/gallery and docs/open
+gallery: build web $(WEBMODULES) ## redraw the README's pictures in docs/gallery, docs/open and docs/web
 	bash tools/drawgallery.sh $(BUILD)/tools/snapshot docs/gallery
 	$(BUILD)/molspin-open --snapshot docs/open/caffeine.png tests/fixtures/molecules/caffeine-v3000.sdf
+	$(call install_missing,$(WEBTEST_PACKAGES))
+	MOLSPIN_PAGE=$(WEBBUILD)/molspin.html node tests/web/picture.js docs/web/page.png
 
 icons: build ## redraw the icons in data/icons and the window's src/platform/windowicon.xpm
 	bash tools/drawicons.sh $(BUILD)/tools/icon .
@@ -232,6 +235,16 @@ bench: deps ## the frame benchmark and the running viewer measured
 	bash bench/open.sh $(BUILD)/molspin $(BUILD)/bench/startlatency
 	bash bench/idle.sh $(BUILD)/molspin $(BUILD)/tests/libfakejoystick.so
 	bash bench/drag.sh $(BUILD)/molspin $(BUILD)/bench/damagecount
+	@$(MAKE) --no-print-directory bench-web
+
+# The page's file size, its opening to the key card in headless Chromium, and a frame of the
+# catalogue's largest scene beside the native build's (docs/performance.md). Under a minute once
+# built.
+bench-web: build web $(WEBMODULES) ## the page's size, start and frame beside the native build's
+	$(call install_missing,$(WEBTEST_PACKAGES))
+	cmake --build $(BUILD) -j $(JOBS) --target framecost
+	MOLSPIN_PAGE=$(WEBBUILD)/molspin.html MOLSPIN_PAGEFRAMECOST=$(WEBBUILD)/framecost.html \
+	  MOLSPIN_FRAMECOST=$(BUILD)/bench/framecost node tests/web/bench.js
 
 clean: ## remove the build folders and built packages
 	rm -rf $(BUILD) $(BUILD).log $(ASANBUILD) $(TSANBUILD) $(FUZZBUILD) $(MEMCHECKBUILD) $(DEBBUILD) molspin_*.deb

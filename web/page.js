@@ -14,9 +14,11 @@
     state: 'loading',  // then 'running', 'ended'
     starts: 0,         // viewers started, the first included
     frames: 0,         // frames shown since the last start, the key card first
+    pictures: 0,       // of those, the ones that changed the canvas
     steps: 0,          // ticks of the retrace clock the loop has passed since the last start
     keys: [],          // the key codes handed to the viewer, in order
     title: '',
+    fitted: '',        // the window's size the canvas was last fitted to, as WIDTHxHEIGHT
     keycardms: 0,      // the page's clock when the first key card was shown
   };
 
@@ -38,6 +40,7 @@
     canvas.style.width = FRAMEWIDTH * scale + 'px';
     canvas.style.height = FRAMEHEIGHT * scale + 'px';
     canvas.style.imageRendering = whole >= 1 ? 'pixelated' : 'auto';
+    page.fitted = window.innerWidth + 'x' + window.innerHeight;
   }
 
   // The start-up picture, carried compressed, is put where the viewer looks for it.
@@ -55,6 +58,7 @@
   function start() {
     page.starts++;
     page.frames = 0;
+    page.pictures = 0;
     page.steps = 0;
     page.state = 'running';
     ended.hidden = true;
@@ -64,6 +68,7 @@
       preRun: [unpackkeycard],
       showpixels: function (pixels, width, height) {
         context.putImageData(new ImageData(pixels, width, height), 0, 0);
+        page.pictures++;
       },
       onframe: function () {
         page.frames++;

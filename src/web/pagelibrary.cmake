@@ -35,3 +35,11 @@ function(makepage target)
     "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency','lengthBytesUTF8','stringToUTF8']"
     --shell-file ${PAGESHELL} --extern-pre-js ${keycard} --extern-post-js ${PAGESCRIPT})
 endfunction()
+
+# A program that prints its figures and ends, as one HTML file whose script prints to the
+# browser's console (for the benchmarks).
+function(makebenchpage target)
+  set_target_properties(${target} PROPERTIES SUFFIX .html)
+  target_link_options(${target} PRIVATE -sSINGLE_FILE=1 -sENVIRONMENT=web -sMINIFY_HTML=0
+    -sALLOW_MEMORY_GROWTH=1)
+endfunction()

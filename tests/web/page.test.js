@@ -3,6 +3,8 @@
 // or Esc ending it until a key starts it again.
 'use strict';
 const assert = require('assert');
+const fs = require('fs');
+const http = require('http');
 const { test, before, after } = require('node:test');
 const driver = require('./pagedriver');
 const { letter, digit, pad, padoff, Keys } = require('./keys');
@@ -31,6 +33,72 @@ test('the key card first, then methane after a key', async () => {
   await waitforkeys(page, 1);
   await assertsameframe(page, [letter('x').keycode], 'methane after a key without a command');
   await page.close();
+});
+
+// The loop's steps go on while nothing changes; frames are shown only after a key, and the
+// canvas is drawn only when the frame differs from the one it shows.
+test('nothing is drawn while nothing changes', async () => {
+  const page = await driver.openpage(browser);
+  const drawn = () => page.evaluate(() => ({ frames: molspin.frames, pictures: molspin.pictures }));
+  const steps = () => page.evaluate(() => molspin.steps);
+  const waitsteps = async (n) => driver.waitfor(page, (m) => molspin.steps >= m, (await steps()) + n);
+  await waitsteps(20);
+  assert.deepStrictEqual(await drawn(), { frames: 1, pictures: 1 }, 'the key card alone');
+  await driver.presskeys(page, [letter('x'), letter('b')]);  // methane, then a key without a command
+  await waitforkeys(page, 2);
+  await waitsteps(20);
+  assert.deepStrictEqual(await drawn(), { frames: 3, pictures: 2 }, 'the same frame is not drawn again');
+  await page.close();
+});
+
+// The canvas keeps its 800 x 600 pixels; its size on the page is the largest whole multiple
+// that fits the window (drawn crisp), or below one the largest size that fits (smooth).
+test('the canvas fits the window: whole multiples crisp, else smooth', async () => {
+  const page = await driver.openpage(browser);
+  const Windows = [
+    { width: 1000, height: 700, size: '800x600', rendering: 'pixelated' },
+    { width: 1700, height: 1300, size: '1600x1200', rendering: 'pixelated' },
+    { width: 2500, height: 1300, size: '1600x1200', rendering: 'pixelated' },
+    { width: 640, height: 900, size: '640x480', rendering: 'auto' },
+    { width: 800, height: 300, size: '400x300', rendering: 'auto' },
+  ];
+  for (const window of Windows) {
+    await page.setViewport({ width: window.width, height: window.height });
+    await driver.waitfor(page, (size) => molspin.fitted === size, `${window.width}x${window.height}`);
+    const shown = await page.$eval('#screen', (c) => ({
+      size: `${c.clientWidth}x${c.clientHeight}`, rendering: c.style.imageRendering, pixels: `${c.width}x${c.height}`,
+    }));
+    assert.deepStrictEqual(shown, { size: window.size, rendering: window.rendering, pixels: '800x600' },
+      `in a window of ${window.width} x ${window.height}`);
+  }
+  await page.close();
+});
+
+test('a click on the picture gives it the keyboard', async () => {
+  const page = await driver.openpage(browser);
+  await page.evaluate(() => document.getElementById('screen').blur());
+  await page.click('#screen');
+  assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'screen');
+  await page.close();
+});
+
+// The same file served over HTTP by a plain static server.
+test('the page from a static web server', async () => {
+  const server = http.createServer((request, response) => {
+    response.writeHead(200, { 'Content-Type': 'text/html' });
+    fs.createReadStream(driver.PAGE).pipe(response);
+  });
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  try {
+    const page = await driver.openpage(browser, { url: `http://127.0.0.1:${server.address().port}/molspin.html` });
+    await assertsameframe(page, null, 'the key card');
+    await driver.presskeys(page, [pad(9)]);
+    await waitforkeys(page, 1);
+    await assertsameframe(page, [pad(9).keycode], 'a turn');
+    await page.close();
+  } finally {
+    server.close();
+  }
 });
 
 // Each case is typed into a page of its own, group by group; after each group the canvas must

@@ -42,7 +42,7 @@ async function openpage(browser, options = {}) {
     }, options.framehz);
   page.on('pageerror', (error) => { page.lasterror = error; });
   page.keysession = await page.createCDPSession();
-  await page.goto('file://' + PAGE);
+  await page.goto(options.url || 'file://' + PAGE);
   await waitfor(page, () => window.molspin && molspin.frames >= 1);
   return page;
 }
