@@ -27,9 +27,9 @@ FUZZ_PACKAGES   := clang cmake make pkg-config liballegro4-dev
 # The checks of the man pages, desktop entries and metainfo, and the package build's own needs.
 PACKAGING_PACKAGES := groff-base man-db desktop-file-utils appstream chemical-mime-data
 # The page: emscripten, Debian's source of the graphics library (dpkg-dev unpacks it), and
-# Chromium for its tests, driven by Node's puppeteer-core from npm.
+# Chromium and Firefox for its tests, driven by Node's puppeteer-core from npm.
 WEB_PACKAGES    := emscripten dpkg-dev gzip
-WEBTEST_PACKAGES := chromium
+WEBTEST_PACKAGES := chromium firefox-esr
 DEB_PACKAGES    := debhelper dpkg-dev fakeroot lintian cmake pkgconf liballegro4-dev \
                    libloadpng4-dev libopenbabel-dev gemmi-dev tao-pegtl-dev zlib1g-dev
 
@@ -97,7 +97,7 @@ keycard: build ## redraw data/keyb.bmp and docs/keycard.png
 gallery: build web $(WEBMODULES) ## redraw the README's pictures in docs/gallery, docs/open and docs/web
 	bash tools/drawgallery.sh $(BUILD)/tools/snapshot docs/gallery
 	$(BUILD)/molspin-open --snapshot docs/open/caffeine.png tests/fixtures/molecules/caffeine-v3000.sdf
-	$(call install_missing,$(WEBTEST_PACKAGES))
+	$(call install_missing,chromium)
 	MOLSPIN_PAGE=$(WEBBUILD)/molspin.html node tests/web/picture.js docs/web/page.png
 
 icons: build ## redraw the icons in data/icons and the window's src/platform/windowicon.xpm
@@ -141,11 +141,12 @@ $(WEBMODULES): tests/web/package-lock.json
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq nodejs npm; }
 	cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
 
-# The page in headless Chromium from disk against the desktop build's frames for the same keys.
-# About half a minute once both are built.
-test-web: build web $(WEBMODULES) ## the page in headless Chromium, pixel for pixel against the desktop
+# The page in headless Chromium (and Firefox) from disk against the desktop build's frames for
+# the same keys. About half a minute once both are built.
+test-web: build web $(WEBMODULES) ## the page in headless Chromium and Firefox, pixel for pixel against the desktop
 	$(call install_missing,$(WEBTEST_PACKAGES))
-	MOLSPIN_PAGE=$(WEBBUILD)/molspin.html MOLSPIN_TOOLS=$(BUILD)/tools node --test tests/web/page.test.js
+	MOLSPIN_PAGE=$(WEBBUILD)/molspin.html MOLSPIN_TOOLS=$(BUILD)/tools \
+	  node --test tests/web/page.test.js tests/web/firefox.test.js
 
 # The package: lintian finds no error or warning, and the unpacked .deb holds the expected files
 # and its programs start from another folder. About two minutes.
@@ -241,7 +242,7 @@ bench: deps ## the frame benchmark and the running viewer measured
 # catalogue's largest scene beside the native build's (docs/performance.md). Under a minute once
 # built.
 bench-web: build web $(WEBMODULES) ## the page's size, start and frame beside the native build's
-	$(call install_missing,$(WEBTEST_PACKAGES))
+	$(call install_missing,chromium)
 	cmake --build $(BUILD) -j $(JOBS) --target framecost
 	MOLSPIN_PAGE=$(WEBBUILD)/molspin.html MOLSPIN_PAGEFRAMECOST=$(WEBBUILD)/framecost.html \
 	  MOLSPIN_FRAMECOST=$(BUILD)/bench/framecost node tests/web/bench.js

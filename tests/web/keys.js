@@ -29,7 +29,7 @@ function padoff(d) {
   return key('Numpad' + d, PadNames[d], (KEY_0_PAD + d) << 8);
 }
 
-// clang-format-like table of the rest: code, key, the library's code.
+// The rest: the key's place, its name, the library's code.
 const Keys = {
   tab: key('Tab', 'Tab', 0x4009),
   enter: key('Enter', 'Enter', 0x430d),

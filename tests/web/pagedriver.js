@@ -17,7 +17,14 @@ const PAGE = path.resolve(process.env.MOLSPIN_PAGE || 'build-web/molspin.html');
 const TOOLS = path.resolve(process.env.MOLSPIN_TOOLS || 'build/tools');
 const KEYCARD = path.resolve(process.env.MOLSPIN_KEYCARD || 'data/keyb.bmp');
 
-function launch() {
+// Debian's Chromium through the DevTools protocol, or with firefox true Debian's Firefox ESR
+// through WebDriver BiDi.
+function launch(firefox = false) {
+  if (firefox)
+    return puppeteer.launch({
+      product: 'firefox', protocol: 'webDriverBiDi', headless: true,
+      executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+    });
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
@@ -41,7 +48,7 @@ async function openpage(browser, options = {}) {
       window.requestAnimationFrame = (step) => setTimeout(() => step(performance.now()), 1000 / hz);
     }, options.framehz);
   page.on('pageerror', (error) => { page.lasterror = error; });
-  page.keysession = await page.createCDPSession();
+  if (!options.firefox) page.keysession = await page.createCDPSession();
   await page.goto(options.url || 'file://' + PAGE);
   await waitfor(page, () => window.molspin && molspin.frames >= 1);
   return page;
