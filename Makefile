@@ -108,7 +108,7 @@ icons: build ## redraw the icons in data/icons and the window's src/platform/win
 deb: ## build the Debian package ./molspin_VERSION_ARCH.deb (results in build-deb)
 	$(call install_missing,$(DEB_PACKAGES))
 	@rm -rf $(DEBBUILD) && mkdir -p $(DEBBUILD)/molspin-$(VERSION)
-	@tar -cf - --exclude=./.git --exclude='./build*' --exclude='./*.deb' . | tar -xf - -C $(DEBBUILD)/molspin-$(VERSION)
+	@tar -cf - --exclude=./.git --exclude='./build*' --exclude='./*.deb' --exclude=./tests/web/node_modules . | tar -xf - -C $(DEBBUILD)/molspin-$(VERSION)
 	cd $(DEBBUILD)/molspin-$(VERSION) && DEB_BUILD_OPTIONS="parallel=$(JOBS)" \
 	  dpkg-buildpackage -us -uc -b >../dpkg-buildpackage.log 2>&1 || { tail -n 40 ../dpkg-buildpackage.log; exit 1; }
 	cp $(DEBBUILD)/$(DEB) .

@@ -66,6 +66,7 @@
       print: print,
       printErr: print,
       preRun: [unpackkeycard],
+      onAbort: function (reason) { print('molspin stopped: ' + reason); },
       showpixels: function (pixels, width, height) {
         context.putImageData(new ImageData(pixels, width, height), 0, 0);
         page.pictures++;
