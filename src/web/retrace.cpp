@@ -3,9 +3,10 @@
 // keeps the clock's rate on a display of any rate (two ticks in a frame on a slow one, frames
 // without a tick on a fast one), and a hidden tab, which is given no animation frames, runs
 // nothing at all.
+#include "platform/retrace.h"
+
 #include <emscripten.h>
 
-#include "platform/retrace.h"
 #include "web/pagehooks.h"
 
 namespace {

@@ -1,6 +1,8 @@
 // The frame shown on the page's canvas: converted from 16 bits to the canvas's RGBA through the
 // library's own scaling of each channel (as its copy to a deeper screen does), and only when some
 // pixel changed.
+#include "platform/screencopy.h"
+
 #include <allegro.h>
 #include <emscripten.h>
 
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "platform/retrace.h"
-#include "platform/screencopy.h"
 #include "web/pagehooks.h"
 
 namespace {

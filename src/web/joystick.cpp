@@ -1,9 +1,9 @@
 // The first connected game pad, through the browser's Gamepad API, as the library's joystick:
 // its left stick (or direction pad) as stick 0, analogue, and its buttons named as the library's
 // Linux driver names them, so the first two act as Tab and space.
-#include <emscripten.h>
-
 #include "platform/joystick.h"
+
+#include <emscripten.h>
 
 namespace {
 

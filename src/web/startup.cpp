@@ -1,5 +1,7 @@
 // The library in the page: no display of its own, only memory bitmaps at the frame's depth; the
-// page's script shows the frames, brings the keys and stands for the window.
+// page's script shows the frames and brings the keys.
+#include "platform/startup.h"
+
 #include <allegro.h>
 
 #include <cerrno>
@@ -7,8 +9,6 @@
 
 #include "platform/keyqueue.h"
 #include "platform/screenmode.h"
-#include "platform/startup.h"
-#include "platform/window.h"
 #include "web/pagehooks.h"
 
 bool startlibrary(const char*, bool, bool (*isquitkey)(int keycode)) {
@@ -23,12 +23,3 @@ void stoplibrary() {
   allegro_exit();
   noteend();
 }
-
-const char* screenmodeerror() { return allegro_error; }
-
-// A tab has no close button the viewer could see: closing it ends the page.
-void installclosebutton() {}
-
-bool closerequested() { return false; }
-
-void showtitle(const char* title) { notetitle(title); }
