@@ -4,6 +4,7 @@
 const assert = require('assert');
 const { test, before, after } = require('node:test');
 const driver = require('./pagedriver');
+const { assertsameframe, waitforkeys } = driver;
 
 // Keys by the names Firefox's remote keyboard takes, with the codes the desktop gives for them.
 // The remote keyboard's Enter is the pad's (WebDriver's key U+E007).
@@ -16,12 +17,6 @@ let browser;
 before(async () => { browser = await driver.launch(true); });
 after(async () => { await browser.close(); });
 
-async function assertsameframe(page, keycodes, what) {
-  const shown = await driver.readcanvas(page);
-  const drawn = keycodes === null ? driver.desktopkeycard() : driver.desktopframe(keycodes);
-  assert.strictEqual(driver.comparepixels(shown, drawn), 'same', what);
-}
-
 test('in Firefox: the key card, the desktop\'s frames, q and a new start', async () => {
   const page = await driver.openpage(browser, { firefox: true });
   await assertsameframe(page, null, 'the key card');
@@ -29,7 +24,7 @@ test('in Firefox: the key card, the desktop\'s frames, q and a new start', async
   for (const [name, keycode] of Typed) {
     await page.keyboard.press(name);
     typed.push(keycode);
-    await driver.waitfor(page, (n) => molspin.keys.length === n && molspin.frames === n + 1, typed.length);
+    await waitforkeys(page, typed.length);
     assert.deepStrictEqual(await page.evaluate(() => molspin.keys), typed, 'the key codes');
     await assertsameframe(page, typed, `after ${name}`);
   }

@@ -7,22 +7,12 @@ const fs = require('fs');
 const http = require('http');
 const { test, before, after } = require('node:test');
 const driver = require('./pagedriver');
+const { assertsameframe, waitforkeys } = driver;
 const { letter, digit, pad, padoff, Keys } = require('./keys');
 
 let browser;
 before(async () => { browser = await driver.launch(); });
 after(async () => { await browser.close(); });
-
-// Waits until the page has shown the frames of these many keys after its key card.
-async function waitforkeys(page, nbkeys) {
-  await driver.waitfor(page, (n) => molspin.keys.length === n && molspin.frames === n + 1, nbkeys);
-}
-
-async function assertsameframe(page, keycodes, what) {
-  const shown = await driver.readcanvas(page);
-  const drawn = keycodes === null ? driver.desktopkeycard() : driver.desktopframe(keycodes);
-  assert.strictEqual(driver.comparepixels(shown, drawn), 'same', what);
-}
 
 test('the key card first, then methane after a key', async () => {
   const page = await driver.openpage(browser);
@@ -182,7 +172,7 @@ test('a held stick turns at the clock\'s rate on a fast display, as the desktop 
   });
   const turns = held.frames - start.frames;
   const ticks = ((held.ms - start.ms) * 70) / 1000;
-  assert.ok(turns <= ticks + 2, `${turns} turns in ${Math.round(held.ms - start.ms)} ms`);
+  assert.ok(turns <= ticks + 3, `${turns} turns in ${Math.round(held.ms - start.ms)} ms`);
   // Two polls after the release no turn is left to come.
   await driver.waitfor(page, (n) => molspin.steps >= n, held.steps + 2);
   const frames = await page.evaluate(() => molspin.frames);

@@ -1,6 +1,7 @@
 // Drives the page in Debian's Chromium through the DevTools protocol (puppeteer-core, which
 // downloads no browser), and draws the desktop build's frames for the same keys to compare.
 'use strict';
+const assert = require('assert');
 const childprocess = require('child_process');
 const fs = require('fs');
 const os = require('os');
@@ -56,6 +57,11 @@ async function openpage(browser, options = {}) {
 
 function waitfor(page, condition, ...args) {
   return page.waitForFunction(condition, { polling: POLLMS, timeout: WAITMS }, ...args);
+}
+
+// Waits until the page has taken these many keys and shown a frame for each after its key card.
+function waitforkeys(page, nbkeys) {
+  return waitfor(page, (n) => molspin.keys.length === n && molspin.frames === n + 1, nbkeys);
 }
 
 // Presses and releases each key ({code, key} as a keyboard gives them) in turn.
@@ -139,7 +145,14 @@ function comparepixels(a, b) {
   return nbdiffering === 0 ? 'same' : `${nbdiffering} pixels differ, the first at ${first}`;
 }
 
+// The canvas must be the desktop's frame after these key codes (null: its key card).
+async function assertsameframe(page, keycodes, what) {
+  const shown = await readcanvas(page);
+  const drawn = keycodes === null ? desktopkeycard() : desktopframe(keycodes);
+  assert.strictEqual(comparepixels(shown, drawn), 'same', what);
+}
+
 module.exports = {
-  FRAMEWIDTH, FRAMEHEIGHT, PAGE, launch, openpage, waitfor, presskeys, readcanvas,
-  desktopframe, desktopkeycard, comparepixels,
+  FRAMEWIDTH, FRAMEHEIGHT, PAGE, launch, openpage, waitfor, waitforkeys, presskeys, readcanvas,
+  desktopframe, desktopkeycard, comparepixels, assertsameframe,
 };
