@@ -18,9 +18,9 @@ SOURCES
 apt=(-o Dir::Etc::sourcelist="$here/apt/sources.sources" -o Dir::Etc::sourceparts=-
      -o Dir::State::Lists="$here/apt/lists")
 if [ ! -d source ]; then
-  apt-get "${apt[@]}" update -qq
   rm -rf fetch && mkdir fetch
-  (cd fetch && apt-get "${apt[@]}" source -qq allegro4.4 >/dev/null 2>&1)
+  { apt-get "${apt[@]}" update -qq && (cd fetch && apt-get "${apt[@]}" source allegro4.4); } \
+    >source.log 2>&1 || { tail -n 30 source.log; exit 1; }
   mv fetch/allegro4.4-*/ source
   rm -rf fetch
 fi
