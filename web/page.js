@@ -18,7 +18,7 @@
     steps: 0,          // ticks of the retrace clock the loop has passed since the last start
     keys: [],          // the key codes handed to the viewer, in order
     title: '',
-    fitted: '',        // the window's size the canvas was last fitted to, as WIDTHxHEIGHT
+    fitted: '',        // the window the canvas was last fitted to, as WIDTHxHEIGHT@RATIO
     keycardms: 0,      // the page's clock when the first key card was shown
   };
 
@@ -40,7 +40,7 @@
     canvas.style.width = FRAMEWIDTH * scale + 'px';
     canvas.style.height = FRAMEHEIGHT * scale + 'px';
     canvas.style.imageRendering = whole >= 1 ? 'pixelated' : 'auto';
-    page.fitted = window.innerWidth + 'x' + window.innerHeight;
+    page.fitted = window.innerWidth + 'x' + window.innerHeight + '@' + ratio;
   }
 
   // The start-up picture, carried compressed, is put where the viewer looks for it.
@@ -116,6 +116,12 @@
   });
   canvas.addEventListener('mousedown', function () { canvas.focus(); });
   window.addEventListener('resize', fit);
+  // The display's pixels a page pixel change without a resize when the window moves to another
+  // display: a query for the present ratio says when it no longer holds.
+  (function followratio() {
+    var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    query.addEventListener('change', function () { fit(); followratio(); }, { once: true });
+  })();
   fit();
   canvas.focus();
   start();

@@ -51,15 +51,18 @@ test('the canvas fits the window: whole multiples crisp, else smooth', async () 
     { width: 2500, height: 1300, size: '1600x1200', rendering: 'pixelated' },
     { width: 640, height: 900, size: '640x480', rendering: 'auto' },
     { width: 800, height: 300, size: '400x300', rendering: 'auto' },
+    // in the display's pixels: two a frame pixel, or one on a display of 1.5 a page pixel
+    { width: 1000, height: 701, ratio: 2, size: '800x600', rendering: 'pixelated' },
+    { width: 1000, height: 702, ratio: 1.5, size: '533x400', rendering: 'pixelated' },
   ];
   for (const window of Windows) {
-    await page.setViewport({ width: window.width, height: window.height });
-    await driver.waitfor(page, (size) => molspin.fitted === size, `${window.width}x${window.height}`);
+    await page.setViewport({ width: window.width, height: window.height, deviceScaleFactor: window.ratio || 1 });
+    await driver.waitfor(page, (size) => molspin.fitted === size, `${window.width}x${window.height}@${window.ratio || 1}`);
     const shown = await page.$eval('#screen', (c) => ({
       size: `${c.clientWidth}x${c.clientHeight}`, rendering: c.style.imageRendering, pixels: `${c.width}x${c.height}`,
     }));
     assert.deepStrictEqual(shown, { size: window.size, rendering: window.rendering, pixels: '800x600' },
-      `in a window of ${window.width} x ${window.height}`);
+      `in a window of ${window.width} x ${window.height} at ${window.ratio || 1}`);
   }
   await page.close();
 });
