@@ -105,7 +105,7 @@
     if (event.ctrlKey || event.altKey || event.metaKey) return;
     if (page.state === 'ended') {
       event.preventDefault();
-      start();
+      if (!event.repeat) start();  // a held q repeats: its repeats start nothing
       return;
     }
     if (!viewer) return;

@@ -190,6 +190,8 @@ test('q, Q and Esc end the viewer, the page says so, and a key starts it again',
     await driver.presskeys(page, [pad(8), quit]);
     await driver.waitfor(page, () => molspin.state === 'ended');
     assert.ok(await page.$eval('#ended', (e) => !e.hidden && e.textContent.includes('Press a key')));
+    await driver.presskeys(page, [{ ...quit, repeat: true }]);  // the quit key held down
+    assert.strictEqual(await page.evaluate(() => molspin.state), 'ended', 'a repeat starts nothing');
     const starts = await page.evaluate(() => molspin.starts);
     await driver.presskeys(page, [pad(8)]);
     await driver.waitfor(page, (n) => molspin.starts === n && molspin.frames >= 1, starts + 1);

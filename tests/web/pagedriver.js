@@ -64,11 +64,12 @@ function waitforkeys(page, nbkeys) {
   return waitfor(page, (n) => molspin.keys.length === n && molspin.frames === n + 1, nbkeys);
 }
 
-// Presses and releases each key ({code, key} as a keyboard gives them) in turn.
+// Presses and releases each key ({code, key} as a keyboard gives them, repeat for a key held
+// down that repeats) in turn.
 async function presskeys(page, keys) {
   for (const key of keys) {
     const printable = key.key.length === 1;
-    const event = { code: key.code, key: key.key, text: printable ? key.key : undefined };
+    const event = { code: key.code, key: key.key, text: printable ? key.key : undefined, autoRepeat: !!key.repeat };
     await page.keysession.send('Input.dispatchKeyEvent', { type: printable ? 'keyDown' : 'rawKeyDown', ...event });
     await page.keysession.send('Input.dispatchKeyEvent', { type: 'keyUp', code: key.code, key: key.key });
   }
