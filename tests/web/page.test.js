@@ -184,6 +184,31 @@ test('a held stick turns at the clock\'s rate on a fast display, as the desktop 
   await page.close();
 });
 
+// A pad's first two buttons act as Tab and space at each poll the stick moves at (held up, it
+// moves at every poll as the desktop reads it): a turn's frame, then the button's key's, in turn.
+test('a game pad\'s first two buttons act as Tab and space while its stick moves', async () => {
+  for (const [button, keycode] of [[0, 9], [1, 32]]) {
+    const page = await driver.openpage(browser, { fakepad: true });
+    await driver.presskeys(page, [letter('x')]);
+    await waitforkeys(page, 1);
+    await page.evaluate((pressed) => {
+      const buttons = Array.from({ length: 17 }, (_, b) => ({ pressed: b === pressed, value: 0 }));
+      window.fakepads = [{ connected: true, mapping: 'standard', axes: [0, -1, 0, 0], buttons }];
+    }, button);
+    await driver.waitfor(page, () => molspin.frames >= 2 + 6);
+    const steps = await page.evaluate(() => {
+      window.fakepads = [];
+      return molspin.steps;
+    });
+    await driver.waitfor(page, (n) => molspin.steps >= n, steps + 3);
+    const frames = await page.evaluate(() => molspin.frames);
+    const pairs = Array(Math.floor((frames - 2) / 2)).fill([digit(2).keycode, keycode]).flat();
+    assert.strictEqual(pairs.length, frames - 2, 'a turn and a key each time');
+    await assertsameframe(page, [letter('x').keycode, ...pairs], `button ${button}, ${frames - 2} frames`);
+    await page.close();
+  }
+});
+
 test('q, Q and Esc end the viewer, the page says so, and a key starts it again', async () => {
   const page = await driver.openpage(browser);
   for (const quit of [letter('q'), letter('Q'), Keys.escape]) {
