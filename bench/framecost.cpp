@@ -54,8 +54,8 @@ int main() {
     const int entry = largestentry();
     for (int n = 0; n < entry; n++) executecommand(state, KEYSPACE);
     BITMAP* buffer = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
-    std::vector<double> runs;
-    for (int run = 0; run < NBRUNS; run++) runs.push_back(microsecondsaframe(state, buffer));
+    std::vector<double> runs(NBRUNS);
+    for (double& run : runs) run = microsecondsaframe(state, buffer);
     std::sort(runs.begin(), runs.end());
     printf("framecost: %s, %d atoms: %.1f us a frame\n", cataloguename(entry),
            Catalogue[entry].nbatoms, runs[NBRUNS / 2]);
