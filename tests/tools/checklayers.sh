@@ -12,6 +12,7 @@ shapes       geometry                                         -
 molecule     geometry,shapes                                  -
 render       geometry,shapes,molecule                         allegro
 platform     geometry                                         allegro
+web          geometry,platform                                allegro
 chemistry    -                                                openbabel,gemmi
 app          geometry,shapes,molecule,render,platform         -
 viewer       geometry,shapes,molecule,render,platform,app     allegro
