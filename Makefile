@@ -104,8 +104,7 @@ keycard: build ## redraw data/keyb.bmp and docs/keycard.png
 
 gallery: build web $(WEBMODULES) ## redraw the README's and the guide's pictures in docs/gallery, docs/open, docs/web and docs/keycard.png
 	$(call install_missing,$(WINDOW_PACKAGES) chromium)
-	bash tools/makegallery.sh $(BUILD) .
-	MOLSPIN_PAGE=$(WEBBUILD)/molspin.html node tests/web/picture.js docs/web/page.png
+	MOLSPIN_PAGE=$(WEBBUILD)/molspin.html bash tools/makegallery.sh $(BUILD) .
 
 icons: build ## redraw the icons in data/icons and the window's src/platform/windowicon.xpm
 	bash tools/drawicons.sh $(BUILD)/tools/icon .
