@@ -90,7 +90,9 @@ keycard: build ## redraw data/keyb.bmp and docs/keycard.png
 
 gallery: build ## redraw the README's pictures in docs/gallery and docs/open
 	bash tools/drawgallery.sh $(BUILD)/tools/snapshot docs/gallery
-	$(BUILD)/molspin-open --snapshot docs/open/caffeine.png tests/fixtures/molecules/caffeine-v3000.sdf
+	grep -v '^#' tools/opengallery.list | while read -r picture arguments; do \
+	  if [ -n "$$picture" ]; then $(BUILD)/molspin-open --snapshot docs/open/$$picture $$arguments || exit 1; fi; \
+	done
 
 icons: build ## redraw the icons in data/icons and the window's src/platform/windowicon.xpm
 	bash tools/drawicons.sh $(BUILD)/tools/icon .

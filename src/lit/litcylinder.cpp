@@ -30,18 +30,28 @@ bool clipends(litpoint& a, litpoint& b, float limit) {
 
 }  // namespace
 
-void drawlitcylinder(littarget& t, const litpoint& from, const litpoint& to, float radius,
-                     const litcolour& colour, std::uint32_t what, float nearz) {
+namespace {
+
+// The cylinder from a to b, its colour changing from first to second where along passes middle
+// (a part of the way from a to b as drawn, after the cut at the near plane).
+void drawcylinder(littarget& t, const litpoint& from, const litpoint& to, float radius,
+                  const litcolour& first, const litcolour& second, std::uint32_t whatfirst,
+                  std::uint32_t whatsecond, float nearz) {
   litpoint a = from, b = to;
   if (!clipends(a, b, nearz + radius)) return;
+  // Where the original middle lies along the cut cylinder.
+  const litpoint full = minus(to, from);
+  const float fulllength2 = dot(full, full);
+  const litpoint mid = lerp(from, to, 0.5f);
   const litpoint axis = minus(b, a);
   const float axislength = length(axis);
-  if (!(axislength > 0)) return;
+  if (!(axislength > 0) || !(fulllength2 > 0)) return;
+  const float middle = dot(minus(mid, a), axis) / (axislength * axislength);
   const litpoint along = scaled(axis, 1 / axislength);
   // Toward the eye from the middle, square to the axis; then across, on the side the band's
   // across runs.
-  const litpoint middle = lerp(a, b, 0.5f);
-  const litpoint eye = scaled(middle, -1 / length(middle));
+  const litpoint centre = lerp(a, b, 0.5f);
+  const litpoint eye = scaled(centre, -1 / length(centre));
   litpoint toward = minus(eye, scaled(along, dot(eye, along)));
   const float towardlength = length(toward);
   if (!(towardlength > 1e-6f)) return;  // seen end on: the atoms cover it
@@ -63,17 +73,23 @@ void drawlitcylinder(littarget& t, const litpoint& from, const litpoint& to, flo
     const float round = std::sqrt(1 - across * across);
     const float depth = a.z + axis.z * s + across * sidez + round * towardz;
     if (!t.nearer(x, y, depth)) return;
+    const bool isfirst = s < middle;
     t.put(x, y, depth,
-          shadesurface(colour, across * sidelight + round * towardlight,
+          shadesurface(isfirst ? first : second, across * sidelight + round * towardlight,
                        across * sidehalf + round * towardhalf),
-          what);
+          isfirst ? whatfirst : whatsecond);
   });
+}
+
+}  // namespace
+
+void drawlitcylinder(littarget& t, const litpoint& a, const litpoint& b, float radius,
+                     const litcolour& colour, std::uint32_t what, float nearz) {
+  drawcylinder(t, a, b, radius, colour, colour, what, what, nearz);
 }
 
 void drawlithalves(littarget& t, const litpoint& a, const litpoint& b, float radius,
                    const litcolour& coloura, const litcolour& colourb, std::uint32_t whata,
                    std::uint32_t whatb, float nearz) {
-  const litpoint middle = lerp(a, b, 0.5f);
-  drawlitcylinder(t, a, middle, radius, coloura, whata, nearz);
-  drawlitcylinder(t, middle, b, radius, colourb, whatb, nearz);
+  drawcylinder(t, a, b, radius, coloura, colourb, whata, whatb, nearz);
 }

@@ -1,4 +1,5 @@
-// The highlight's falloff is a table: the power is the costliest step of a sample's shading.
+// The highlight's falloff is a table: the power would be the costliest step of a sample's
+// shading.
 #include "lit/litlight.h"
 
 #include <array>
@@ -14,27 +15,20 @@ litpoint unit(float x, float y, float z) {
 // Up and to the left by about 35 degrees each, in front.
 const float LIGHTX = -0.55f, LIGHTY = 0.55f, LIGHTZ = -1.0f;
 
-const int NBHIGHLIGHTSTEPS = 1024;
-
-std::array<float, NBHIGHLIGHTSTEPS + 1> makehighlights() {
+// Made by the compiler, so it is filled before anything runs.
+constexpr std::array<float, NBHIGHLIGHTSTEPS + 1> makehighlights() {
   std::array<float, NBHIGHLIGHTSTEPS + 1> table{};
-  for (int k = 0; k <= NBHIGHLIGHTSTEPS; k++)
-    table[k] = 255.0f * SPECULARPART *
-               static_cast<float>(std::pow(static_cast<double>(k) / NBHIGHLIGHTSTEPS, SHININESS));
+  for (int k = 0; k <= NBHIGHLIGHTSTEPS; k++) {
+    double power = 1;
+    for (int n = 0; n < SHININESS; n++) power *= static_cast<double>(k) / NBHIGHLIGHTSTEPS;
+    table[k] = static_cast<float>(255.0 * SPECULARPART * power);
+  }
   return table;
 }
 
-const std::array<float, NBHIGHLIGHTSTEPS + 1> Highlights = makehighlights();
-
 }  // namespace
+
+constexpr std::array<float, NBHIGHLIGHTSTEPS + 1> Highlights = makehighlights();
 
 const litpoint LIGHTWARD = unit(LIGHTX, LIGHTY, LIGHTZ);
 const litpoint HALFWAY = unit(LIGHTWARD.x, LIGHTWARD.y, LIGHTWARD.z - 1.0f);
-
-litcolour shadesurface(const litcolour& base, float lightcosine, float halfcosine) {
-  const float light = AMBIENTPART + DIFFUSEPART * (lightcosine > 0 ? lightcosine : 0);
-  const float white =
-      halfcosine > 0 ? Highlights[static_cast<int>(std::fmin(halfcosine, 1.0f) * NBHIGHLIGHTSTEPS)]
-                     : 0;
-  return {base.r * light + white, base.g * light + white, base.b * light + white};
-}

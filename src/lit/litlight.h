@@ -3,6 +3,8 @@
 #ifndef MOLSPIN_LIT_LITLIGHT_H
 #define MOLSPIN_LIT_LITLIGHT_H
 
+#include <array>
+
 #include "lit/littarget.h"
 
 // The parts of a surface's own colour that the light gives it.
@@ -16,9 +18,20 @@ const int SHININESS = 36;          // the higher, the smaller the highlight
 extern const litpoint LIGHTWARD;
 extern const litpoint HALFWAY;
 
+// The highlight's white for the cosine of the normal with HALFWAY, by NBHIGHLIGHTSTEPS steps.
+const int NBHIGHLIGHTSTEPS = 1024;
+extern const std::array<float, NBHIGHLIGHTSTEPS + 1> Highlights;
+
 // The colour of a surface of this colour whose unit normal has these cosines with LIGHTWARD and
-// HALFWAY.
-litcolour shadesurface(const litcolour& base, float lightcosine, float halfcosine);
+// HALFWAY; inlined, as every lit sample is shaded through it.
+inline litcolour shadesurface(const litcolour& base, float lightcosine, float halfcosine) {
+  const float light = AMBIENTPART + DIFFUSEPART * (lightcosine > 0 ? lightcosine : 0);
+  const float white =
+      halfcosine > 0
+          ? Highlights[static_cast<int>((halfcosine < 1 ? halfcosine : 1) * NBHIGHLIGHTSTEPS)]
+          : 0;
+  return {base.r * light + white, base.g * light + white, base.b * light + white};
+}
 
 inline float dot(const litpoint& a, const litpoint& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 

@@ -7,6 +7,7 @@
 
 #include "lit/littriangle.h"
 #include "render/colortable.h"
+#include "render/depthkeys.h"
 #include "render/displayshape.h"
 #include "render/drawcartoon.h"
 
@@ -16,6 +17,8 @@ struct ribbonscratch {
   std::vector<point_3D> aligned;
   std::vector<point_2D> screen;
   std::vector<litpoint> normals;
+  std::vector<point_2D> projected;  // in the target's samples
+  std::vector<std::uint64_t> order, spare;
 };
 
 ribbonscratch& scratch() {
@@ -67,30 +70,45 @@ void drawlitribbon(const cartoonmodel& model, const molecule3D& m, littarget& t,
                    litdepths& depths) {
   if (model.anchor < 0 || model.anchor >= m.nbatoms) return;
   ribbonscratch& s = scratch();
-  const cartoonlevel& level = model.levels[choosecartoonlevel(model, m)];
+  const cartoonlevel& level = model.levels[choosecartoonlevel(model, m, LITRIBBONDETAIL)];
   const int n = static_cast<int>(level.offsets.size());
   s.aligned.resize(n);
   s.screen.resize(n);
   generatepointslike(m.atoms[model.anchor], level.offsets.data(), n, s.aligned.data(),
                      s.screen.data());
   sumnormals(level, s);
+  s.projected.resize(n);
+  for (int k = 0; k < n; k++) {
+    const litpoint p = pointof(s.aligned[k]);
+    s.projected[k].x = t.screenx(p);
+    s.projected[k].y = t.screeny(p);
+  }
   const int highlighted = findhighlightedresidue(model, m);
   const litcolour highlight = colourof(
       lookupcolor(highlighted >= 0 ? m.atoms[model.traceatoms[highlighted]].colorcode : 0));
-  for (const ribbonface& f : level.faces) {
+  // The faces turned toward the eye, nearest first, so that those behind cost one test a sample.
+  s.order.clear();
+  for (int i = 0; i < static_cast<int>(level.faces.size()); i++) {
+    const ribbonface& f = level.faces[i];
     const litpoint a = pointof(s.aligned[f.corners[0]]);
     const litpoint out = facenormal(f, s.aligned);
     if (!(out.x * a.x + out.y * a.y + out.z * a.z < 0)) continue;  // turned away, or NaN
+    s.order.push_back(keyedentry(farfirstkey(a.z), static_cast<std::uint32_t>(i)));
+  }
+  sortbykey(s.order, s.spare);
+  for (auto entry = s.order.rbegin(); entry != s.order.rend(); ++entry) {
+    const ribbonface& f = level.faces[payloadof(*entry)];
     const litcolour colour = f.residue == highlighted
                                  ? highlight
                                  : colourof(model.palette[model.residuecolor[f.residue]]);
     const std::uint32_t what = static_cast<std::uint32_t>(model.traceatoms[f.residue]);
     litcorner c[4];
-    const litpoint flat = unit(out);
+    const litpoint flat = f.nbcorners == 4 ? litpoint{0, 0, -1} : unit(facenormal(f, s.aligned));
     for (int j = 0; j < f.nbcorners; j++) {
-      const point_3D& p = s.aligned[f.corners[j]];
-      c[j] = {pointof(p), f.nbcorners == 4 ? s.normals[f.corners[j]] : flat};
-      depths.take(p.z, p.z);
+      const int k = f.corners[j];
+      c[j] = {pointof(s.aligned[k]), s.projected[k].x, s.projected[k].y,
+              f.nbcorners == 4 ? s.normals[k] : flat};
+      depths.take(c[j].at.z, c[j].at.z);
     }
     drawlittriangle(t, c[0], c[1], c[2], colour, what, NEARLIMITZ);
     if (f.nbcorners == 4) drawlittriangle(t, c[0], c[2], c[3], colour, what, NEARLIMITZ);

@@ -7,6 +7,11 @@
 #include "molecule/molecule3D.h"
 #include "render/cartoonmodel.h"
 
+// The lit ribbon takes each coarser level from twice as near as the painted one: its normals are
+// smooth across faces, so fewer faces show no facets, and a face costs more to set up than its
+// few samples cost to shade.
+const float LITRIBBONDETAIL = 0.5f;
+
 // The depths the ribbon reaches, for the depth cue; empty (nearz > farz) when it draws nothing.
 struct litdepths {
   float nearz, farz;
@@ -17,8 +22,9 @@ struct litdepths {
 };
 
 // After the molecule's coordinate stages: the ribbon's faces turned toward the eye at the level
-// drawcartoon would draw, each in its residue's colour (the highlighted one's in its code's), what
-// a sample keeps being the residue's trace atom. The model must have a ribbon.
+// choosecartoonlevel gives with LITRIBBONDETAIL, each in its residue's colour (the highlighted
+// one's in its code's), what a sample keeps being the residue's trace atom. The model must have a
+// ribbon.
 void drawlitribbon(const cartoonmodel& model, const molecule3D& molecule, littarget& target,
                    litdepths& depths);
 

@@ -13,6 +13,9 @@ namespace {
 // int.
 const float FARSAMPLES = 1e6f;
 
+// Balls of a smaller radius (samples) are drawn as discs.
+const float SMALLBALLSAMPLES = 6.0f;
+
 // The disc of radius pixels about (sx, sy), its front reaching reach (scene units) nearer than
 // the centre's depth z at its middle.
 void drawdisc(littarget& t, float sx, float sy, float pixels, float z, float reach,
@@ -20,10 +23,10 @@ void drawdisc(littarget& t, float sx, float sy, float pixels, float z, float rea
   if (!(pixels > 0 && pixels < FARSAMPLES && std::fabs(sx) < FARSAMPLES &&
         std::fabs(sy) < FARSAMPLES))
     return;
-  const int y0 = std::max(0, static_cast<int>(std::ceil(sy - pixels - 0.5f)));
-  const int y1 = std::min(t.height - 1, static_cast<int>(std::floor(sy + pixels - 0.5f)));
-  const int xlow = std::max(0, static_cast<int>(std::ceil(sx - pixels - 0.5f)));
-  const int xhigh = std::min(t.width - 1, static_cast<int>(std::floor(sx + pixels - 0.5f)));
+  const int y0 = std::max(0, ceilsample(sy - pixels - 0.5f));
+  const int y1 = std::min(t.height - 1, floorsample(sy + pixels - 0.5f));
+  const int xlow = std::max(0, ceilsample(sx - pixels - 0.5f));
+  const int xhigh = std::min(t.width - 1, floorsample(sx + pixels - 0.5f));
   if (y0 > y1 || xlow > xhigh) return;
   t.cover(xlow, y0, xhigh, y1);
   const float inverse = 1.0f / pixels;
@@ -32,9 +35,10 @@ void drawdisc(littarget& t, float sx, float sy, float pixels, float z, float rea
     const float across = 1 - ny * ny;
     if (across <= 0) continue;
     const float half = std::sqrt(across) * pixels;
-    const int x0 = std::max(xlow, static_cast<int>(std::ceil(sx - half - 0.5f)));
-    const int x1 = std::min(xhigh, static_cast<int>(std::floor(sx + half - 0.5f)));
+    const int x0 = std::max(xlow, ceilsample(sx - half - 0.5f));
+    const int x1 = std::min(xhigh, floorsample(sx + half - 0.5f));
     for (int x = x0; x <= x1; x++) {
+      if (!t.nearer(x, y, z - reach)) continue;  // behind what the sample holds
       const float nx = (x + 0.5f - sx) * inverse;
       const float q = across - nx * nx;
       if (q < 0) continue;
@@ -56,8 +60,8 @@ bool ballrows(const littarget& t, const litpoint& c, float radius, int& y0, int&
   const float reach = pixels * (1 + offx * offx + offy * offy) + 2;
   if (!(reach < FARSAMPLES && std::fabs(sx) < FARSAMPLES && std::fabs(sy) < FARSAMPLES))
     return false;
-  y0 = std::max(0, static_cast<int>(std::floor(sy - reach)));
-  y1 = std::min(t.height - 1, static_cast<int>(std::ceil(sy + reach)));
+  y0 = std::max(0, floorsample(sy - reach));
+  y1 = std::min(t.height - 1, ceilsample(sy + reach));
   return y0 <= y1;
 }
 
@@ -68,6 +72,12 @@ bool ballrows(const littarget& t, const litpoint& c, float radius, int& y0, int&
 void drawlitsphere(littarget& t, const litpoint& c, float radius, const litcolour& colour,
                    std::uint32_t what, float nearz) {
   if (!(c.z - radius >= nearz)) return;  // NaN included
+  // A small ball's outline is round to well under a sample: a disc, shaded as the ball.
+  const float pixels = t.focalfactor * radius / c.z;
+  if (pixels < SMALLBALLSAMPLES) {
+    drawdisc(t, t.screenx(c), t.screeny(c), pixels, c.z, radius, colour, what);
+    return;
+  }
   int y0, y1;
   if (!ballrows(t, c, radius, y0, y1)) return;
   const float k = c.x * c.x + c.y * c.y + c.z * c.z - radius * radius;
@@ -87,8 +97,8 @@ void drawlitsphere(littarget& t, const litpoint& c, float radius, const litcolou
       hx = t.centrex + (-b - root) / (2 * a) * f;
     }
     if (!(lx < FARSAMPLES && hx > -FARSAMPLES)) continue;
-    const int x0 = std::max(0, static_cast<int>(std::ceil(std::max(lx, -1.0f) - 0.5f)));
-    const int x1 = std::min(t.width - 1, static_cast<int>(std::floor(std::min(hx, 1e5f) - 0.5f)));
+    const int x0 = std::max(0, ceilsample(std::max(lx, -1.0f) - 0.5f));
+    const int x1 = std::min(t.width - 1, floorsample(std::min(hx, 1e5f) - 0.5f));
     if (x0 > x1) continue;
     xleft = std::min(xleft, x0);
     xright = std::max(xright, x1);

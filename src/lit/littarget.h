@@ -25,6 +25,17 @@ inline std::uint32_t packcolour(const litcolour& c) {
   return channelbyte(c.r) << 16 | channelbyte(c.g) << 8 | channelbyte(c.b);
 }
 
+// Whole samples rounded up and down, inlined: the library's calls cost more than a row of samples
+// in the small primitives that most of a frame is made of. For values well within an int.
+inline int ceilsample(float v) {
+  const int i = static_cast<int>(v);
+  return i + (v > static_cast<float>(i) ? 1 : 0);
+}
+inline int floorsample(float v) {
+  const int i = static_cast<int>(v);
+  return i - (v < static_cast<float>(i) ? 1 : 0);
+}
+
 // What a target holds where nothing was drawn.
 const std::uint32_t NOTHINGDRAWN = 0xFFFFFFFFu;
 

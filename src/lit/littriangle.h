@@ -7,9 +7,11 @@
 
 #include "lit/littarget.h"
 
-// A corner: its place (camera space) and its surface's unit normal there.
+// A corner: its place (camera space), where the target shows it (samples), and its surface's unit
+// normal there.
 struct litcorner {
   litpoint at;
+  float sx, sy;
   litpoint normal;
 };
 

@@ -179,8 +179,8 @@ bool holds(const paintitem& f, float x, float y) {
 }  // namespace
 
 // In the base frame's pixels, as the atoms' looks are chosen.
-int choosecartoonlevel(const cartoonmodel& model, const molecule3D& m) {
-  const float pixels = basepixels(FOCALFACTOR * model.angstrom / tracedepth(model, m));
+int choosecartoonlevel(const cartoonmodel& model, const molecule3D& m, float detail) {
+  const float pixels = detail * basepixels(FOCALFACTOR * model.angstrom / tracedepth(model, m));
   int l = 0;
   while (l + 1 < NBCARTOONLEVELS && !(pixels >= CartoonDetails[l].frompixels)) l++;
   return l;

@@ -1,12 +1,21 @@
-# The README's molspin-open picture is current: the program redraws it pixel for pixel from its
-# fixture (make gallery redraws it).
+# The README's molspin-open pictures are current: the program redraws each pixel for pixel from
+# the arguments tools/opengallery.list gives it (make gallery redraws them).
 # usage: checkopenpicture.sh MOLSPIN-OPEN SOURCE
 set -euo pipefail
 OPEN=$1
 SOURCE=$2
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
-"$OPEN" --snapshot "$WORK/caffeine.png" "$SOURCE/tests/fixtures/molecules/caffeine-v3000.sdf"
-differing=$(compare -metric AE "$WORK/caffeine.png" "$SOURCE/docs/open/caffeine.png" null: 2>&1) || true
-[ "$differing" = 0 ] || { echo "FAIL: docs/open/caffeine.png differs in $differing pixels; run make gallery" >&2; exit 1; }
-echo "openpicture: docs/open/caffeine.png is current"
+failed=0
+while read -r picture arguments; do
+  [ -z "$picture" ] || [ "${picture:0:1}" = "#" ] && continue
+  # shellcheck disable=SC2086  # the list's arguments are words
+  (cd "$SOURCE" && "$OPEN" --snapshot "$WORK/$picture" $arguments)
+  differing=$(compare -metric AE "$WORK/$picture" "$SOURCE/docs/open/$picture" null: 2>&1) || true
+  if [ "$differing" != 0 ]; then
+    echo "FAIL: docs/open/$picture differs in $differing pixels; run make gallery" >&2
+    failed=1
+  fi
+done <"$SOURCE/tools/opengallery.list"
+[ "$failed" = 0 ] || exit 1
+echo "openpicture: the pictures in docs/open are current"
