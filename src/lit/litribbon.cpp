@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "geometry/frame.h"
 #include "lit/littriangle.h"
 #include "render/colortable.h"
 #include "render/depthkeys.h"
@@ -70,7 +71,10 @@ void drawlitribbon(const cartoonmodel& model, const molecule3D& m, littarget& t,
                    litdepths& depths) {
   if (model.anchor < 0 || model.anchor >= m.nbatoms) return;
   ribbonscratch& s = scratch();
-  const cartoonlevel& level = model.levels[choosecartoonlevel(model, m, LITRIBBONDETAIL)];
+  // A picture larger than the base frame (a larger window, a print) takes the finer levels its
+  // pixels show; its samples smooth the same faces.
+  const float scale = t.focalfactor / (t.samples * LENSFOCALFACTOR);
+  const cartoonlevel& level = model.levels[choosecartoonlevel(model, m, LITRIBBONDETAIL * scale)];
   const int n = static_cast<int>(level.offsets.size());
   s.aligned.resize(n);
   s.screen.resize(n);

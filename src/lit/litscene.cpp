@@ -162,17 +162,21 @@ void drawcartoon(molecule3D& m, const cartoonmodel& ribbon, littarget& t, litdep
     if (isbondshown(cache, m.links[link])) drawbondof(m, link, BALLSTICKBONDRADIUS, t);
 }
 
-void settarget(littarget& t, int width, int height, int samples) {
-  if (t.width != width * samples || t.height != height * samples || t.samples != samples) {
+// The target as rows top to top + rows of a picture of width x height pixels, samples x samples
+// a pixel, through the lens in use: resized when it is of another size, else cleared.
+void settarget(littarget& t, int width, int height, int samples, int top, int rows) {
+  const bool itemsfit = t.item.size() == (t.keepsitems ? t.colour.size() : 0);
+  if (t.width != width * samples || t.height != rows * samples || t.samples != samples ||
+      !itemsfit) {
     t.samples = samples;
-    t.resize(width * samples, height * samples);
+    t.resize(width * samples, rows * samples);
   } else {
     t.clear();
   }
   const framelens lens = lensforframe(width, height);
   t.focalfactor = lens.focalfactor * samples;
   t.centrex = lens.centrex * samples;
-  t.centrey = lens.centrey * samples;
+  t.centrey = (lens.centrey - top) * samples;
 }
 
 }  // namespace
@@ -195,7 +199,7 @@ void drawlitframe(molecule3D& m, const cartoonmodel* ribbon, const litsettings& 
   m.generateall();
   if (bitmap_color_depth(bmp) == 16) {
     window.keepsitems = true;
-    settarget(window, bmp->w, bmp->h, 1);
+    settarget(window, bmp->w, bmp->h, 1, 0, bmp->h);
     drawlitscene(m, ribbon, settings, window);
     copytarget(window, 1, bmp, 0);
     return;
@@ -205,13 +209,7 @@ void drawlitframe(molecule3D& m, const cartoonmodel* ribbon, const litsettings& 
   const int bandrows = std::max(1, BANDSAMPLES / std::max(1, bmp->w * samples * samples));
   littarget band;
   for (int top = 0; top < bmp->h; top += bandrows) {
-    const int rows = std::min(bandrows, bmp->h - top);
-    band.samples = samples;
-    band.resize(bmp->w * samples, rows * samples);
-    const framelens lens = lensforframe(bmp->w, bmp->h);
-    band.focalfactor = lens.focalfactor * samples;
-    band.centrex = lens.centrex * samples;
-    band.centrey = (lens.centrey - top) * samples;
+    settarget(band, bmp->w, bmp->h, samples, top, std::min(bandrows, bmp->h - top));
     drawlitscene(m, ribbon, settings, band);
     copytarget(band, samples, bmp, top);
   }
