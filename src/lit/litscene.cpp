@@ -181,8 +181,8 @@ void settarget(littarget& t, int width, int height, int samples, int top, int ro
 
 }  // namespace
 
-void drawlitscene(molecule3D& m, const cartoonmodel* ribbon, const litsettings& settings,
-                  littarget& t) {
+depthcue drawlitscene(molecule3D& m, const cartoonmodel* ribbon, const litsettings& settings,
+                      littarget& t) {
   std::vector<unsigned char>& looks = resetatomlooks(m.nbatoms);
   litdepths depths = {std::numeric_limits<float>::infinity(),
                       -std::numeric_limits<float>::infinity()};
@@ -190,7 +190,7 @@ void drawlitscene(molecule3D& m, const cartoonmodel* ribbon, const litsettings& 
     drawcartoon(m, *ribbon, t, depths, looks);
   else
     drawatomsandbonds(m, t, depths, looks);
-  if (settings.depthcue) cuedepth(t, depths.nearz, depths.farz);
+  return makedepthcue(settings.depthcue, depths.nearz, depths.farz);
 }
 
 void drawlitframe(molecule3D& m, const cartoonmodel* ribbon, const litsettings& settings,
@@ -200,8 +200,7 @@ void drawlitframe(molecule3D& m, const cartoonmodel* ribbon, const litsettings& 
   if (bitmap_color_depth(bmp) == 16) {
     window.keepsitems = true;
     settarget(window, bmp->w, bmp->h, 1, 0, bmp->h);
-    drawlitscene(m, ribbon, settings, window);
-    copytarget(window, 1, bmp, 0);
+    copytarget(window, drawlitscene(m, ribbon, settings, window), bmp, 0);
     return;
   }
   // Bands of whole pixels' rows, each a target whose centre is moved up by the rows above it.
@@ -210,8 +209,7 @@ void drawlitframe(molecule3D& m, const cartoonmodel* ribbon, const litsettings& 
   littarget band;
   for (int top = 0; top < bmp->h; top += bandrows) {
     settarget(band, bmp->w, bmp->h, samples, top, std::min(bandrows, bmp->h - top));
-    drawlitscene(m, ribbon, settings, band);
-    copytarget(band, samples, bmp, top);
+    copytarget(band, drawlitscene(m, ribbon, settings, band), bmp, top);
   }
 }
 

@@ -3,6 +3,7 @@
 #ifndef MOLSPIN_LIT_LITSCENE_H
 #define MOLSPIN_LIT_LITSCENE_H
 
+#include "lit/litdepthcue.h"
 #include "lit/littarget.h"
 #include "molecule/molecule3D.h"
 #include "render/cartoonmodel.h"
@@ -26,11 +27,11 @@ const int BANDSAMPLES = 1 << 22;
 // its cache names: spheres for atoms in ball-and-stick, spacefill and sticks (and for the
 // cartoon's other atoms), cylinders for bonds (each half its atom's colour, double and triple as
 // thinner ones side by side), wireframe's wide lines, and with a cartoon (ribbon non-null) the
-// lit ribbon; then the depth cue when the settings ask for it. The frame's atom looks are set for
-// the highlight's marks and the labels: LOOKDISC for a ball, LOOKMARK for a line's atom and a
-// residue's trace atom.
-void drawlitscene(molecule3D& molecule, const cartoonmodel* ribbon, const litsettings& settings,
-                  littarget& target);
+// lit ribbon. Returns the depth cue over the depths drawn when the settings ask for one, else one
+// that fades nothing, for copytarget. The frame's atom looks are set for the highlight's marks and
+// the labels: LOOKDISC for a ball, LOOKMARK for a line's atom and a residue's trace atom.
+depthcue drawlitscene(molecule3D& molecule, const cartoonmodel* ribbon, const litsettings& settings,
+                      littarget& target);
 
 // The whole frame into the bitmap, the molecule's coordinate stages run first: at 16 bits one
 // sample a pixel through the window's target (resized to the bitmap, kept for picks) and

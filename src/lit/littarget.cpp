@@ -2,13 +2,6 @@
 #include "lit/littarget.h"
 
 #include <algorithm>
-#include <limits>
-
-namespace {
-
-const float NOSURFACE = std::numeric_limits<float>::infinity();
-
-}  // namespace
 
 void littarget::resize(int samplewidth, int sampleheight) {
   width = std::max(0, samplewidth);
@@ -24,7 +17,6 @@ void littarget::resize(int samplewidth, int sampleheight) {
 void littarget::clear() {
   for (int y = top; y <= bottom; y++) {
     const std::size_t row = index(left, y), n = static_cast<std::size_t>(right - left + 1);
-    std::fill_n(colour.begin() + row, n, 0u);
     std::fill_n(depth.begin() + row, n, NOSURFACE);
     if (keepsitems) std::fill_n(item.begin() + row, n, NOTHINGDRAWN);
   }

@@ -4,6 +4,7 @@
 #define MOLSPIN_LIT_LITTARGET_H
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 // A point of the camera's space (x right, y up, z away from the eye) and a direction in it.
@@ -36,6 +37,9 @@ inline int floorsample(float v) {
   return i - (v < static_cast<float>(i) ? 1 : 0);
 }
 
+// A sample's depth where nothing was drawn.
+const float NOSURFACE = std::numeric_limits<float>::infinity();
+
 // What a target holds where nothing was drawn.
 const std::uint32_t NOTHINGDRAWN = 0xFFFFFFFFu;
 
@@ -45,7 +49,7 @@ class littarget {
   int samples = 1;            // across and down a pixel of the picture
   float focalfactor = 1;      // screen x = centrex + focalfactor * x / z, y = centrey - ...
   float centrex = 0, centrey = 0;
-  std::vector<std::uint32_t> colour;  // packed 0x00RRGGBB
+  std::vector<std::uint32_t> colour;  // packed 0x00RRGGBB, where depth says a sample is drawn
   std::vector<float> depth;           // camera z of the nearest surface, +inf for none
   std::vector<std::uint32_t> item;    // per sample, what drew it (an atom's index), or NOTHINGDRAWN
   bool keepsitems = false;            // only the window's target answers picks
@@ -54,8 +58,10 @@ class littarget {
 
   // Width x height samples, every one cleared; items are kept when keepsitems is set first.
   void resize(int samplewidth, int sampleheight);
-  // Every sample drawn since the last clear made empty again.
+  // Every sample drawn since the last clear made empty again (its colour is left: depth says
+  // which samples hold one).
   void clear();
+  bool isdrawn(std::size_t i) const { return depth[i] < NOSURFACE; }
   // The sample at (x, y) taken when nearer than what it holds.
   bool nearer(int x, int y, float z) const { return z < depth[index(x, y)]; }
   // Draws the sample; the primitive has widened the box over it with cover first.

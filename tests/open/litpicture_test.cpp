@@ -208,8 +208,8 @@ TEST(LitDepthCue, AFartherAtomIsDarkerWithTheCueAndTheSameWithout) {
   EXPECT_NEAR(centre(plain, 1), centre(cued, 1), centre(cued, 1) / 20);
 }
 
-// A picture at 24 bits: each pixel the mean of the 2 x 2 samples of a target twice its size, so
-// a ball's outline takes the tones between it and the background.
+// A picture at 24 bits: each pixel the mean of the 2 x 2 samples of a target twice its size,
+// each faded by the depth cue, so a ball's outline takes the tones between it and the background.
 TEST(LitPicture, ATwentyFourBitPictureIsTheMeanOfFourSamplesAPixel) {
   chemicalmolecule m;
   m.atoms = {makeatom(8, 0, 0, 0), makeatom(6, 1.2, 0.4, 0.2)};
@@ -226,16 +226,19 @@ TEST(LitPicture, ATwentyFourBitPictureIsTheMeanOfFourSamplesAPixel) {
   fine.focalfactor = lens.focalfactor * PICTURESAMPLES;
   fine.centrex = lens.centrex * PICTURESAMPLES;
   fine.centrey = lens.centrey * PICTURESAMPLES;
-  drawlitscene(scene.molecule, nullptr, scene.view.light, fine);
+  const depthcue cue = drawlitscene(scene.molecule, nullptr, scene.view.light, fine);
+  ASSERT_GT(cue.slope, 0);  // the two atoms lie at two depths
   int partial = 0, lit = 0;
   for (int y = 0; y < FRAMEHEIGHT; y++)
     for (int x = 0; x < FRAMEWIDTH; x++) {
       int sum[3] = {0, 0, 0}, covered = 0;
       for (int k = 0; k < PICTURESAMPLES * PICTURESAMPLES; k++) {
-        const std::uint32_t c = fine.colour[fine.index(x * PICTURESAMPLES + k % PICTURESAMPLES,
-                                                       y * PICTURESAMPLES + k / PICTURESAMPLES)];
+        const std::size_t i = fine.index(x * PICTURESAMPLES + k % PICTURESAMPLES,
+                                         y * PICTURESAMPLES + k / PICTURESAMPLES);
+        if (!fine.isdrawn(i)) continue;
+        const std::uint32_t c = fadecolour(fine.colour[i], cue.factorat(fine.depth[i]));
         for (int ch = 0; ch < 3; ch++) sum[ch] += (c >> (16 - 8 * ch)) & 0xFF;
-        if (c != 0) covered++;
+        covered++;
       }
       if (covered == 0) continue;
       lit++;
