@@ -15,20 +15,18 @@ litpoint unit(float x, float y, float z) {
 // Up and to the left by about 35 degrees each, in front.
 const float LIGHTX = -0.55f, LIGHTY = 0.55f, LIGHTZ = -1.0f;
 
-// Made by the compiler, so it is filled before anything runs.
-constexpr std::array<float, NBHIGHLIGHTSTEPS + 1> makehighlights() {
+// Filled before main; nothing that runs before it shades a surface.
+std::array<float, NBHIGHLIGHTSTEPS + 1> makehighlights() {
   std::array<float, NBHIGHLIGHTSTEPS + 1> table{};
-  for (int k = 0; k <= NBHIGHLIGHTSTEPS; k++) {
-    double power = 1;
-    for (int n = 0; n < SHININESS; n++) power *= static_cast<double>(k) / NBHIGHLIGHTSTEPS;
-    table[k] = static_cast<float>(255.0 * SPECULARPART * power);
-  }
+  for (int k = 0; k <= NBHIGHLIGHTSTEPS; k++)
+    table[k] = static_cast<float>(255.0 * SPECULARPART *
+                                  std::pow(static_cast<double>(k) / NBHIGHLIGHTSTEPS, SHININESS));
   return table;
 }
 
 }  // namespace
 
-constexpr std::array<float, NBHIGHLIGHTSTEPS + 1> Highlights = makehighlights();
+const std::array<float, NBHIGHLIGHTSTEPS + 1> Highlights = makehighlights();
 
 const litpoint LIGHTWARD = unit(LIGHTX, LIGHTY, LIGHTZ);
 const litpoint HALFWAY = unit(LIGHTWARD.x, LIGHTWARD.y, LIGHTWARD.z - 1.0f);

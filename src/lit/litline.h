@@ -7,8 +7,8 @@
 
 #include "lit/littarget.h"
 
-// From a to b (camera space), width samples wide; the part nearer than nearz is cut off.
-void drawlitline(littarget& target, const litpoint& a, const litpoint& b, float width,
+// From from to to (camera space), width samples wide; the part nearer than nearz is cut off.
+void drawlitline(littarget& target, const litpoint& from, const litpoint& to, float width,
                  const litcolour& coloura, const litcolour& colourb, std::uint32_t whata,
                  std::uint32_t whatb, float nearz);
 

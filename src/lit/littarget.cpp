@@ -16,7 +16,8 @@ void littarget::resize(int samplewidth, int sampleheight) {
 
 void littarget::clear() {
   for (int y = top; y <= bottom; y++) {
-    const std::size_t row = index(left, y), n = static_cast<std::size_t>(right - left + 1);
+    const std::size_t row = index(left, y);
+    const std::size_t n = static_cast<std::size_t>(right) - static_cast<std::size_t>(left) + 1;
     std::fill_n(depth.begin() + row, n, NOSURFACE);
     if (keepsitems) std::fill_n(item.begin() + row, n, NOTHINGDRAWN);
   }

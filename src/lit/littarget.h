@@ -17,9 +17,9 @@ struct litcolour {
   float r, g, b;
 };
 
-// A channel rounded and held within 0 to 255.
+// A channel rounded and held within 0 to 255 (above 0, adding a half and truncating rounds).
 inline std::uint32_t channelbyte(float v) {
-  return v >= 255.0f ? 255u : v > 0.0f ? static_cast<std::uint32_t>(v + 0.5f) : 0u;
+  return v >= 255.0f ? 255u : v > 0.0f ? static_cast<std::uint32_t>(v + 0.5f) : 0u;  // NOLINT
 }
 
 inline std::uint32_t packcolour(const litcolour& c) {

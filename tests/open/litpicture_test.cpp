@@ -200,12 +200,12 @@ TEST(LitDepthCue, AFartherAtomIsDarkerWithTheCueAndTheSameWithout) {
     return s.brightness(static_cast<int>(s.centreof(atom).x), static_cast<int>(s.centreof(atom).y));
   };
   EXPECT_LT(centre(cued, 1), centre(cued, 0) * 3 / 4);
-  EXPECT_NEAR(centre(plain, 1), centre(plain, 0), centre(plain, 0) / 10);
-  EXPECT_NEAR(centre(plain, 0), centre(cued, 0), centre(plain, 0) / 20);
+  EXPECT_NEAR(centre(plain, 1), centre(plain, 0), centre(plain, 0) / 10.0);
+  EXPECT_NEAR(centre(plain, 0), centre(cued, 0), centre(plain, 0) / 20.0);
   // d's setting holds for the next frame drawn.
   plain.view.light.depthcue = true;
   plain.view.draw(plain.molecule, plain.frame.bmp);
-  EXPECT_NEAR(centre(plain, 1), centre(cued, 1), centre(cued, 1) / 20);
+  EXPECT_NEAR(centre(plain, 1), centre(cued, 1), centre(cued, 1) / 20.0);
 }
 
 // A picture at 24 bits: each pixel the mean of the 2 x 2 samples of a target twice its size,
@@ -245,9 +245,10 @@ TEST(LitPicture, ATwentyFourBitPictureIsTheMeanOfFourSamplesAPixel) {
       if (covered < PICTURESAMPLES * PICTURESAMPLES) partial++;
       const int n = PICTURESAMPLES * PICTURESAMPLES;
       const rgb seen = pixelat(picture.bmp, x, y);
-      ASSERT_NEAR(seen.r, (sum[0] + n / 2) / n, 1) << x << "," << y;
-      ASSERT_NEAR(seen.g, (sum[1] + n / 2) / n, 1) << x << "," << y;
-      ASSERT_NEAR(seen.b, (sum[2] + n / 2) / n, 1) << x << "," << y;
+      const rgb mean = {(sum[0] + n / 2) / n, (sum[1] + n / 2) / n, (sum[2] + n / 2) / n};
+      ASSERT_LE(std::abs(seen.r - mean.r), 1) << x << "," << y;
+      ASSERT_LE(std::abs(seen.g - mean.g), 1) << x << "," << y;
+      ASSERT_LE(std::abs(seen.b - mean.b), 1) << x << "," << y;
     }
   EXPECT_GT(lit, 1000);
   EXPECT_GT(partial, 100);

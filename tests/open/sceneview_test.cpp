@@ -357,7 +357,8 @@ TEST(StyleDrawing, SpacefillAtomsAreLargerThanBallAndStickAtTheSameCamera) {
         const shape3D& s = scene.molecule.atoms[atom];
         const float r = scene.molecule.sharedmeshes->meshof(s, atom).outerradius;
         bool met = false;
-        for (int k = 0; k < 9 && !met; k++) met = meets(s, r, x + k % 3 - 0.5f, y + k / 3 - 0.5f);
+        for (int dy = 0; dy < 3 && !met; dy++)
+          for (int dx = 0; dx < 3 && !met; dx++) met = meets(s, r, x + dx - 0.5f, y + dy - 0.5f);
         if (!met) outside++;
       }
     EXPECT_EQ(outside, 0);
