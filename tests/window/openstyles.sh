@@ -1,6 +1,7 @@
 # molspin-open's looks in a window: r steps through the styles and c through the colour schemes
 # (oxygen red by element, two chains two colours, each shaded by the light), w and y hide and show waters and hydrogens and
-# the status line counts what shows, and z brings back the first view exactly.
+# the status line counts what shows, z brings back the first view exactly, and d turns the depth
+# cue off and on.
 source "$(dirname "$0")/lib.sh"
 CHAINS=$FIXTURES/twochains.pdb
 startx
@@ -73,6 +74,24 @@ done
 [ "$(differing565 "$WORK/shot.png" "$WORK/first.png")" != 0 ] || fail "the keys changed nothing"
 key z
 waitscreen "z" "$WORK/first.png"
+passed=$((passed + 1))
+
+# d: with the depth cue off the atoms farther back are as bright as the near ones, so the
+# picture above the status band is brighter on the whole; a second d brings the first back.
+brightness() {
+  convert "$1" -crop 800x586+0+0 -colorspace gray -format "%[fx:mean]" info:
+}
+cued=$(brightness "$WORK/first.png")
+key d
+for _ in $(seq 40); do
+  shoot
+  awk -v a="$(brightness "$WORK/shot.png")" -v b="$cued" 'BEGIN { exit !(a > b * 1.1) }' && break
+  sleep 0.1
+done
+awk -v a="$(brightness "$WORK/shot.png")" -v b="$cued" 'BEGIN { exit !(a > b * 1.1) }' ||
+  fail "d: the picture no brighter without the depth cue"
+key d
+waitscreen "d d" "$WORK/first.png"
 passed=$((passed + 1))
 
 key q
