@@ -64,7 +64,7 @@ void drawsphereof(molecule3D& m, int i, littarget& t, litdepths& depths,
   const shape3D& atom = m.atoms[i];
   const float radius = m.sharedmeshes->meshof(atom, i).outerradius;
   const litpoint c = pointof(atom.alignedorigin);
-  if (!(c.z - radius >= NEARLIMITZ)) return;
+  if (!(c.z + radius >= NEARLIMITZ)) return;
   drawlitsphere(t, c, radius, colourof(atom.colorcode), static_cast<std::uint32_t>(i), NEARLIMITZ);
   depths.take(c.z - radius, c.z + radius);
   looks[i] = LOOKDISC;

@@ -1,5 +1,6 @@
 // A ball is met by each sample's own ray from the eye, so its outline, depth and normal are exact
-// wherever it lies in the frame; a dot of a fixed size is a disc with a ball's shading.
+// wherever it lies in the frame, and the near plane cuts it where it passes; a dot of a fixed
+// size is a disc with a ball's shading.
 #include "lit/litsphere.h"
 
 #include <algorithm>
@@ -53,6 +54,11 @@ void drawdisc(littarget& t, float sx, float sy, float pixels, float z, float rea
 // The rows a ball can reach: its outline seen straight on, widened by how far off the axis it
 // lies (a ball off the axis projects as an ellipse stretched away from the centre).
 bool ballrows(const littarget& t, const litpoint& c, float radius, int& y0, int& y1) {
+  if (!(c.z > 2 * radius)) {  // reaching about the eye's side: its outline may fill any row
+    y0 = 0;
+    y1 = t.height - 1;
+    return y0 <= y1;
+  }
   const float sx = t.screenx(c), sy = t.screeny(c);
   const float pixels = t.focalfactor * radius / std::sqrt(c.z * c.z - radius * radius);
   const float offx = (std::fabs(sx - t.centrex) + pixels) / t.focalfactor;
@@ -71,16 +77,17 @@ bool ballrows(const littarget& t, const litpoint& c, float radius, int& y0, int&
 // (dy fixed) the samples whose ray meets it are those where a quadratic in dx is not negative.
 void drawlitsphere(littarget& t, const litpoint& c, float radius, const litcolour& colour,
                    std::uint32_t what, float nearz) {
-  if (!(c.z - radius >= nearz)) return;  // NaN included
+  if (!(c.z + radius >= nearz)) return;  // wholly behind the near plane, or NaN
+  const float k = c.x * c.x + c.y * c.y + c.z * c.z - radius * radius;
+  if (!(k > 0)) return;  // the eye inside the ball
   // A small ball's outline is round to well under a sample: a disc, shaded as the ball.
   const float pixels = t.focalfactor * radius / c.z;
-  if (pixels < SMALLBALLSAMPLES) {
+  if (c.z - radius >= nearz && pixels < SMALLBALLSAMPLES) {
     drawdisc(t, t.screenx(c), t.screeny(c), pixels, c.z, radius, colour, what);
     return;
   }
   int y0, y1;
   if (!ballrows(t, c, radius, y0, y1)) return;
-  const float k = c.x * c.x + c.y * c.y + c.z * c.z - radius * radius;
   const float f = t.focalfactor, inverseradius = 1 / radius;
   const float a = c.x * c.x - k;  // negative unless the ball is as near as it is wide
   int xleft = t.width, xright = -1;
@@ -109,8 +116,8 @@ void drawlitsphere(littarget& t, const litpoint& c, float radius, const litcolou
       const float dd = dx * dx + dy * dy + 1, dc = dx * c.x + m;
       const float q = dc * dc - dd * k;
       if (q < 0) continue;
-      const float hit = (dc - std::sqrt(q)) / dd;  // the nearer meeting, its z
-      if (!t.nearer(x, y, hit)) continue;
+      const float hit = (dc - std::sqrt(q)) / dd;             // the nearer meeting, its z
+      if (!(hit >= nearz) || !t.nearer(x, y, hit)) continue;  // the near plane cuts the ball
       const litpoint n = {(hit * dx - c.x) * inverseradius, (hit * dy - c.y) * inverseradius,
                           (hit - c.z) * inverseradius};
       t.put(x, y, hit, shadenormal(colour, n), what);

@@ -8,7 +8,8 @@
 #include "lit/littarget.h"
 
 // The ball of this radius (scene units) about the centre (camera space), in its colour, lit; what
-// is kept per sample for picks. Nothing when any of it lies nearer than nearz.
+// is kept per sample for picks. The part nearer than nearz is cut off; nothing when the eye is
+// inside it.
 void drawlitsphere(littarget& target, const litpoint& centre, float radius, const litcolour& colour,
                    std::uint32_t what, float nearz);
 

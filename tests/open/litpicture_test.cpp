@@ -154,6 +154,33 @@ TEST(LitSphere, IntersectingBallsShowTheNearerSurfaceAtEverySample) {
   EXPECT_LE(wrong, 40) << "of " << checked;
 }
 
+// A ball that reaches past the near plane is cut there: what is drawn lies beyond the plane (a
+// ring about the hole the plane cuts, seen through a wide lens); with the eye inside a ball
+// nothing is drawn.
+TEST(LitSphere, TheNearPlaneCutsABallAndTheEyeInsideOneSeesNothing) {
+  const int size = 100;
+  const float nearz = 11;
+  auto ballinto = [&](littarget& t, float radius) {
+    t.resize(size, size);
+    t.focalfactor = 30;  // 118 degrees across
+    t.centrex = t.centrey = size / 2.0f;
+    drawlitsphere(t, {0, 0, 28}, radius, {200, 200, 200}, 1, nearz);
+  };
+  littarget cut;
+  ballinto(cut, 20);  // its front at 8, its outline's rim at a depth of 13.7
+  int drawn = 0;
+  for (float z : cut.depth)
+    if (z < NOSURFACE) {
+      drawn++;
+      EXPECT_GE(z, nearz);
+    }
+  EXPECT_GT(drawn, 200);
+  EXPECT_EQ(cut.depth[cut.index(size / 2, size / 2)], NOSURFACE);  // the hole
+  littarget inside;
+  ballinto(inside, 30);
+  for (float z : inside.depth) ASSERT_EQ(z, NOSURFACE);
+}
+
 // With no depth cue (a primitive alone has none), a cylinder across the screen is shaded by the
 // way its surface faces: its brightness changes across its width and stays the same along it.
 TEST(LitCylinder, BrightnessVariesAcrossTheWidthAndNotAlongIt) {
