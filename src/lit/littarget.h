@@ -3,6 +3,7 @@
 #ifndef MOLSPIN_LIT_LITTARGET_H
 #define MOLSPIN_LIT_LITTARGET_H
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -17,9 +18,11 @@ struct litcolour {
   float r, g, b;
 };
 
-// A channel rounded and held within 0 to 255 (above 0, adding a half and truncating rounds).
+// A channel held within 0 to 255 (a NaN as 0) and rounded (not negative, adding a half and
+// truncating rounds); without branches, as every drawn sample packs three.
 inline std::uint32_t channelbyte(float v) {
-  return v >= 255.0f ? 255u : v > 0.0f ? static_cast<std::uint32_t>(v + 0.5f) : 0u;  // NOLINT
+  const float held = std::min(std::max(0.0f, v), 255.0f);
+  return static_cast<std::uint32_t>(held + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
 }
 
 inline std::uint32_t packcolour(const litcolour& c) {
