@@ -11,6 +11,9 @@ FUZZTIME   ?= 60
 DEBBUILD   ?= build-deb
 WEBREADERBUILD ?= build-webreaders
 WEBBUILD   ?= build-web
+# The page tests' npm modules, as tests/web/package-lock.json pins them (named before the targets
+# that need them, whose prerequisites are read as the Makefile is).
+WEBMODULES := tests/web/node_modules/.package-lock.json
 PREFIX     ?= /usr/local
 # The one version, as CMake's project() sets it.
 VERSION    := $(shell awk '/^project/ { for (i = 1; i < NF; i++) if ($$i == "VERSION") print $$(i + 1) }' CMakeLists.txt)
@@ -141,7 +144,6 @@ web: ## build the viewer as one web page, build-web/molspin.html (open it in any
 
 # npm and node from Debian when there are none; puppeteer-core as tests/web/package-lock.json
 # pins it (it downloads no browser).
-WEBMODULES := tests/web/node_modules/.package-lock.json
 $(WEBMODULES): tests/web/package-lock.json
 	@command -v npm >/dev/null || { $(SUDO) apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq nodejs npm; }
