@@ -103,8 +103,20 @@ exitswithin() {
   ! kill -0 "$VIEWERPID" 2>/dev/null
 }
 
-# Waits for the viewer to exit and leaves its exit code in RC. A sanitized build on a loaded
-# machine may take seconds over its leak check at exit: the wait allows twenty.
+# Waits until no window of the programs is left. The X server destroys an ended program's
+# window only once it sees the connection close, a moment after the process is gone: until then
+# the next program's wait for its window, title or picture would find this one's.
+waitnowindow() {
+  for _ in $(seq 400); do
+    [ -z "$(title)" ] && return 0
+    sleep 0.05
+  done
+  fail "the window '$(title)' outlived its program"
+}
+
+# Waits for the viewer to exit, and its window to go, and leaves its exit code in RC. A
+# sanitized build on a loaded machine may take seconds over its leak check at exit: the wait
+# allows twenty.
 waitviewer() {
   RC=0
   for _ in $(seq 400); do
@@ -114,6 +126,7 @@ waitviewer() {
   kill -0 "$VIEWERPID" 2>/dev/null && fail "viewer still running"
   wait "$VIEWERPID" || RC=$?
   VIEWERPID=""
+  waitnowindow
 }
 
 key() {
