@@ -133,6 +133,28 @@ key() {
   xdotool key --delay 40 "$@"
 }
 
+# Types the keys one at a time, each once the one before it has drawn its frame (a screen unlike
+# the one before the key), and returns once the last one's frame has settled: then the screen
+# is the frame of all of them, however slowly they were drawn. Each key must change the picture.
+keysdrawn() {
+  local k
+  for k in "$@"; do
+    shoot
+    cp "$WORK/shot.png" "$WORK/beforekey.png"
+    key "$k"
+    for _ in $(seq 200); do
+      shoot
+      [ "$(differing "$WORK/shot.png" "$WORK/beforekey.png")" != 0 ] && continue 2
+      sleep 0.05
+    done
+    fail "the key $k drew no new frame"
+  done
+  # The frame copied in one band of rows: the next capture shows all of it.
+  cp "$WORK/shot.png" "$WORK/beforekey.png"
+  shoot
+  [ "$(differing "$WORK/shot.png" "$WORK/beforekey.png")" = 0 ] || fail "the screen changed after the last key's frame"
+}
+
 # Captures the screen into $WORK/shot.png.
 shoot() {
   xwd -root -silent | convert xwd:- "$WORK/shot.png"

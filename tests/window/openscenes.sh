@@ -31,8 +31,12 @@ showspicture "$WORK/water.png" || fail "the key after the card did not bring bac
 # Tab makes cubes (more of the screen lit by the square faces), a second Tab spheres again.
 spherelit=$(litpixels)
 key Tab
-sleep 0.3; shoot
-cubelit=$(litpixels)
+for _ in $(seq 100); do
+  shoot
+  cubelit=$(litpixels)
+  [ "$cubelit" -gt "$spherelit" ] && break
+  sleep 0.1
+done
 [ "$cubelit" -gt "$spherelit" ] || fail "Tab: $cubelit lit pixels against $spherelit for spheres"
 key Tab
 for _ in $(seq 30); do shoot; showspicture "$WORK/water.png" && break; sleep 0.1; done
