@@ -125,7 +125,8 @@ int main(int argc, char** argv) {
   const int nbruns = std::atoi(argv[1]);
   const int window = std::atoi(argv[2]);
   const char* seedtext = std::getenv("MOLSPIN_SEED");
-  const unsigned seed = seedtext ? unsigned(std::strtoul(seedtext, nullptr, 10)) : std::random_device{}();
+  const unsigned seed =
+      seedtext ? unsigned(std::strtoul(seedtext, nullptr, 10)) : std::random_device{}();
   if (prctl(PR_SET_CHILD_SUBREAPER, 1) != 0) {
     std::perror("orphancheck: PR_SET_CHILD_SUBREAPER");
     return 2;
