@@ -114,6 +114,43 @@ waitnowindow() {
   fail "the window '$(title)' outlived its program"
 }
 
+# The child of the process (first argument) that has the FIFO (second) open, and no other: a
+# reader of another file, done or not, is not it. A reader still waiting in open() holds no
+# descriptor yet: a test that looks for it holds the FIFO open itself (holdfifo).
+fiforeader() {
+  local child link
+  for child in $(pgrep -P "$1"); do
+    for link in /proc/"$child"/fd/*; do
+      [ "$(readlink "$link" 2>/dev/null)" = "$2" ] && { echo "$child"; return 0; }
+    done
+  done
+  return 1
+}
+
+# True while the process runs: a zombie has ended, whoever is to reap it.
+running() {
+  local state
+  state=$(sed -E 's/.*\) (.).*/\1/' /proc/"$1"/stat 2>/dev/null) || return 1
+  [ "$state" != Z ]
+}
+
+# Waits until the fiforeader of the program and FIFO is there; leaves its id in READERPID.
+waitfiforeader() {
+  READERPID=""
+  for _ in $(seq 400); do
+    READERPID=$(fiforeader "$1" "$2") && return 0
+    sleep 0.05
+  done
+  fail "no reader has $2 open"
+}
+
+# Holds the FIFO open at both ends in a process of its own, so that a reader's open returns and
+# it waits for bytes that never come; HOLDERPID is that process.
+holdfifo() {
+  (exec 4<>"$1" && exec sleep 86400) &
+  HOLDERPID=$!
+}
+
 # Waits for the viewer to exit, and its window to go, and leaves its exit code in RC. A
 # sanitized build on a loaded machine may take seconds over its leak check at exit: the wait
 # allows twenty.

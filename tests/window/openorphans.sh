@@ -7,29 +7,9 @@ FIXTURES=$(cd "$(dirname "$0")/../fixtures/molecules" && pwd)
 startx
 FIFO=$WORK/wait.sdf
 mkfifo "$FIFO"
-# Held open at both ends here, so that the reader's open returns and its descriptor names the
-# FIFO while it waits for the bytes; molspin-open itself is started without it.
-exec 4<>"$FIFO"
+holdfifo "$FIFO"
+trap '[ -n "$HOLDERPID" ] && kill "$HOLDERPID" 2>/dev/null; cleanup' EXIT
 passed=0
-
-# The child of the program that has the FIFO open: the reader waiting on it, not the one that
-# read the file before it, nor any other child.
-fiforeader() {
-  local child link
-  for child in $(pgrep -P "$VIEWERPID"); do
-    for link in /proc/"$child"/fd/*; do
-      [ "$(readlink "$link" 2>/dev/null)" = "$FIFO" ] && { echo "$child"; return 0; }
-    done
-  done
-  return 1
-}
-
-# True while the process runs: a zombie has ended, whoever is to reap it.
-running() {
-  local state
-  state=$(sed -E 's/.*\) (.).*/\1/' /proc/"$1"/stat 2>/dev/null) || return 1
-  [ "$state" != Z ]
-}
 
 # True once the reader has ended and no process names the FIFO on its command line.
 readergone() {
@@ -41,15 +21,10 @@ readergone() {
 }
 
 for signal in TERM HUP INT KILL; do
-  (cd "$WORK" && exec "$OPEN" "$FIXTURES/water.xyz" "$FIFO" >"$WORK/stdout" 2>"$WORK/stderr" 4>&-) &
+  (cd "$WORK" && exec "$OPEN" "$FIXTURES/water.xyz" "$FIFO" >"$WORK/stdout" 2>"$WORK/stderr") &
   VIEWERPID=$!
   waittitle "molspin-open - water (1/?)"
-  READERPID=""
-  for _ in $(seq 600); do
-    READERPID=$(fiforeader) && break
-    sleep 0.1
-  done
-  [ -n "$READERPID" ] || fail "$signal: no reader has the FIFO open"
+  waitfiforeader "$VIEWERPID" "$FIFO"
   kill -s "$signal" "$VIEWERPID"
   RC=0
   wait "$VIEWERPID" || RC=$?
