@@ -105,9 +105,11 @@ exitswithin() {
 
 # Waits until no window of the programs is left. The X server destroys an ended program's
 # window only once it sees the connection close, a moment after the process is gone: until then
-# the next program's wait for its window, title or picture would find this one's.
+# the next program's wait for its window, title or picture would find this one's. A server
+# stopped meanwhile holds no window (and its display number may be another test's by now).
 waitnowindow() {
   for _ in $(seq 400); do
+    [ -n "$XPID" ] && running "$XPID" || return 0
     [ -z "$(title)" ] && return 0
     sleep 0.05
   done
