@@ -63,7 +63,7 @@ std::string findfrommixedcase(const std::string& name) {
 std::string findelementofname(const std::string& field, const nameresidue& residue) {
   std::string name = (field + "    ").substr(0, 4);
   // Before the residue's rules: converters name whatever they do not know UNK, an amino acid.
-  const std::string mixed = findfrommixedcase(name);
+  std::string mixed = findfrommixedcase(name);
   if (mixed != "X") return mixed;
   std::transform(name.begin(), name.end(), name.begin(),
                  [](unsigned char c) { return std::toupper(c); });
