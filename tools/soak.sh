@@ -31,13 +31,15 @@ round() {
     sed -nE 's/.*Test +#[0-9]+: ([^ ]+) \.+[ *]*([A-Za-z]+).*/\1 \2/p' >>"$tally"
 }
 
-# Every test's failures out of its runs, worst first; false when any failed.
+# Every test's failures out of its runs, worst first; false when any failed. A test that skips
+# itself in a build (the memory limits under a sanitizer) is no failure.
 report() {
   local tally=$1
-  awk '{ runs[$1]++; if ($2 != "Passed") failed[$1]++ }
-    END { for (t in runs) printf "%6d/%-4d %s\n", failed[t] + 0, runs[t], t }' "$tally" |
+  awk '{ runs[$1]++; if ($2 == "Skipped") skipped[$1]++; else if ($2 != "Passed") failed[$1]++ }
+    END { for (t in runs) printf "%6d/%-4d %s%s\n", failed[t] + 0, runs[t], t,
+      skipped[t] ? " (skipped " skipped[t] " times)" : "" }' "$tally" |
     sort -k1,1nr -k2 | sed 's|^|  |'
-  ! awk '$2 != "Passed" { found = 1 } END { exit !found }' "$tally"
+  ! awk '$2 != "Passed" && $2 != "Skipped" { found = 1 } END { exit !found }' "$tally"
 }
 
 status=0
