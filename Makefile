@@ -133,8 +133,8 @@ test-asan: deps ## the suite under AddressSanitizer and UBSan in ./build-asan
 # The tests that take X, signals, FIFOs or child processes, of the plain and the sanitized
 # build, SOAKROUNDS times as the machine is and SOAKBUSYROUNDS times with every core busy, then
 # TERM, HUP, INT and KILL each SOAKSIGNALRUNS times at random moments of molspin-open's start.
-# Each test's failures out of its runs; any failure fails it. Not part of make test: it takes
-# hours at the full counts.
+# Each test's failures out of its runs; any failure fails it. Not part of make test: about fifty
+# minutes at the full counts.
 soak: build ## repeat the window, signal and reader tests of both builds, idle and on busy cores
 	$(call install_missing,$(WINDOW_PACKAGES))
 	cmake -S . -B $(ASANBUILD) -DCMAKE_BUILD_TYPE=Debug -DMOLSPIN_SANITIZE=ON >/dev/null
