@@ -8,6 +8,11 @@ FUZZBUILD  ?= build-fuzz
 MEMCHECKBUILD ?= build-memcheck
 TSANBUILD  ?= build-tsan
 FUZZTIME   ?= 60
+# make soak's repetitions: rounds on an idle machine, rounds with every core busy, and the runs
+# of each signal in the signal check.
+SOAKROUNDS ?= 20
+SOAKBUSYROUNDS ?= 5
+SOAKSIGNALRUNS ?= 200
 DEBBUILD   ?= build-deb
 WEBREADERBUILD ?= build-webreaders
 WEBBUILD   ?= build-web
@@ -56,7 +61,7 @@ define install_missing
 endef
 
 .PHONY: all help deps build run install uninstall keycard gallery icons lessons deb test test-plain \
-	test-asan test-tsan test-deb fuzz test-fuzz memcheck bench lint format clean webreaders \
+	test-asan test-tsan test-deb fuzz test-fuzz memcheck soak bench lint format clean webreaders \
 	test-webreaders web test-web bench-web
 
 # The installed programs look for their data under the prefix they were configured for, so the
@@ -198,6 +203,18 @@ test-asan: deps ## the suite under AddressSanitizer and UBSan in ./build-asan
 	cmake -S . -B $(ASANBUILD) -DCMAKE_BUILD_TYPE=Debug -DMOLSPIN_SANITIZE=ON >/dev/null
 	cmake --build $(ASANBUILD) -j $(JOBS)
 	cd $(ASANBUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The tests that take X, signals, FIFOs or child processes, of the plain and the sanitized
+# build, SOAKROUNDS times as the machine is and SOAKBUSYROUNDS times with every core busy, then
+# TERM, HUP, INT and KILL each SOAKSIGNALRUNS times at random moments of molspin-open's start.
+# Each test's failures out of its runs; any failure fails it. Not part of make test: about fifty
+# minutes at the full counts.
+soak: build ## repeat the window, signal and reader tests of both builds, idle and on busy cores
+	$(call install_missing,$(WINDOW_PACKAGES))
+	cmake -S . -B $(ASANBUILD) -DCMAKE_BUILD_TYPE=Debug -DMOLSPIN_SANITIZE=ON >/dev/null
+	cmake --build $(ASANBUILD) -j $(JOBS)
+	bash tools/soak.sh $(JOBS) $(SOAKROUNDS) $(SOAKBUSYROUNDS) $(SOAKSIGNALRUNS) \
+	  $(CURDIR)/$(BUILD) $(CURDIR)/$(ASANBUILD)
 
 # The key queue's writer and reader threads under ThreadSanitizer: a data race fails it.
 test-tsan: deps ## the key queue's test under ThreadSanitizer

@@ -33,7 +33,7 @@ showspicture "$WORK/water.png" || fail "the key after the card did not bring bac
 spheretones=$(convert "$WORK/shot.png" -format %k info:)
 [ "$spheretones" -gt 200 ] || fail "lit spheres: only $spheretones colours"
 key Tab
-for _ in $(seq 30); do
+for _ in $(seq 100); do
   shoot
   cubetones=$(convert "$WORK/shot.png" -format %k info:)
   [ "$cubetones" -lt $((spheretones / 4)) ] && break
