@@ -1,0 +1,84 @@
+// How soon the page has a molecule: in Debian's headless Chromium, the time from handing an
+// input to a fresh reader worker (src/webreader/readframesinworker.js) to its first molecule
+// frame, and to its last frame, for caffeine and a 5,684-atom protein; the median of RUNS.
+// usage: node webframes.js WEBREADER.js SOURCE
+'use strict';
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+
+const [webreader, source] = process.argv.slice(2).map((arg) => path.resolve(arg));
+const RUNS = 5;
+const INPUTS = ['tests/fixtures/molecules/caffeine-v3000.sdf', 'tests/fixtures/real/1tii.pdb.gz'];
+
+const PAGE = `<!DOCTYPE html><meta charset="utf-8"><script src="readframesinworker.js"></script>
+<script>
+// Milliseconds to the first molecule frame and to the closing frame, from the worker's start.
+async function timeframes(name) {
+  const bytes = await (await fetch(name)).arrayBuffer();
+  const start = performance.now();
+  let first = null;
+  let nbatoms = 0;
+  await readframesinworker({name: name.split('/').pop(), bytes}, (tag, payload) => {
+    if (tag !== 'M' || first !== null) return;
+    first = performance.now() - start;
+    // The atom count follows the title, the formula and the charge.
+    const view = new DataView(payload.buffer, payload.byteOffset, payload.byteLength);
+    let at = 0;
+    for (let field = 0; field < 2; field++) at += 4 + view.getInt32(at, true);
+    nbatoms = view.getInt32(at + 4, true);
+  });
+  return {first, last: performance.now() - start, nbatoms};
+}
+</script>`;
+
+function serve() {
+  const files = {
+    '/webreader.js': webreader,
+    '/readerworker.js': path.join(source, 'src/webreader/readerworker.js'),
+    '/readframesinworker.js': path.join(source, 'src/webreader/readframesinworker.js'),
+  };
+  for (const input of INPUTS) files['/' + input] = path.join(source, input);
+  const server = http.createServer((request, response) => {
+    const file = files[request.url];
+    if (request.url !== '/page.html' && !file) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, {'Content-Type': request.url.endsWith('.js') ? 'text/javascript' : 'text/html'});
+    response.end(file ? fs.readFileSync(file) : PAGE);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+async function main() {
+  const server = await serve();
+  const browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: ['--disable-gpu', ...(process.getuid() === 0 ? ['--no-sandbox'] : [])],
+  });
+  try {
+    const page = await browser.newPage();
+    await page.goto(`http://127.0.0.1:${server.address().port}/page.html`);
+    for (const input of INPUTS) {
+      const runs = [];
+      for (let i = 0; i < RUNS; i++) runs.push(await page.evaluate((name) => timeframes(name), input));
+      console.log(`webframes: ${path.basename(input)} (${runs[0].nbatoms} atoms): first molecule ` +
+          `frame after ${median(runs.map((run) => run.first)).toFixed(0)} ms, last frame after ` +
+          `${median(runs.map((run) => run.last)).toFixed(0)} ms (median of ${RUNS} fresh workers)`);
+    }
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exitCode = 1;
+});
