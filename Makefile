@@ -155,7 +155,8 @@ webbrowser: ## Debian's Chromium and the driver the page's tests steer it with
 # has one. About a minute.
 test-webreaders: build webreaders webbrowser ## the web page's reader says what molspin-open --info says
 	bash tests/webreader/checkwebreader.sh $(WEBREADERBUILD)/reader/webreader.js $(BUILD)/molspin-open .
-	node tests/webreader/framestest.js $(WEBREADERBUILD)/reader/webreader.js $(BUILD)/tools/wireframes .
+	node tests/webreader/framestest.js $(WEBREADERBUILD)/reader/webreader.js $(BUILD)/tools/wireframes \
+	  $(BUILD)/molspin-open .
 	NODE_PATH=$(WEBREADERBUILD)/browser/node_modules node tests/webreader/workertest.js \
 	  $(WEBREADERBUILD)/reader/webreader.js $(WEBREADERBUILD)/reader/webreader-capped.js \
 	  $(BUILD)/molspin-open $(BUILD)/tools/wireframes .

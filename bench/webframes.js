@@ -1,6 +1,7 @@
 // How soon the page has a molecule: in Debian's headless Chromium, the time from handing an
 // input to a fresh reader worker (src/webreader/readframesinworker.js) to its first molecule
-// frame, and to its last frame, for caffeine and a 5,684-atom protein; the median of RUNS.
+// frame (decoded after the clock stops), and to its last frame, for caffeine and a 5,684-atom
+// protein, and the share of it a fresh worker takes to load its reader; the median of RUNS.
 // usage: node webframes.js WEBREADER.js SOURCE
 'use strict';
 const fs = require('fs');
@@ -13,6 +14,7 @@ const RUNS = 5;
 const INPUTS = ['tests/fixtures/molecules/caffeine-v3000.sdf', 'tests/fixtures/real/1tii.pdb.gz'];
 
 const PAGE = `<!DOCTYPE html><meta charset="utf-8"><script src="readframesinworker.js"></script>
+<script src="wiremolecule.js"></script>
 <script>
 // Milliseconds to the first molecule frame and to the closing frame, from the worker's start.
 async function timeframes(name) {
@@ -23,13 +25,23 @@ async function timeframes(name) {
   await readframesinworker({name: name.split('/').pop(), bytes}, (tag, payload) => {
     if (tag !== 'M' || first !== null) return;
     first = performance.now() - start;
-    // The atom count follows the title, the formula and the charge.
-    const view = new DataView(payload.buffer, payload.byteOffset, payload.byteLength);
-    let at = 0;
-    for (let field = 0; field < 2; field++) at += 4 + view.getInt32(at, true);
-    nbatoms = view.getInt32(at + 4, true);
+    nbatoms = decodemoleculeframe(payload).atoms.length;
   });
   return {first, last: performance.now() - start, nbatoms};
+}
+
+// Milliseconds until a fresh worker has its reader loaded and says so, before it reads anything.
+function timeready() {
+  const start = performance.now();
+  const worker = new Worker('readerworker.js');
+  return new Promise((resolve) => {
+    worker.onmessage = ({data}) => {
+      if (data.kind !== 'ready') return;
+      worker.terminate();
+      resolve(performance.now() - start);
+    };
+    worker.postMessage({smiles: 'C', frames: true});
+  });
 }
 </script>`;
 
@@ -38,6 +50,7 @@ function serve() {
     '/webreader.js': webreader,
     '/readerworker.js': path.join(source, 'src/webreader/readerworker.js'),
     '/readframesinworker.js': path.join(source, 'src/webreader/readframesinworker.js'),
+    '/wiremolecule.js': path.join(source, 'src/webreader/wiremolecule.js'),
   };
   for (const input of INPUTS) files['/' + input] = path.join(source, input);
   const server = http.createServer((request, response) => {
@@ -65,6 +78,9 @@ async function main() {
   try {
     const page = await browser.newPage();
     await page.goto(`http://127.0.0.1:${server.address().port}/page.html`);
+    const ready = [];
+    for (let i = 0; i < RUNS; i++) ready.push(await page.evaluate(() => timeready()));
+    console.log(`webframes: a fresh worker has its reader loaded after ${median(ready).toFixed(0)} ms`);
     for (const input of INPUTS) {
       const runs = [];
       for (let i = 0; i < RUNS; i++) runs.push(await page.evaluate((name) => timeframes(name), input));
