@@ -20,11 +20,11 @@ const SMILES = ['CN1C=NC2=C1C(=O)N(C(=O)N2C)C', 'OC(=O)C1=CC=CC=C1', 'C1CC'];
 // the frames must still be the same in number, tags and lengths, every other frame the same.
 // clang-format off
 const Othermolecules = {
-  'bucky.xyz':                    'the same bonds in another order (bond perception sorts atoms unstably)',
-  'caox.cif':                     'the same bonds in another order (bond perception sorts atoms unstably)',
-  'adp1.cif':                     'the symmetry copies in another order, coordinates off in the last bits',
-  'CN1C=NC2=C1C(=O)N(C(=O)N2C)C': 'the 3D builder lands on other coordinates (another C library under it)',
-  'OC(=O)C1=CC=CC=C1':            'the 3D builder lands on other coordinates (another C library under it)',
+  'bucky.xyz':                    'the same bonds in another order: the toolkit sorts atoms by z unstably to find them',
+  'caox.cif':                     'the same bonds in another order: the toolkit sorts atoms by z unstably to find them',
+  'adp1.cif':                     'the same atoms bit for bit, the symmetry copies in another order',
+  'CN1C=NC2=C1C(=O)N(C(=O)N2C)C': 'other coordinates: the 3D builder is seeded from the clock, on the desktop too',
+  'OC(=O)C1=CC=CC=C1':            'other coordinates: the 3D builder is seeded from the clock, on the desktop too',
 };
 // clang-format on
 
