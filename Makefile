@@ -8,8 +8,17 @@ FUZZBUILD  ?= build-fuzz
 MEMCHECKBUILD ?= build-memcheck
 TSANBUILD  ?= build-tsan
 FUZZTIME   ?= 60
+# make soak's repetitions: rounds on an idle machine, rounds with every core busy, and the runs
+# of each signal in the signal check.
+SOAKROUNDS ?= 20
+SOAKBUSYROUNDS ?= 5
+SOAKSIGNALRUNS ?= 200
 DEBBUILD   ?= build-deb
 WEBREADERBUILD ?= build-webreaders
+WEBBUILD   ?= build-web
+# The page tests' npm modules, as tests/web/package-lock.json pins them (named before the targets
+# that need them, whose prerequisites are read as the Makefile is).
+WEBMODULES := tests/web/node_modules/.package-lock.json
 PREFIX     ?= /usr/local
 # The one version, as CMake's project() sets it.
 VERSION    := $(shell awk '/^project/ { for (i = 1; i < NF; i++) if ($$i == "VERSION") print $$(i + 1) }' CMakeLists.txt)
@@ -26,6 +35,10 @@ MEMCHECK_PACKAGES := valgrind
 FUZZ_PACKAGES   := clang cmake make pkg-config liballegro4-dev
 # The checks of the man pages, desktop entries and metainfo, and the package build's own needs.
 PACKAGING_PACKAGES := groff-base man-db desktop-file-utils appstream chemical-mime-data
+# The page: emscripten, Debian's source of the graphics library (dpkg-dev unpacks it), and
+# Chromium and Firefox for its tests, driven by Node's puppeteer-core from npm.
+WEB_PACKAGES    := emscripten dpkg-dev gzip
+WEBTEST_PACKAGES := chromium firefox-esr
 DEB_PACKAGES    := debhelper dpkg-dev fakeroot lintian cmake pkgconf liballegro4-dev \
                    libloadpng4-dev libopenbabel-dev gemmi-dev tao-pegtl-dev zlib1g-dev
 
@@ -48,8 +61,8 @@ define install_missing
 endef
 
 .PHONY: all help deps build run install uninstall keycard gallery icons lessons deb test test-plain \
-	test-asan test-tsan test-deb fuzz test-fuzz memcheck bench lint format clean webreaders \
-	webbrowser test-webreaders
+	test-asan test-tsan test-deb fuzz test-fuzz memcheck soak bench lint format clean webreaders \
+	webbrowser test-webreaders web test-web bench-web
 
 # The installed programs look for their data under the prefix they were configured for, so the
 # build is configured for the PREFIX it will be installed under.
@@ -88,7 +101,8 @@ uninstall: ## remove what the last make install put (same PREFIX and DESTDIR)
 	cd $(BUILD) && $$asroot env DESTDIR="$(DESTDIR)" cmake -P $(CURDIR)/packaging/uninstall.cmake
 
 # Redraw the committed pictures after a change to what they show: the key card that is the
-# start-up picture, the pictures of the README and the guide (tools/makegallery.sh), and the icons.
+# start-up picture, the pictures of the README and the guide (tools/makegallery.sh) with the page
+# in a browser, and the icons.
 lessons: build ## rewrite the catalogue's molecules in data/lessons for the shipped lesson
 	$(BUILD)/tools/lessonfiles data/lessons
 
@@ -96,9 +110,9 @@ keycard: build ## redraw data/keyb.bmp and docs/keycard.png
 	$(BUILD)/tools/keycard data/keyb.bmp
 	$(BUILD)/tools/keycard docs/keycard.png
 
-gallery: build ## redraw the README's and the guide's pictures in docs/gallery, docs/open and docs/keycard.png
-	$(call install_missing,$(WINDOW_PACKAGES))
-	bash tools/makegallery.sh $(BUILD) .
+gallery: build web $(WEBMODULES) ## redraw the README's and the guide's pictures in docs/gallery, docs/open, docs/web and docs/keycard.png
+	$(call install_missing,$(WINDOW_PACKAGES) chromium)
+	MOLSPIN_PAGE=$(WEBBUILD)/molspin.html bash tools/makegallery.sh $(BUILD) .
 
 icons: build ## redraw the icons in data/icons and the window's src/platform/windowicon.xpm
 	bash tools/drawicons.sh $(BUILD)/tools/icon .
@@ -108,17 +122,44 @@ icons: build ## redraw the icons in data/icons and the window's src/platform/win
 deb: ## build the Debian package ./molspin_VERSION_ARCH.deb (results in build-deb)
 	$(call install_missing,$(DEB_PACKAGES))
 	@rm -rf $(DEBBUILD) && mkdir -p $(DEBBUILD)/molspin-$(VERSION)
-	@tar -cf - --exclude=./.git --exclude='./build*' --exclude='./*.deb' . | tar -xf - -C $(DEBBUILD)/molspin-$(VERSION)
+	@tar -cf - --exclude=./.git --exclude='./build*' --exclude='./*.deb' --exclude=./tests/web/node_modules . | tar -xf - -C $(DEBBUILD)/molspin-$(VERSION)
 	cd $(DEBBUILD)/molspin-$(VERSION) && DEB_BUILD_OPTIONS="parallel=$(JOBS)" \
 	  dpkg-buildpackage -us -uc -b >../dpkg-buildpackage.log 2>&1 || { tail -n 40 ../dpkg-buildpackage.log; exit 1; }
 	cp $(DEBBUILD)/$(DEB) .
 	@echo "built $(DEB)"
 
-test: test-plain test-asan test-tsan test-fuzz memcheck test-deb test-webreaders ## every test (about seventeen minutes on two busy cores)
+test: test-plain test-asan test-tsan test-fuzz memcheck test-deb test-web test-webreaders ## every test (about twenty minutes on two busy cores)
 
 test-plain: build ## the suite in ./build, window tests under Xvfb
 	$(call install_missing,$(WINDOW_PACKAGES) $(CHECK_PACKAGES) $(PACKAGING_PACKAGES))
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The viewer as one HTML file holding its WebAssembly and script, which opens from disk or any
+# static server: the graphics library built from Debian's source (once, in $(WEBBUILD)/allegro),
+# then the viewer's own layers with the page's edge (src/web). This node does not look in
+# Debian's module folder, where emscripten's optimizer finds acorn.
+EMENV := NODE_PATH=/usr/share/nodejs
+web: ## build the viewer as one web page, build-web/molspin.html (open it in any browser)
+	$(call install_missing,$(WEB_PACKAGES))
+	@JOBS=$(JOBS) $(EMENV) bash web/allegro.sh $(WEBBUILD)/allegro
+	$(EMENV) emcmake cmake -S . -B $(WEBBUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DMOLSPIN_PAGE_ALLEGRO=$(CURDIR)/$(WEBBUILD)/allegro >/dev/null
+	$(EMENV) cmake --build $(WEBBUILD) -j $(JOBS)
+	@echo "built $(WEBBUILD)/molspin.html"
+
+# npm and node from Debian when there are none; puppeteer-core as tests/web/package-lock.json
+# pins it (it downloads no browser).
+$(WEBMODULES): tests/web/package-lock.json
+	@command -v npm >/dev/null || { $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq nodejs npm; }
+	cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
+
+# The page in headless Chromium (and Firefox) from disk against the desktop build's frames for
+# the same keys. About half a minute once both are built.
+test-web: build web $(WEBMODULES) ## the page in headless Chromium and Firefox, pixel for pixel against the desktop
+	$(call install_missing,$(WEBTEST_PACKAGES))
+	MOLSPIN_PAGE=$(WEBBUILD)/molspin.html MOLSPIN_TOOLS=$(BUILD)/tools \
+	  node --test tests/web/page.test.js tests/web/firefox.test.js
 
 # The package: lintian finds no error or warning, and the unpacked .deb holds the expected files
 # and its programs start from another folder. About two minutes.
@@ -148,9 +189,9 @@ webbrowser: ## Debian's Chromium and the driver the page's tests steer it with
 	    cp package-lock.json installed.lock; }
 
 # Every real file and molecule fixture read by the WebAssembly reader under node gives the
-# lines molspin-open --info gives and the frames a desktop reading child sends; then in Debian's headless Chromium each input read in a Web
-# Worker does, a hanging reader is ended after its limit and one past its memory says so. The
-# browser driver comes from npm as tests/webreader/package-lock.json pins it (no browser
+# lines molspin-open --info gives and the frames a desktop reading child sends; then in Debian's
+# headless Chromium each input read in a Web Worker does, as lines and as frames, a hanging
+# reader is ended after its limit and one past its memory says so. The browser driver comes from npm as tests/webreader/package-lock.json pins it (no browser
 # download), installed once into $(WEBREADERBUILD)/browser; npm is Debian's unless the machine
 # has one. About a minute.
 test-webreaders: build webreaders webbrowser ## the web page's reader says what molspin-open --info says
@@ -167,6 +208,18 @@ test-asan: deps ## the suite under AddressSanitizer and UBSan in ./build-asan
 	cmake -S . -B $(ASANBUILD) -DCMAKE_BUILD_TYPE=Debug -DMOLSPIN_SANITIZE=ON >/dev/null
 	cmake --build $(ASANBUILD) -j $(JOBS)
 	cd $(ASANBUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The tests that take X, signals, FIFOs or child processes, of the plain and the sanitized
+# build, SOAKROUNDS times as the machine is and SOAKBUSYROUNDS times with every core busy, then
+# TERM, HUP, INT and KILL each SOAKSIGNALRUNS times at random moments of molspin-open's start.
+# Each test's failures out of its runs; any failure fails it. Not part of make test: about fifty
+# minutes at the full counts.
+soak: build ## repeat the window, signal and reader tests of both builds, idle and on busy cores
+	$(call install_missing,$(WINDOW_PACKAGES))
+	cmake -S . -B $(ASANBUILD) -DCMAKE_BUILD_TYPE=Debug -DMOLSPIN_SANITIZE=ON >/dev/null
+	cmake --build $(ASANBUILD) -j $(JOBS)
+	bash tools/soak.sh $(JOBS) $(SOAKROUNDS) $(SOAKBUSYROUNDS) $(SOAKSIGNALRUNS) \
+	  $(CURDIR)/$(BUILD) $(CURDIR)/$(ASANBUILD)
 
 # The key queue's writer and reader threads under ThreadSanitizer: a data race fails it.
 test-tsan: deps ## the key queue's test under ThreadSanitizer
@@ -243,8 +296,19 @@ bench: deps ## the frame benchmark and the running viewer measured
 	bash bench/open.sh $(BUILD)/molspin $(BUILD)/bench/startlatency
 	bash bench/idle.sh $(BUILD)/molspin $(BUILD)/tests/libfakejoystick.so
 	bash bench/drag.sh $(BUILD)/molspin $(BUILD)/bench/damagecount
+	@$(MAKE) --no-print-directory bench-web
 	$(MAKE) --no-print-directory webreaders webbrowser && NODE_PATH=$(WEBREADERBUILD)/browser/node_modules node bench/webframes.js $(WEBREADERBUILD)/reader/webreader.js .
+
+# The page's file size, its opening to the key card in headless Chromium, and a frame of the
+# catalogue's largest scene beside the native build's (docs/performance.md). Under a minute once
+# built.
+bench-web: build web $(WEBMODULES) ## the page's size, start and frame beside the native build's
+	$(call install_missing,chromium)
+	cmake --build $(BUILD) -j $(JOBS) --target framecost
+	MOLSPIN_PAGE=$(WEBBUILD)/molspin.html MOLSPIN_PAGEFRAMECOST=$(WEBBUILD)/framecost.html \
+	  MOLSPIN_FRAMECOST=$(BUILD)/bench/framecost node tests/web/bench.js
 
 clean: ## remove the build folders and built packages
 	rm -rf $(BUILD) $(BUILD).log $(ASANBUILD) $(TSANBUILD) $(FUZZBUILD) $(MEMCHECKBUILD) $(DEBBUILD) \
 	  $(WEBREADERBUILD) molspin_*.deb
+	rm -rf $(WEBBUILD) tests/web/node_modules

@@ -3,7 +3,8 @@
 set -euo pipefail
 BUILD=$(readlink -f "$1")
 cd "$(dirname "$0")/.."
-# The page's reader (src/webreader) is compiled by emscripten, outside this build's commands.
-bash tools/sources.sh | grep -E '^(src|tools|bench|tests)/.*\.cpp$' | grep -v '^src/webreader/' |
+# The page's edge (src/web) and its reader (src/webreader) are compiled by emscripten, outside
+# this build's commands.
+bash tools/sources.sh | grep -E '^(src|tools|bench|tests)/.*\.cpp$' | grep -Ev '^src/web(reader)?/' |
   xargs -P "$(nproc)" -n 4 clang-tidy -p "$BUILD" --quiet 2>/dev/null
 echo "lint: clean"

@@ -14,8 +14,11 @@ if [ "${3:-}" = --list ]; then
   listed gallery.list docs/gallery
   listed opengallery.list docs/open
   echo docs/keycard.png
+  echo docs/web/page.png
   exit 0
 fi
 bash "$SOURCE/tools/drawgallery.sh" "$BUILD/tools/snapshot" "$SOURCE/docs/gallery"
 bash "$SOURCE/tools/drawopengallery.sh" "$BUILD/molspin-open" "$SOURCE" "$SOURCE/docs/open"
 "$BUILD/tools/keycard" "$SOURCE/docs/keycard.png"
+# The page in a browser, from the page build MOLSPIN_PAGE names (make gallery builds it).
+MOLSPIN_PAGE=$(readlink -f "$MOLSPIN_PAGE") node "$SOURCE/tests/web/picture.js" "$SOURCE/docs/web/page.png"

@@ -1,0 +1,45 @@
+# The page's build through emscripten: the graphics library from Debian's source built for
+# WebAssembly (web/allegro.sh, into MOLSPIN_PAGE_ALLEGRO), and makepage, which links a program
+# into one HTML file holding its WebAssembly, its script and the start-up picture.
+set(MOLSPIN_PAGE_ALLEGRO "" CACHE PATH "the graphics library built by web/allegro.sh")
+if(NOT EXISTS "${MOLSPIN_PAGE_ALLEGRO}/lib/liballeg.a")
+  message(FATAL_ERROR "no ${MOLSPIN_PAGE_ALLEGRO}/lib/liballeg.a: build it with web/allegro.sh")
+endif()
+add_library(molspin_pageallegro STATIC IMPORTED)
+set_target_properties(molspin_pageallegro PROPERTIES
+  IMPORTED_LOCATION ${MOLSPIN_PAGE_ALLEGRO}/lib/liballeg.a
+  INTERFACE_SYSTEM_INCLUDE_DIRECTORIES ${MOLSPIN_PAGE_ALLEGRO}/include
+  INTERFACE_INCLUDE_DIRECTORIES ${MOLSPIN_PAGE_ALLEGRO}/include)
+set(MOLSPIN_ALLEGRO molspin_pageallegro)
+set(MOLSPIN_PAGEDATADIR /molspin)  # the page's own file system
+
+set(PAGESHELL ${CMAKE_SOURCE_DIR}/web/shell.html)
+set(PAGESCRIPT ${CMAKE_SOURCE_DIR}/web/page.js)
+
+function(makepage target)
+  # The start-up picture, compressed (a fifth of the page's size as it is), in a script of its
+  # own that the page unpacks into its file system.
+  set(keycard ${CMAKE_BINARY_DIR}/keycard.js)
+  add_custom_command(OUTPUT ${keycard}
+    COMMAND sh -c "{ printf 'var MOLSPINKEYCARD = \"'; gzip -9 -n -c '${CMAKE_SOURCE_DIR}/data/keyb.bmp' | base64 -w 0; printf '\";\\n'; } > '${keycard}'"
+    DEPENDS ${CMAKE_SOURCE_DIR}/data/keyb.bmp VERBATIM)
+  add_custom_target(${target}_keycard DEPENDS ${keycard})
+  add_dependencies(${target} ${target}_keycard)
+  set_target_properties(${target} PROPERTIES SUFFIX .html
+    LINK_DEPENDS "${PAGESHELL};${PAGESCRIPT};${keycard}")
+  # The loop sleeps in the page's clock (asyncify) from main down a chain of direct calls only;
+  # scenes' callbacks never sleep, so indirect calls are left as they are.
+  target_link_options(${target} PRIVATE
+    -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=createMolspin -sENVIRONMENT=web
+    -sMINIFY_HTML=0 -sASYNCIFY=1 -sASYNCIFY_IGNORE_INDIRECT=1 -sALLOW_MEMORY_GROWTH=1 "-sEXPORTED_FUNCTIONS=['_main','_pagekeydown','_malloc','_free']"
+    "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency','lengthBytesUTF8','stringToUTF8']"
+    --shell-file ${PAGESHELL} --extern-pre-js ${keycard} --extern-post-js ${PAGESCRIPT})
+endfunction()
+
+# A program that prints its figures and ends, as one HTML file whose script prints to the
+# browser's console (for the benchmarks).
+function(makebenchpage target)
+  set_target_properties(${target} PROPERTIES SUFFIX .html)
+  target_link_options(${target} PRIVATE -sSINGLE_FILE=1 -sENVIRONMENT=web -sMINIFY_HTML=0
+    -sALLOW_MEMORY_GROWTH=1)
+endfunction()

@@ -1,0 +1,128 @@
+// The page around the viewer: starts it, shows its frames and what it prints, hands it the keys,
+// fits the canvas to the window, and after q or Esc starts it again at the next key.
+(function () {
+  'use strict';
+  var FRAMEWIDTH = 800, FRAMEHEIGHT = 600;
+  var canvas = document.getElementById('screen');
+  var context = canvas.getContext('2d', { alpha: false });
+  var output = document.getElementById('output');
+  var ended = document.getElementById('ended');
+  var viewer = null;  // the running viewer's module; null before it runs and once it has ended
+
+  // What the page shows of the viewer, for the reader of the page's state (its tests).
+  var page = window.molspin = {
+    state: 'loading',  // then 'running', 'ended'
+    starts: 0,         // viewers started, the first included
+    frames: 0,         // frames shown since the last start, the key card first
+    pictures: 0,       // of those, the ones that changed the canvas
+    steps: 0,          // ticks of the retrace clock the loop has passed since the last start
+    keys: [],          // the key codes handed to the viewer, in order
+    title: '',
+    fitted: '',        // the window the canvas was last fitted to, as WIDTHxHEIGHT@RATIO
+    keycardms: 0,      // the page's clock when the first key card was shown
+  };
+
+  function print(text) {
+    console.log(text);
+    output.hidden = false;
+    output.textContent += text + '\n';
+    output.scrollTop = output.scrollHeight;
+    fit();
+  }
+
+  // Whole multiples of the frame, in the display's own pixels, are drawn crisp; a window too
+  // small for the frame gets it scaled down smoothly.
+  function fit() {
+    var ratio = window.devicePixelRatio || 1;
+    var width = window.innerWidth, height = window.innerHeight - (output.hidden ? 0 : output.offsetHeight);
+    var whole = Math.floor(Math.min(width * ratio / FRAMEWIDTH, height * ratio / FRAMEHEIGHT));
+    var scale = whole >= 1 ? whole / ratio : Math.min(width / FRAMEWIDTH, height / FRAMEHEIGHT);
+    canvas.style.width = FRAMEWIDTH * scale + 'px';
+    canvas.style.height = FRAMEHEIGHT * scale + 'px';
+    canvas.style.imageRendering = whole >= 1 ? 'pixelated' : 'auto';
+    page.fitted = window.innerWidth + 'x' + window.innerHeight + '@' + ratio;
+  }
+
+  // The start-up picture, carried compressed, is put where the viewer looks for it.
+  function unpackkeycard(module) {
+    module.addRunDependency('keycard');
+    var packed = Uint8Array.from(atob(MOLSPINKEYCARD), function (c) { return c.charCodeAt(0); });
+    var stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
+    new Response(stream).arrayBuffer().then(function (bytes) {
+      module.FS.mkdirTree('/molspin');
+      module.FS.writeFile('/molspin/keyb.bmp', new Uint8Array(bytes));
+      module.removeRunDependency('keycard');
+    });
+  }
+
+  function start() {
+    page.starts++;
+    page.frames = 0;
+    page.pictures = 0;
+    page.steps = 0;
+    page.state = 'running';
+    ended.hidden = true;
+    createMolspin({
+      print: print,
+      printErr: print,
+      preRun: [unpackkeycard],
+      onAbort: function (reason) { print('molspin stopped: ' + reason); },
+      showpixels: function (pixels, width, height) {
+        context.putImageData(new ImageData(pixels, width, height), 0, 0);
+        page.pictures++;
+      },
+      onframe: function () {
+        page.frames++;
+        if (page.keycardms === 0) page.keycardms = performance.now();
+      },
+      onloopstep: function () { page.steps++; },
+      ontitle: function (title) { page.title = document.title = title; },
+      onend: function () {
+        viewer = null;
+        page.state = 'ended';
+        ended.hidden = false;
+      },
+    }).then(function (module) {
+      if (page.state === 'running') viewer = module;
+    });
+  }
+
+  // The key's place and name, as the viewer's key handler takes them (web/browserkeys.h). Not
+  // through ccall, which takes any call made while the viewer sleeps for an asynchronous one.
+  function handkey(module, code, key) {
+    var texts = [code, key].map(function (text) {
+      var size = module.lengthBytesUTF8(text) + 1, pointer = module._malloc(size);
+      module.stringToUTF8(text, pointer, size);
+      return pointer;
+    });
+    var keycode = module._pagekeydown(texts[0], texts[1]);
+    texts.forEach(module._free);
+    return keycode;
+  }
+
+  // Keys with Ctrl, Alt or the system key are the browser's; the viewer has no use for them.
+  document.addEventListener('keydown', function (event) {
+    if (event.ctrlKey || event.altKey || event.metaKey) return;
+    if (page.state === 'ended') {
+      event.preventDefault();
+      if (!event.repeat) start();  // a held q repeats: its repeats start nothing
+      return;
+    }
+    if (!viewer) return;
+    var keycode = handkey(viewer, event.code, event.key);
+    if (keycode === 0) return;
+    page.keys.push(keycode);
+    event.preventDefault();
+  });
+  canvas.addEventListener('mousedown', function () { canvas.focus(); });
+  window.addEventListener('resize', fit);
+  // The display's pixels a page pixel change without a resize when the window moves to another
+  // display: a query for the present ratio says when it no longer holds.
+  (function followratio() {
+    var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    query.addEventListener('change', function () { fit(); followratio(); }, { once: true });
+  })();
+  fit();
+  canvas.focus();
+  start();
+})();
