@@ -4,12 +4,10 @@
 // protein, and the share of it a fresh worker takes to load its reader; the median of RUNS.
 // usage: node webframes.js WEBREADER.js SOURCE
 'use strict';
-const fs = require('fs');
-const http = require('http');
 const path = require('path');
-const puppeteer = require('puppeteer-core');
 
 const [webreader, source] = process.argv.slice(2).map((arg) => path.resolve(arg));
+const {openpage} = require(path.join(source, 'tests/webreader/pageinbrowser.js'));
 const RUNS = 5;
 const INPUTS = ['tests/fixtures/molecules/caffeine-v3000.sdf', 'tests/fixtures/real/1tii.pdb.gz'];
 
@@ -45,7 +43,8 @@ function timeready() {
 }
 </script>`;
 
-function serve() {
+// The files the page asks for, by their URL paths.
+function pagefiles() {
   const files = {
     '/webreader.js': webreader,
     '/readerworker.js': path.join(source, 'src/webreader/readerworker.js'),
@@ -53,31 +52,14 @@ function serve() {
     '/wiremolecule.js': path.join(source, 'src/webreader/wiremolecule.js'),
   };
   for (const input of INPUTS) files['/' + input] = path.join(source, input);
-  const server = http.createServer((request, response) => {
-    const file = files[request.url];
-    if (request.url !== '/page.html' && !file) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    response.writeHead(200, {'Content-Type': request.url.endsWith('.js') ? 'text/javascript' : 'text/html'});
-    response.end(file ? fs.readFileSync(file) : PAGE);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+  return files;
 }
 
 const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 async function main() {
-  const server = await serve();
-  const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ['--disable-gpu', ...(process.getuid() === 0 ? ['--no-sandbox'] : [])],
-  });
+  const {page, close} = await openpage(PAGE, pagefiles());
   try {
-    const page = await browser.newPage();
-    await page.goto(`http://127.0.0.1:${server.address().port}/page.html`);
     const ready = [];
     for (let i = 0; i < RUNS; i++) ready.push(await page.evaluate(() => timeready()));
     console.log(`webframes: a fresh worker has its reader loaded after ${median(ready).toFixed(0)} ms`);
@@ -89,8 +71,7 @@ async function main() {
           `${median(runs.map((run) => run.last)).toFixed(0)} ms (median of ${RUNS} fresh workers)`);
     }
   } finally {
-    await browser.close();
-    server.close();
+    await close();
   }
 }
 

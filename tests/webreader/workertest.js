@@ -10,10 +10,9 @@
 'use strict';
 const childprocess = require('child_process');
 const fs = require('fs');
-const http = require('http');
 const os = require('os');
 const path = require('path');
-const puppeteer = require('puppeteer-core');
+const {openpage} = require('./pageinbrowser.js');
 
 const [webreader, cappedreader, molspinopen, wireframes, source] =
     process.argv.slice(2).map((arg) => path.resolve(arg));
@@ -98,7 +97,8 @@ async function readall(inputs, timeout) {
 }
 </script>`;
 
-function serve() {
+// The files the page asks for, by their URL paths.
+function pagefiles() {
   const worker = path.join(source, 'src/webreader/readerworker.js');
   const files = {
     '/webreader.js': webreader,
@@ -111,20 +111,7 @@ function serve() {
   for (const input of [...INPUTS, ...FRAMEINPUTS]) {
     if (input.name) files['/input/' + input.name] = path.join(input.folder, input.name);
   }
-  const server = http.createServer((request, response) => {
-    if (request.url === '/page.html') {
-      response.writeHead(200, {'Content-Type': 'text/html'});
-      response.end(PAGE);
-    } else if (files[request.url]) {
-      const type = request.url.endsWith('.js') ? 'text/javascript' : 'application/octet-stream';
-      response.writeHead(200, {'Content-Type': type});
-      response.end(fs.readFileSync(files[request.url]));
-    } else {
-      response.writeHead(404);
-      response.end();
-    }
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+  return files;
 }
 
 // What the desktop says for the same input under the same limit.
@@ -174,17 +161,9 @@ function checkframes(failures, results) {
 }
 
 async function main() {
-  const server = await serve();
-  const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    // Chromium's sandbox refuses to start as root.
-    args: ['--disable-gpu', ...(process.getuid() === 0 ? ['--no-sandbox'] : [])],
-  });
+  const {page, close} = await openpage(PAGE, pagefiles());
   const failures = [];
   try {
-    const page = await browser.newPage();
-    await page.goto(`http://127.0.0.1:${server.address().port}/page.html`);
     const results = await page.evaluate((inputs, timeout) => readall(inputs, timeout),
         INPUTS.map(({name, smiles, capped}) => ({name, smiles, capped})), TIMEOUT);
     INPUTS.forEach((input, i) => {
@@ -215,8 +194,7 @@ async function main() {
     console.log(`webworker: ${INPUTS.length} inputs read in workers, ${FRAMEINPUTS.length} as ` +
         `frames, ${failures.length} differ`);
   } finally {
-    await browser.close();
-    server.close();
+    await close();
     fs.rmSync(WORK, {recursive: true, force: true});
   }
   for (const failure of failures) console.log('FAIL: ' + failure);
