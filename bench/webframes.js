@@ -1,7 +1,8 @@
 // How soon the page has a molecule: in Debian's headless Chromium, the time from handing an
 // input to a fresh reader worker (src/webreader/readframesinworker.js) to its first molecule
 // frame (decoded after the clock stops), and to its last frame, for caffeine and a 5,684-atom
-// protein, and the share of it a fresh worker takes to load its reader; the median of RUNS.
+// protein and a file of ten models, and the share of it a fresh worker takes to load its reader;
+// the median of RUNS.
 // usage: node webframes.js WEBREADER.js SOURCE
 'use strict';
 const path = require('path');
@@ -9,7 +10,11 @@ const path = require('path');
 const [webreader, source] = process.argv.slice(2).map((arg) => path.resolve(arg));
 const {openpage} = require(path.join(source, 'tests/webreader/pageinbrowser.js'));
 const RUNS = 5;
-const INPUTS = ['tests/fixtures/molecules/caffeine-v3000.sdf', 'tests/fixtures/real/1tii.pdb.gz'];
+// Caffeine, the protein, and a file of many models, whose first shows before the rest are read.
+const INPUTS = [
+  'tests/fixtures/molecules/caffeine-v3000.sdf', 'tests/fixtures/real/1tii.pdb.gz',
+  'tests/fixtures/real/2BEG.cif.gz',
+];
 
 const PAGE = `<!DOCTYPE html><meta charset="utf-8"><script src="readframesinworker.js"></script>
 <script src="wiremolecule.js"></script>
