@@ -62,7 +62,7 @@ endef
 
 .PHONY: all help deps build run install uninstall keycard gallery icons lessons deb test test-plain \
 	test-asan test-tsan test-deb fuzz test-fuzz memcheck soak bench lint format clean webreaders \
-	test-webreaders web test-web bench-web
+	webbrowser test-webreaders web test-web bench-web
 
 # The installed programs look for their data under the prefix they were configured for, so the
 # build is configured for the PREFIX it will be installed under.
@@ -177,13 +177,8 @@ webreaders: ## the readers for the web page, built for WebAssembly in ./build-we
 	  -DTOOLKITS=$(abspath $(WEBREADERBUILD)) >/dev/null
 	$(EMENV) cmake --build $(WEBREADERBUILD)/reader -j $(JOBS)
 
-# Every real file and molecule fixture read by the WebAssembly reader under node gives the
-# lines molspin-open --info gives; then in Debian's headless Chromium each input read in a Web
-# Worker does, a hanging reader is ended after its limit and one past its memory says so. The
-# browser driver comes from npm as tests/webreader/package-lock.json pins it (no browser
-# download), installed once into $(WEBREADERBUILD)/browser; npm is Debian's unless the machine
-# has one. About a minute.
-test-webreaders: build webreaders ## the web page's reader says what molspin-open --info says
+# Debian's Chromium and the driver the web page's tests and benchmark steer it with.
+webbrowser: ## Debian's Chromium and the driver the page's tests steer it with
 	$(call install_missing,chromium)
 	@command -v npm >/dev/null || { $(SUDO) apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq npm; }
@@ -192,10 +187,20 @@ test-webreaders: build webreaders ## the web page's reader says what molspin-ope
 	    cp $(CURDIR)/tests/webreader/package.json $(CURDIR)/tests/webreader/package-lock.json . && \
 	    PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --silent && \
 	    cp package-lock.json installed.lock; }
+
+# Every real file and molecule fixture read by the WebAssembly reader under node gives the
+# lines molspin-open --info gives and the frames a desktop reading child sends; then in Debian's
+# headless Chromium each input read in a Web Worker does, as lines and as frames, a hanging
+# reader is ended after its limit and one past its memory says so. The browser driver comes from npm as tests/webreader/package-lock.json pins it (no browser
+# download), installed once into $(WEBREADERBUILD)/browser; npm is Debian's unless the machine
+# has one. About a minute.
+test-webreaders: build webreaders webbrowser ## the web page's reader says what molspin-open --info says
 	bash tests/webreader/checkwebreader.sh $(WEBREADERBUILD)/reader/webreader.js $(BUILD)/molspin-open .
+	node tests/webreader/framestest.js $(WEBREADERBUILD)/reader/webreader.js $(BUILD)/tools/wireframes \
+	  $(BUILD)/molspin-open .
 	NODE_PATH=$(WEBREADERBUILD)/browser/node_modules node tests/webreader/workertest.js \
 	  $(WEBREADERBUILD)/reader/webreader.js $(WEBREADERBUILD)/reader/webreader-capped.js \
-	  $(BUILD)/molspin-open .
+	  $(BUILD)/molspin-open $(BUILD)/tools/wireframes .
 
 # The same suite with AddressSanitizer and UndefinedBehaviorSanitizer: a report fails it.
 test-asan: deps ## the suite under AddressSanitizer and UBSan in ./build-asan
@@ -292,6 +297,7 @@ bench: deps ## the frame benchmark and the running viewer measured
 	bash bench/idle.sh $(BUILD)/molspin $(BUILD)/tests/libfakejoystick.so
 	bash bench/drag.sh $(BUILD)/molspin $(BUILD)/bench/damagecount
 	@$(MAKE) --no-print-directory bench-web
+	$(MAKE) --no-print-directory webreaders webbrowser && NODE_PATH=$(WEBREADERBUILD)/browser/node_modules node bench/webframes.js $(WEBREADERBUILD)/reader/webreader.js .
 
 # The page's file size, its opening to the key card in headless Chromium, and a frame of the
 # catalogue's largest scene beside the native build's (docs/performance.md). Under a minute once
