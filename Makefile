@@ -171,7 +171,7 @@ webreaders: ## the readers for the web page, built for WebAssembly in ./build-we
 	$(EMENV) cmake --build $(WEBREADERBUILD)/reader -j $(JOBS)
 
 # Every real file and molecule fixture read by the WebAssembly reader under node gives the
-# lines molspin-open --info gives; then in Debian's headless Chromium each input read in a Web
+# lines molspin-open --info gives and the frames a desktop reading child sends; then in Debian's headless Chromium each input read in a Web
 # Worker does, a hanging reader is ended after its limit and one past its memory says so. The
 # browser driver comes from npm as tests/webreader/package-lock.json pins it (no browser
 # download), installed once into $(WEBREADERBUILD)/browser; npm is Debian's unless the machine
@@ -186,6 +186,7 @@ test-webreaders: build webreaders ## the web page's reader says what molspin-ope
 	    PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --silent && \
 	    cp package-lock.json installed.lock; }
 	bash tests/webreader/checkwebreader.sh $(WEBREADERBUILD)/reader/webreader.js $(BUILD)/molspin-open .
+	node tests/webreader/framestest.js $(WEBREADERBUILD)/reader/webreader.js $(BUILD)/tools/wireframes .
 	NODE_PATH=$(WEBREADERBUILD)/browser/node_modules node tests/webreader/workertest.js \
 	  $(WEBREADERBUILD)/reader/webreader.js $(WEBREADERBUILD)/reader/webreader-capped.js \
 	  $(BUILD)/molspin-open .

@@ -21,6 +21,7 @@
 #include <memory>
 #include <new>
 
+#include "chemistry/framestream.h"
 #include "chemistry/moleculewire.h"
 
 namespace {
@@ -53,12 +54,6 @@ void writeall(int fd, const std::string& bytes) {
     if (nb <= 0) _exit(1);  // the parent stopped listening
     done += nb;
   }
-}
-
-void sendframe(int fd, char tag, const std::string& payload) {
-  std::string frame;
-  appendframe(frame, tag, payload);
-  writeall(fd, frame);
 }
 
 void runtesthook() {
@@ -168,20 +163,8 @@ std::string takeprinted(int readend) {
 // The child's whole life after its set-up; it never returns into the parent's code.
 [[noreturn]] void streamsteps(int fd, int printedfd, const childstep& steps) {
   const childstep folded = foldprints(steps, [printedfd] { return takeprinted(printedfd); });
-  readreport report;
-  chemicalmolecule molecule;
-  for (;;) {
-    std::string reason;
-    const readstatus status = folded(molecule, report, reason);
-    sendframe(fd, WIRE_REPORT, encodereport(report));
-    if (status == READ_MOLECULE) {
-      sendframe(fd, WIRE_MOLECULE, encodemolecule(molecule));
-    } else {
-      if (status == READ_END) sendframe(fd, WIRE_END, "");
-      if (status == READ_FAILED) sendframe(fd, WIRE_FAILED, reason);
-      _exit(0);  // no atexit handlers, no flushing of the parent's buffers
-    }
-  }
+  streamframes(folded, [fd](const std::string& frame) { writeall(fd, frame); });
+  _exit(0);  // no atexit handlers, no flushing of the parent's buffers
 }
 
 // The test hook runs in the child before the file is opened, as if the toolkit did it.

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "chemistry/childreader.h"
+#include "webreader/inprocesssteps.h"
 
 namespace {
 
@@ -50,13 +51,22 @@ std::string takeprinted() {
   return findfirstline(text.str());
 }
 
-// Thrown when memory is refused at the module's cap. It is no std::exception, so that no reader
-// takes it for damage of its own: it unwinds to readnext, which says what the desktop says.
-struct memoryrefused {};
-
 [[noreturn]] void refusememory() { throw memoryrefused(); }
 
 }  // namespace
+
+childstep catchprintsteps(const childstep& steps) {
+  const childstep caught = [steps](chemicalmolecule& molecule, readreport& report,
+                                   std::string& reason) {
+    catchprints();
+    return steps(molecule, report, reason);
+  };
+  return foldprints(caught, takeprinted);
+}
+
+void refusememorybeyondcap() { std::set_new_handler(refusememory); }
+
+void releaseprints() { takeprinted(); }
 
 void killreaders() {}
 
@@ -64,8 +74,8 @@ bool childreader::open(const std::string& filepath, const std::string& formatnam
   stop();
   path = filepath;
   timeoutseconds = timeout;
-  steps = foldprints(readfile(filepath, formatname), takeprinted);
-  std::set_new_handler(refusememory);
+  steps = catchprintsteps(readfile(filepath, formatname));
+  refusememorybeyondcap();
   return true;
 }
 
@@ -73,22 +83,21 @@ bool childreader::opensmiles(const std::string& smiles, double timeout) {
   stop();
   path = smiles;
   timeoutseconds = timeout;
-  steps = foldprints(buildsmiles(smiles), takeprinted);
-  std::set_new_handler(refusememory);
+  steps = catchprintsteps(buildsmiles(smiles));
+  refusememorybeyondcap();
   return true;
 }
 
 // The next step at once: nothing waits on a pipe (fd stays -1), so the feed asks straight away.
 readstatus childreader::readnext(chemicalmolecule& molecule) {
   if (!steps) return READ_END;
-  catchprints();
   std::string why;
   readstatus status;
   try {
     status = steps(molecule, report, why);
   } catch (const memoryrefused&) {
     steps = nullptr;  // what the reader held is given back before anything more is asked for
-    takeprinted();
+    releaseprints();
     why = formatoutofmemory(emscripten_get_heap_max());
     status = READ_FAILED;
   }

@@ -1,17 +1,22 @@
 // The page's reader in a Web Worker, one input a worker: the page ends the worker when its next
 // molecule is late, so a toolkit that hangs or grows costs only its input.
 // In: one message, {name, bytes} for a file (bytes: an ArrayBuffer, gzip-compressed or not) or
-// {smiles}, with timeout (seconds) to replace the desktop's limit.
-// Out, in order: {kind: 'ready', seconds, timeoutline, crashline} once the reader is loaded (the
-// limit to hold it to, and the lines to say if it has to be ended); {kind: 'line', text} for
-// each molecule's --info line and {kind: 'report', text} for each line the desktop writes on
-// standard error, as they come; {kind: 'done', status} with molspin-open's exit status.
+// {smiles}, with timeout (seconds) to replace the desktop's limit, and frames: true for the
+// molecules themselves in place of the --info lines.
+// Out, in order: {kind: 'ready', seconds, timeoutline, crashline, timeoutreason, crashreason}
+// once the reader is loaded (the limit to hold it to, and the lines and reasons to say if it has
+// to be ended, WHY standing for why it stopped); {kind: 'line', text} for each molecule's --info
+// line and {kind: 'report', text} for each line the desktop writes on standard error, as they
+// come, or with frames {kind: 'frame', frame} for each frame a desktop reading child writes its
+// parent (an ArrayBuffer of its own, moleculewire.h's form), as it is made; {kind: 'done',
+// status} with molspin-open's exit status (0 after frames).
 'use strict';
 importScripts('webreader.js');
 
 const loading = createwebreader({
   print: (text) => postMessage({kind: 'line', text}),
   printErr: (text) => postMessage({kind: 'report', text}),
+  onframe: (frame) => postMessage({kind: 'frame', frame}, [frame]),
 });
 
 // Puts a file's bytes into the module's file system under its name, folders and all.
@@ -40,8 +45,15 @@ async function readinput(input) {
     seconds,
     timeoutline: reader.ccall('formattimeoutline', 'string', ['string', 'number'], [text, seconds]),
     crashline: reader.ccall('formatcrashline', 'string', ['string', 'string'], [text, 'WHY']),
+    timeoutreason: reader.ccall('formattimeoutreason', 'string', ['number'], [seconds]),
+    crashreason: reader.ccall('formatcrashreason', 'string', ['string'], ['WHY']),
   });
   if (!smiles) placefile(reader, text, input.bytes);
-  const status = reader.ccall('printinputinfo', 'number', ['string', 'number'], [text, smiles ? 1 : 0]);
+  let status = 0;
+  if (input.frames) {
+    reader.ccall('readinputframes', null, ['string', 'number'], [text, smiles ? 1 : 0]);
+  } else {
+    status = reader.ccall('printinputinfo', 'number', ['string', 'number'], [text, smiles ? 1 : 0]);
+  }
   postMessage({kind: 'done', status});
 }

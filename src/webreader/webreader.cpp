@@ -14,6 +14,9 @@ namespace {
 // The last line made for the page, alive until the next one is asked for.
 std::string Pageline;
 
+// The reason for a reader that stopped on its own before its end, as the page words why.
+std::string formatcrash(const char* why) { return std::string("crashed (") + why + ")"; }
+
 }  // namespace
 
 // Prints the lines for text (a file's path, or a SMILES string when smiles is not 0) as
@@ -41,6 +44,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* formattimeoutline(const char* name, 
 // The report line for name's reader when it stopped on its own before its end: a toolkit's
 // abort, or memory refused past the module's cap.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* formatcrashline(const char* name, const char* why) {
-  Pageline = formatreportline(name, std::string("crashed (") + why + ")");
+  Pageline = formatreportline(name, formatcrash(why));
+  return Pageline.c_str();
+}
+
+// The reason alone, for a reader's closing failure frame: ended after seconds without its next
+// molecule, as the desktop's reader says it.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* formattimeoutreason(double seconds) {
+  Pageline = formattimeout(seconds);
+  return Pageline.c_str();
+}
+
+// The reason alone for a reader that stopped on its own.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* formatcrashreason(const char* why) {
+  Pageline = formatcrash(why);
   return Pageline.c_str();
 }
