@@ -8,8 +8,9 @@
   var INPUTFOLDER = '/in/';
   var LESSONNAME = /\.(lesson|txt)$/i;
   var params = new URLSearchParams(location.search);
-  // The reader's worker script, beside the page.
-  var READERURL = params.get('reader') || 'openreader.js';
+  // The reader's worker script, beside the page with the reader's module (src/webreader).
+  var READERURL = params.get('reader') || 'readerworker.js';
+  var WIREFAILED = 'F';  // chemistry/moleculewire.h: a frame giving the reader's reason
   var canvas = document.getElementById('screen');
   var context = canvas.getContext('2d', { alpha: false });
   var frame = document.getElementById('frame');
@@ -86,8 +87,19 @@
     module._free(pointer);
   }
 
+  // A frame of the wire's form: its tag, its payload's length in the machine's order, the payload.
+  function makeframe(tag, text) {
+    var payload = new TextEncoder().encode(text);
+    var frame = new Uint8Array(5 + payload.length);
+    frame[0] = tag.charCodeAt(0);
+    new DataView(frame.buffer).setUint32(1, payload.length, true);
+    frame.set(payload, 5);
+    return frame.buffer;
+  }
+
   // The program's reader for an input: a worker reads it and posts its frames as they come; a
-  // worker that stops on its own is said as a crash, one the program ends is ended at once.
+  // worker that stops on its own is said as a crash in the desktop's words, one the program ends
+  // is ended at once. A file the page does not have cannot be opened, as on the desktop.
   function readers(module) {
     var workers = {};
     function end(generation) {
@@ -98,20 +110,7 @@
       page.workers--;
     }
     module.startreader = function (generation, text, smiles, seconds) {
-      var worker = workers[generation] = takeworker();
-      page.workers++;
-      worker.onmessage = function (event) {
-        if (workers[generation] && event.data instanceof ArrayBuffer)
-          handbytes(module, generation, event.data);
-      };
-      worker.onerror = function (event) {
-        event.preventDefault();
-        if (!workers[generation]) return;
-        var why = String(event.message || 'stopped').replace(/^Uncaught /, '');
-        handtext(module, module._pagereaderstopped, generation, why);
-        end(generation);
-      };
-      var input = { timeout: seconds };
+      var input = { timeout: seconds, frames: true };
       if (smiles) {
         input.smiles = text;
       } else {
@@ -119,9 +118,25 @@
         try {
           input.bytes = module.FS.readFile(text).slice().buffer;
         } catch (error) {
-          input.bytes = null;  // the worker says the file cannot be opened
+          handbytes(module, generation, makeframe(WIREFAILED, 'cannot open'));
+          return;
         }
       }
+      var worker = workers[generation] = takeworker();
+      var crashreason = 'crashed (WHY)';
+      page.workers++;
+      worker.onmessage = function (event) {
+        if (!workers[generation]) return;
+        if (event.data.kind === 'ready') crashreason = event.data.crashreason;
+        if (event.data.kind === 'frame') handbytes(module, generation, event.data.frame);
+      };
+      worker.onerror = function (event) {
+        event.preventDefault();
+        if (!workers[generation]) return;
+        var why = String(event.message || 'stopped').replace(/^Uncaught /, '');
+        handtext(module, module._pagereaderstopped, generation, crashreason.replace('WHY', why));
+        end(generation);
+      };
       worker.postMessage(input, input.bytes ? [input.bytes] : []);
     };
     module.endreader = end;
@@ -149,7 +164,7 @@
     if (params.get('timeout')) args.push('--timeout', params.get('timeout'));
     var lessons = inputs.filter(function (input) { return input.file && LESSONNAME.test(input.file); });
     (lessons.length > 0 ? lessons : inputs).forEach(function (input) {
-      if (input.file) args.push(INPUTFOLDER + input.file);
+      if (input.file) args.push(input.file);
       else args.push('--smiles', input.smiles);
     });
     return args;
@@ -176,6 +191,9 @@
           module.FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
           module.FS.writeFile(path, new Uint8Array(input.bytes));
         });
+        // Inputs are named as given, from their folder, as on a desktop's command line there.
+        module.FS.mkdirTree(INPUTFOLDER);
+        module.FS.chdir(INPUTFOLDER);
       }],
       showpixels: function (pixels, width, height) {
         if (canvas.width !== width || canvas.height !== height) {

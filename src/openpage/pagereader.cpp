@@ -100,9 +100,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pagereaderbytes(int generation, const char*
   while (takeframe(Arriving, tag, payload)) appendframe(Reading->pending, tag, payload);
 }
 
-// The worker stopped before its end (a toolkit's abort, memory refused at its cap): the reason
-// the feed says, as a frame after the ones it gave.
-extern "C" EMSCRIPTEN_KEEPALIVE void pagereaderstopped(int generation, const char* why) {
+// The worker stopped before its end (a toolkit's abort): the reason the feed says, as a frame
+// after the ones it gave.
+extern "C" EMSCRIPTEN_KEEPALIVE void pagereaderstopped(int generation, const char* reason) {
   if (Reading == nullptr || generation != Generation) return;
-  appendframe(Reading->pending, WIRE_FAILED, std::string("crashed (") + why + ")");
+  appendframe(Reading->pending, WIRE_FAILED, reason);
 }
