@@ -25,7 +25,6 @@
     lines: [],         // every line the programs printed, in order
     title: '',
     arguments: [],     // the last program's command line
-    exitstatus: null,  // the last program's, once it has ended
     startms: 0,        // the page's clock when the inputs were handed over
     firstpicturems: 0, // and when their first picture was shown
     downloads: [],     // pictures kept with p or b: {name, width, height, blob}
@@ -175,7 +174,6 @@
     page.starts++;
     page.pictures = 0;
     page.firstpicturems = 0;
-    page.exitstatus = null;
     page.state = 'running';
     page.arguments = commandline(inputs, size);
     canvas.width = size[0];
@@ -207,10 +205,11 @@
       },
       ontitle: function (title) { page.title = document.title = title; },
       downloadpicture: downloadpicture,
-      onExit: function (status) { ended(status); },
+      onend: ended,  // the program is ending, with or without its window
+
       onAbort: function (reason) {
         print('molspin-open stopped: ' + reason);
-        ended(-1);
+        ended();
       },
     };
     readers(config);
@@ -220,11 +219,10 @@
     });
   }
 
-  function ended(status) {
+  function ended() {
     if (!run) return;
     run.config.endreaders();
     run = null;
-    page.exitstatus = status;
     page.state = 'ended';
     if (waiting) {
       var inputs = waiting;
@@ -347,7 +345,7 @@
 
   document.addEventListener('keydown', function (event) {
     if (event.ctrlKey || event.altKey || event.metaKey) return;
-    if (event.target && /^(INPUT|BUTTON|TEXTAREA)$/.test(event.target.tagName)) return;
+    if (event.target && event.target.type === 'text') return;  // typing a SMILES
     if (page.state === 'ended' && run === null && page.pictures > 0 && !event.repeat) {
       event.preventDefault();
       show(page.lastinputs);
@@ -446,6 +444,7 @@
 
   function showinputs(promise) {
     promise.then(function (inputs) {
+      canvas.focus();  // the keys are the program's again
       page.lastinputs = inputs;
       show(inputs);
     });

@@ -14,6 +14,7 @@
 #include "open/showscenes.h"
 #include "platform/retrace.h"
 #include "platform/window.h"
+#include "web/pagehooks.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   openoptions options;
   if (!parseoptions(std::vector<std::string>(argv + 1, argv + argc), options)) {
     std::fprintf(stderr, "molspin-open: %s\n", makeprintable(options.error).c_str());
+    noteend();
     return EXITUSAGE;
   }
   expandlessons(options.inputs, !options.format.empty());
@@ -41,7 +43,11 @@ int main(int argc, char** argv) {
   if (options.width != 0) setframesize(options.width, options.height);
   filescenes scenes(options);
   waitforfirstrecord(scenes);
-  if (scenes.records.empty()) return EXITNOMOLECULE;
+  // The page hears of a program that ends without a window as of one whose loop has ended.
+  if (scenes.records.empty()) {
+    noteend();
+    return EXITNOMOLECULE;
+  }
   return showscenes(options, scenes);
 }
 END_OF_MAIN()
