@@ -25,7 +25,7 @@
     lines: [],         // every line the programs printed, in order
     title: '',
     arguments: [],     // the last program's command line
-    startms: 0,        // the page's clock when the inputs were handed over
+    startms: 0,        // the page's clock when the last inputs were handed over
     firstpicturems: 0, // and when their first picture was shown
     downloads: [],     // pictures kept with p or b: {name, width, height, blob}
     workers: 0,        // reader workers running now
@@ -237,7 +237,6 @@
   // New inputs replace the program on show, as a new command line would.
   function show(inputs) {
     if (inputs.length === 0) return;
-    page.startms = performance.now();
     if (!run) {
       start(inputs);
       return;
@@ -442,7 +441,9 @@
     if (run && run.module && event.deltaY !== 0) run.module._pagemousewheel(event.deltaY < 0 ? 1 : -1);
   }, { passive: false });
 
+  // From the moment the files are handed over (dropped, picked, fetched).
   function showinputs(promise) {
+    page.startms = performance.now();
     promise.then(function (inputs) {
       canvas.focus();  // the keys are the program's again
       page.lastinputs = inputs;

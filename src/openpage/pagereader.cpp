@@ -14,6 +14,7 @@ childreader* Reading = nullptr;  // the reader whose worker runs, if any
 int Generation = 0;              // the worker's number: frames of an ended one are dropped
 int Idlewrite = -1;              // the write end of the reader's empty pipe
 std::string Arriving;            // bytes handed over that make no whole frame yet
+std::string Held;                // report frames waiting for the molecule or the end they go with
 
 // clang-format off
 EM_JS(void, startworker, (int generation, const char* text, int smiles, double seconds), {
@@ -35,6 +36,7 @@ bool startreading(childreader& reader, const std::string& text, bool smiles, dou
   Idlewrite = ends[1];
   Reading = &reader;
   Arriving.clear();
+  Held.clear();
   startworker(++Generation, text.c_str(), smiles ? 1 : 0, timeout);
   return true;
 }
@@ -57,7 +59,8 @@ bool childreader::opensmiles(const std::string& smiles, double timeout) {
   return startreading(*this, smiles, true, timeout);
 }
 
-// The feed asks only when frames are pending: the pipe never becomes readable.
+// The feed asks only when frames are pending, a molecule or the end among them: the pipe never
+// becomes readable.
 readstatus childreader::readnext(chemicalmolecule& molecule) {
   char tag;
   std::string payload;
@@ -104,5 +107,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pagereaderbytes(int generation, const char*
 // after the ones it gave.
 extern "C" EMSCRIPTEN_KEEPALIVE void pagereaderstopped(int generation, const char* reason) {
   if (Reading == nullptr || generation != Generation) return;
+  Reading->pending += Held;
+  Held.clear();
   appendframe(Reading->pending, WIRE_FAILED, reason);
 }

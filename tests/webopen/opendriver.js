@@ -136,7 +136,7 @@ async function assertdesktopfirstpicture(page, file) {
 }
 
 module.exports = {
-  FIXTURES, assertdesktopfirstpicture, desktoplines, desktopsnapshot, differingrows, launch,
+  FIXTURES, PAGE, assertdesktopfirstpicture, desktoplines, desktopsnapshot, differingrows, launch,
   openpage, serve,
   upload, waitfor, waitline, waittitle,
 };
