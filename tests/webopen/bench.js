@@ -16,6 +16,7 @@ const MAXGZIPBYTES = 8 * 1024 * 1024;
 const NBRUNS = 5;
 const SETTLEMS = 2000;  // the page open before the drop, its spare worker loading the reader
 const DRAGMS = 2000;
+const DRAGSTEPPIXELS = 8;
 
 const CAFFEINE = path.join(driver.FIXTURES, 'molecules', 'caffeine-v3000.sdf');
 const PROTEIN = path.join(driver.FIXTURES, 'real', '1tii.pdb.gz');
@@ -50,8 +51,9 @@ async function dragrate(browser, server) {
   await page.mouse.move(box.x + 100, y);
   await page.mouse.down();
   const before = await page.evaluate(() => [molspinopen.pictures, performance.now()]);
+  // Each move a few table steps (app/pointer.h: 800 pixels a whole turn of 256), back and forth.
   for (let step = 0; ; step++) {
-    await page.mouse.move(box.x + 100 + (step % 600), y);
+    await page.mouse.move(box.x + 100 + DRAGSTEPPIXELS * (step % 60), y);
     if ((await page.evaluate(() => performance.now())) - before[1] >= DRAGMS) break;
   }
   const after = await page.evaluate(() => [molspinopen.pictures, performance.now()]);
