@@ -53,18 +53,6 @@
             clamp(Math.floor(frame.clientHeight), MINHEIGHT, MAXHEIGHT)];
   }
 
-  // The start-up picture, carried compressed, is put where the key card is looked for.
-  function unpackkeycard(module) {
-    module.addRunDependency('keycard');
-    var packed = Uint8Array.from(atob(MOLSPINKEYCARD), function (c) { return c.charCodeAt(0); });
-    var stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
-    new Response(stream).arrayBuffer().then(function (bytes) {
-      module.FS.mkdirTree('/molspin');
-      module.FS.writeFile('/molspin/keyb.bmp', new Uint8Array(bytes));
-      module.removeRunDependency('keycard');
-    });
-  }
-
   function takeworker() {
     var worker = spare || new Worker(READERURL);
     spare = new Worker(READERURL);
@@ -330,18 +318,6 @@
     });
   }
 
-  // The key's place and name, as the program's key handler takes them (web/browserkeys.h).
-  function handkey(module, code, key) {
-    var texts = [code, key].map(function (text) {
-      var size = module.lengthBytesUTF8(text) + 1, pointer = module._malloc(size);
-      module.stringToUTF8(text, pointer, size);
-      return pointer;
-    });
-    var keycode = module._pagekeydown(texts[0], texts[1]);
-    texts.forEach(module._free);
-    return keycode;
-  }
-
   document.addEventListener('keydown', function (event) {
     if (event.ctrlKey || event.altKey || event.metaKey) return;
     if (event.target && event.target.type === 'text') return;  // typing a SMILES
@@ -351,7 +327,7 @@
       return;
     }
     if (!run || !run.module) return;
-    if (handkey(run.module, event.code, event.key) !== 0) event.preventDefault();
+    if (handpagekey(run.module, event.code, event.key) !== 0) event.preventDefault();
   });
 
   // The pointer in frame pixels.

@@ -7,6 +7,7 @@
 
 #include "chemistry/childreader.h"
 #include "chemistry/moleculewire.h"
+#include "chemistry/wireanswer.h"
 
 namespace {
 
@@ -62,21 +63,14 @@ bool childreader::opensmiles(const std::string& smiles, double timeout) {
 // The feed asks only when frames are pending, a molecule or the end among them: the pipe never
 // becomes readable.
 readstatus childreader::readnext(chemicalmolecule& molecule) {
-  char tag;
-  std::string payload;
-  while (takeframe(pending, tag, payload)) {
-    if (tag == WIRE_REPORT && decodereport(payload, report)) continue;
-    if (tag == WIRE_MOLECULE && decodemolecule(payload, molecule)) {
-      nbread++;
-      return READ_MOLECULE;
-    }
-    if (tag == WIRE_END) {
-      stop();
-      return READ_END;
-    }
-    return failreading(*this, tag == WIRE_FAILED ? payload : "damaged answer from the reader");
-  }
-  return fd < 0 ? READ_END : failreading(*this, "reader lost");
+  readstatus status = READ_END;
+  std::string why;
+  if (!takewireanswer(pending, molecule, report, status, why))
+    return fd < 0 ? READ_END : failreading(*this, "reader lost");
+  if (status == READ_FAILED) return failreading(*this, why);
+  if (status == READ_MOLECULE) nbread++;
+  if (status == READ_END) stop();
+  return status;
 }
 
 void childreader::stop() {

@@ -15,6 +15,7 @@ set(MOLSPIN_PAGEDATADIR /molspin)  # the page's own file system
 
 set(PAGESHELL ${CMAKE_SOURCE_DIR}/web/shell.html)
 set(PAGESCRIPT ${CMAKE_SOURCE_DIR}/web/page.js)
+set(PAGEMODULESCRIPT ${CMAKE_SOURCE_DIR}/web/pagemodule.js)  # what both pages' scripts share
 
 # A program linked into one HTML file of the shell, the script after the module and the
 # start-up picture, its module made by a function named exportname; further options after.
@@ -30,12 +31,13 @@ function(linkpage target shell script exportname)
   endif()
   add_dependencies(${target} pagekeycard)
   set_target_properties(${target} PROPERTIES SUFFIX .html
-    LINK_DEPENDS "${shell};${script};${keycard}")
+    LINK_DEPENDS "${shell};${script};${keycard};${PAGEMODULESCRIPT}")
   target_link_options(${target} PRIVATE
     -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=${exportname} -sENVIRONMENT=web
     -sMINIFY_HTML=0 -sASYNCIFY=1 -sALLOW_MEMORY_GROWTH=1 ${ARGN}
     "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency','lengthBytesUTF8','stringToUTF8']"
-    --shell-file ${shell} --extern-pre-js ${keycard} --extern-post-js ${script})
+    --shell-file ${shell} "SHELL:--extern-pre-js ${keycard}"
+    "SHELL:--extern-pre-js ${PAGEMODULESCRIPT}" --extern-post-js ${script})
 endfunction()
 
 # The viewer's page. The loop sleeps in the page's clock (asyncify) from main down a chain of
