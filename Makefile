@@ -8,9 +8,17 @@ FUZZBUILD  ?= build-fuzz
 MEMCHECKBUILD ?= build-memcheck
 TSANBUILD  ?= build-tsan
 FUZZTIME   ?= 60
+# make soak's repetitions: rounds on an idle machine, rounds with every core busy, and the runs
+# of each signal in the signal check.
+SOAKROUNDS ?= 20
+SOAKBUSYROUNDS ?= 5
+SOAKSIGNALRUNS ?= 200
 DEBBUILD   ?= build-deb
 WEBREADERBUILD ?= build-webreaders
 WEBBUILD   ?= build-web
+# The page tests' npm modules, as tests/web/package-lock.json pins them (named before the targets
+# that need them, whose prerequisites are read as the Makefile is).
+WEBMODULES := tests/web/node_modules/.package-lock.json
 PREFIX     ?= /usr/local
 # The one version, as CMake's project() sets it.
 VERSION    := $(shell awk '/^project/ { for (i = 1; i < NF; i++) if ($$i == "VERSION") print $$(i + 1) }' CMakeLists.txt)
@@ -53,8 +61,8 @@ define install_missing
 endef
 
 .PHONY: all help deps build run install uninstall keycard gallery icons lessons deb test test-plain \
-	test-asan test-tsan test-deb fuzz test-fuzz memcheck bench lint format clean webreaders \
-	test-webreaders web test-web bench-web webopen test-webopen bench-webopen
+	test-asan test-tsan test-deb fuzz test-fuzz memcheck soak bench lint format clean webreaders \
+	webbrowser test-webreaders web test-web bench-web webopen test-webopen bench-webopen
 
 # The installed programs look for their data under the prefix they were configured for, so the
 # build is configured for the PREFIX it will be installed under.
@@ -141,7 +149,6 @@ web: ## build the viewer as one web page, build-web/molspin.html (open it in any
 
 # npm and node from Debian when there are none; puppeteer-core as tests/web/package-lock.json
 # pins it (it downloads no browser).
-WEBMODULES := tests/web/node_modules/.package-lock.json
 $(WEBMODULES): tests/web/package-lock.json
 	@command -v npm >/dev/null || { $(SUDO) apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq nodejs npm; }
@@ -170,13 +177,8 @@ webreaders: ## the readers for the web page, built for WebAssembly in ./build-we
 	  -DTOOLKITS=$(abspath $(WEBREADERBUILD)) >/dev/null
 	$(EMENV) cmake --build $(WEBREADERBUILD)/reader -j $(JOBS)
 
-# Every real file and molecule fixture read by the WebAssembly reader under node gives the
-# lines molspin-open --info gives and the frames a desktop reading child sends; then in Debian's headless Chromium each input read in a Web
-# Worker does, a hanging reader is ended after its limit and one past its memory says so. The
-# browser driver comes from npm as tests/webreader/package-lock.json pins it (no browser
-# download), installed once into $(WEBREADERBUILD)/browser; npm is Debian's unless the machine
-# has one. About a minute.
-test-webreaders: build webreaders ## the web page's reader says what molspin-open --info says
+# Debian's Chromium and the driver the web page's tests and benchmark steer it with.
+webbrowser: ## Debian's Chromium and the driver the page's tests steer it with
 	$(call install_missing,chromium)
 	@command -v npm >/dev/null || { $(SUDO) apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq npm; }
@@ -185,11 +187,20 @@ test-webreaders: build webreaders ## the web page's reader says what molspin-ope
 	    cp $(CURDIR)/tests/webreader/package.json $(CURDIR)/tests/webreader/package-lock.json . && \
 	    PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --silent && \
 	    cp package-lock.json installed.lock; }
+
+# Every real file and molecule fixture read by the WebAssembly reader under node gives the
+# lines molspin-open --info gives and the frames a desktop reading child sends; then in Debian's
+# headless Chromium each input read in a Web Worker does, as lines and as frames, a hanging
+# reader is ended after its limit and one past its memory says so. The browser driver comes from npm as tests/webreader/package-lock.json pins it (no browser
+# download), installed once into $(WEBREADERBUILD)/browser; npm is Debian's unless the machine
+# has one. About a minute.
+test-webreaders: build webreaders webbrowser ## the web page's reader says what molspin-open --info says
 	bash tests/webreader/checkwebreader.sh $(WEBREADERBUILD)/reader/webreader.js $(BUILD)/molspin-open .
-	node tests/webreader/framestest.js $(WEBREADERBUILD)/reader/webreader.js $(BUILD)/tools/wireframes .
+	node tests/webreader/framestest.js $(WEBREADERBUILD)/reader/webreader.js $(BUILD)/tools/wireframes \
+	  $(BUILD)/molspin-open .
 	NODE_PATH=$(WEBREADERBUILD)/browser/node_modules node tests/webreader/workertest.js \
 	  $(WEBREADERBUILD)/reader/webreader.js $(WEBREADERBUILD)/reader/webreader-capped.js \
-	  $(BUILD)/molspin-open .
+	  $(BUILD)/molspin-open $(BUILD)/tools/wireframes .
 
 # molspin-open as a web page beside the viewer's, build-web/molspin-open.html, over the readers
 # built for WebAssembly: the page's module is the front end, each input is read in a worker of
@@ -220,6 +231,18 @@ test-asan: deps ## the suite under AddressSanitizer and UBSan in ./build-asan
 	cmake -S . -B $(ASANBUILD) -DCMAKE_BUILD_TYPE=Debug -DMOLSPIN_SANITIZE=ON >/dev/null
 	cmake --build $(ASANBUILD) -j $(JOBS)
 	cd $(ASANBUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The tests that take X, signals, FIFOs or child processes, of the plain and the sanitized
+# build, SOAKROUNDS times as the machine is and SOAKBUSYROUNDS times with every core busy, then
+# TERM, HUP, INT and KILL each SOAKSIGNALRUNS times at random moments of molspin-open's start.
+# Each test's failures out of its runs; any failure fails it. Not part of make test: about fifty
+# minutes at the full counts.
+soak: build ## repeat the window, signal and reader tests of both builds, idle and on busy cores
+	$(call install_missing,$(WINDOW_PACKAGES))
+	cmake -S . -B $(ASANBUILD) -DCMAKE_BUILD_TYPE=Debug -DMOLSPIN_SANITIZE=ON >/dev/null
+	cmake --build $(ASANBUILD) -j $(JOBS)
+	bash tools/soak.sh $(JOBS) $(SOAKROUNDS) $(SOAKBUSYROUNDS) $(SOAKSIGNALRUNS) \
+	  $(CURDIR)/$(BUILD) $(CURDIR)/$(ASANBUILD)
 
 # The key queue's writer and reader threads under ThreadSanitizer: a data race fails it.
 test-tsan: deps ## the key queue's test under ThreadSanitizer
@@ -297,6 +320,7 @@ bench: deps ## the frame benchmark and the running viewer measured
 	bash bench/idle.sh $(BUILD)/molspin $(BUILD)/tests/libfakejoystick.so
 	bash bench/drag.sh $(BUILD)/molspin $(BUILD)/bench/damagecount
 	@$(MAKE) --no-print-directory bench-web
+	$(MAKE) --no-print-directory webreaders webbrowser && NODE_PATH=$(WEBREADERBUILD)/browser/node_modules node bench/webframes.js $(WEBREADERBUILD)/reader/webreader.js .
 	@$(MAKE) --no-print-directory bench-webopen
 
 # The page's file size, its opening to the key card in headless Chromium, and a frame of the

@@ -15,6 +15,8 @@
 #include "geometry/camera.h"
 #include "geometry/frame.h"
 #include "geometry/trigo.h"
+#include "lit/litribbon.h"
+#include "lit/litscene.h"
 #include "molecule/molecule3D.h"
 #include "open/cartoonbuild.h"
 #include "open/scenerecord.h"
@@ -132,6 +134,31 @@ void BM_DragPicture(benchmark::State& state) {
   }
 }
 
+// The same frames lit, as molspin-open draws every scheme but molspin's: the ribbon's triangles,
+// the other atoms' balls and bonds in one depth buffer, the depth cue, the dither, then the copy.
+void BM_LitCartoonFrame(benchmark::State& state) {
+  sceneonshow& s = *scene(static_cast<int>(state.range(0)));
+  ZFIXFACTOR = s.record.zfixfactor;
+  littarget window;
+  for (auto _ : state) {
+    drawlitframe(s.molecule, &s.model, litsettings(), window, Buffer);
+    blit(Buffer, Target, 0, 0, 0, 0, FRAMEWIDTH, FRAMEHEIGHT);
+  }
+  state.counters["level"] = choosecartoonlevel(s.model, s.molecule, LITRIBBONDETAIL);
+}
+
+void BM_LitDragPicture(benchmark::State& state) {
+  sceneonshow& s = *scene(static_cast<int>(state.range(0)));
+  ZFIXFACTOR = s.record.zfixfactor;
+  littarget window;
+  int reading = 0;
+  for (auto _ : state) {
+    turnsteps(s.molecule, 1, 1 + reading++ % 2);
+    drawlitframe(s.molecule, &s.model, litsettings(), window, Buffer);
+    blit(Buffer, Target, 0, 0, 0, 0, FRAMEWIDTH, FRAMEHEIGHT);
+  }
+}
+
 // What any full redraw costs: clearing the frame and copying it.
 void BM_Floor(benchmark::State& state) {
   for (auto _ : state) {
@@ -145,6 +172,8 @@ void BM_Floor(benchmark::State& state) {
 BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CartoonFrame)->Arg(5000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DragPicture)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LitCartoonFrame)->Arg(5000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LitDragPicture)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CartoonBuild)->Arg(5000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

@@ -60,8 +60,10 @@ makexyz >"$WORK/grid5000.xyz"
 
 echo
 echo "molspin-open under Xvfb (800 x 600 x 24), $(nproc) cores, beside obabel $(obabel -V 2>/dev/null | awk '{ print $3 }'):"
+# A real protein of 5,684 atoms beside the generated ones: its first scene is the lit cartoon.
+zcat "$(dirname "$0")/../tests/fixtures/real/1tii.pdb.gz" >"$WORK/1tii.pdb"
 for case in "chain400.pdb 300" "chains10000.sdf 300" "grid5000.xyz 1000" "protein5000.pdb 2000" \
-  "protein20000.pdb 2000" "protein99999.pdb 2000"; do
+  "protein20000.pdb 2000" "protein99999.pdb 2000" "1tii.pdb 2000"; do
   read -r file budget <<<"$case"
   input="$WORK/$file"
   "$OPEN" --snapshot "$WORK/first.bmp" "$input" 2>/dev/null || fail "$file: no snapshot"

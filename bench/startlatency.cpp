@@ -15,8 +15,13 @@
 
 namespace {
 
-const int STEP = 4;            // every fourth pixel of every fourth row is compared
-const int TOLERANCE = 8;       // per channel: a 16-bit screen keeps 5 or 6 of a channel's 8 bits
+const int STEP = 4;       // every fourth pixel of every fourth row is compared
+const int TOLERANCE = 8;  // per channel: a 16-bit screen keeps 5 or 6 of a channel's 8 bits
+// A program's first scene is compared as means over blocks of STEP x STEP pixels within this,
+// and this part of them must match: its picture from --snapshot is anti-aliased, the screen's
+// frame dithered and not, so blocks across fine detail (thin bonds, small atoms) differ.
+const int SCENETOLERANCE = 24;
+const double SCENEMATCHING = 0.85;
 const double MATCHING = 0.98;  // the part of the compared pixels that must match
 const double TIMEOUTMS = 5000;
 
@@ -35,10 +40,30 @@ int channel(unsigned long pixel, unsigned long mask) {
   return static_cast<int>(value * 255 / top);
 }
 
-bool within(int a, int b) { return abs(a - b) <= TOLERANCE; }
+bool within(int a, int b, int tolerance) { return abs(a - b) <= tolerance; }
+
+struct rgbsum {
+  int r = 0, g = 0, b = 0;
+};
+
+// The screen's and the picture's channels summed over the block of STEP x STEP at (x, y).
+void sumblock(XImage* image, BITMAP* picture, int x, int y, rgbsum& screen, rgbsum& drawn) {
+  for (int dy = 0; dy < STEP && y + dy < picture->h; dy++)
+    for (int dx = 0; dx < STEP && x + dx < picture->w; dx++) {
+      const unsigned long p = XGetPixel(image, x + dx, y + dy);
+      const int c = getpixel(picture, x + dx, y + dy);
+      screen.r += channel(p, image->red_mask);
+      screen.g += channel(p, image->green_mask);
+      screen.b += channel(p, image->blue_mask);
+      drawn.r += getr32(c);
+      drawn.g += getg32(c);
+      drawn.b += getb32(c);
+    }
+}
 
 // Whether the screen's top-left corner shows the picture, allowing for a 16-bit screen. A scene
-// on black would match a black screen: litonly compares only the picture's pixels that are not.
+// on black would match a black screen: litonly compares only the picture's pixels that are not,
+// and the blocks about them by their means.
 bool showspicture(Display* display, BITMAP* picture, bool litonly) {
   const Window root = DefaultRootWindow(display);
   XImage* image = XGetImage(display, root, 0, 0, picture->w, picture->h, AllPlanes, ZPixmap);
@@ -46,17 +71,27 @@ bool showspicture(Display* display, BITMAP* picture, bool litonly) {
   long compared = 0, matched = 0;
   for (int y = 0; y < picture->h; y += STEP)
     for (int x = 0; x < picture->w; x += STEP) {
-      const unsigned long p = XGetPixel(image, x, y);
       const int c = getpixel(picture, x, y);
       if (litonly && getr32(c) == 0 && getg32(c) == 0 && getb32(c) == 0) continue;
       compared++;
-      if (within(channel(p, image->red_mask), getr32(c)) &&
-          within(channel(p, image->green_mask), getg32(c)) &&
-          within(channel(p, image->blue_mask), getb32(c)))
+      if (litonly) {
+        rgbsum screen, drawn;
+        sumblock(image, picture, x, y, screen, drawn);
+        const int n = STEP * STEP;
+        if (within(screen.r / n, drawn.r / n, SCENETOLERANCE) &&
+            within(screen.g / n, drawn.g / n, SCENETOLERANCE) &&
+            within(screen.b / n, drawn.b / n, SCENETOLERANCE))
+          matched++;
+        continue;
+      }
+      const unsigned long p = XGetPixel(image, x, y);
+      if (within(channel(p, image->red_mask), getr32(c), TOLERANCE) &&
+          within(channel(p, image->green_mask), getg32(c), TOLERANCE) &&
+          within(channel(p, image->blue_mask), getb32(c), TOLERANCE))
         matched++;
     }
   XDestroyImage(image);
-  return matched >= MATCHING * compared;
+  return matched >= (litonly ? SCENEMATCHING : MATCHING) * compared;
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// molspin-open's styles and colour schemes on protein-like scenes: the median frame of each style
-// beside the clear-and-copy floor, how soon a new style or scheme shows, and peak memory.
+// molspin-open's styles and colour schemes on protein-like scenes: the median lit frame of each
+// style beside the clear-and-copy floor, how soon a new style or scheme shows, and peak memory.
 #include <allegro.h>
 
 #include <algorithm>
@@ -23,8 +23,9 @@ namespace {
 
 const int COLORDEPTH = 16;
 const int NBFRAMES = 25;
-const int ATOMSPERCHAIN = 2500;            // chains, for the chain scheme to have several
-const double FRAMEBUDGETMS[2] = {15, 40};  // 5,000 atoms, any style; 100,000 atoms, spacefill
+const int ATOMSPERCHAIN = 2500;  // chains, for the chain scheme to have several
+// Lit frames (the element scheme): 5,000 atoms, any style; 100,000 atoms, spacefill.
+const double FRAMEBUDGETMS[2] = {8, 40};
 const double CHANGEBUDGETMS = 100;
 const double MEMORYBUDGETMB = 200;
 

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
   }
   const bool ended = copyframes(reader.fd);
   reader.stop();
-  if (!ended) std::fprintf(stderr, "wireframes: %s: no frame for %g s\n", argv[argc - 1], CHILDTIMEOUT);
+  if (!ended)
+    std::fprintf(stderr, "wireframes: %s: no frame for %g s\n", argv[argc - 1], CHILDTIMEOUT);
   return ended ? 0 : 3;
 }

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <exception>
 
 #include "chemistry/backbonestructure.h"
@@ -18,16 +20,25 @@
 
 namespace {
 
+// Why a path could not be opened, worded as the program's other reasons: the system's own words
+// ("too many levels of symbolic links") where no shorter ones are kept.
+std::string describeopenerror(int error) {
+  if (error == ENOENT) return "no such file";
+  if (error == EACCES) return "permission denied";
+  std::string words = std::strerror(error);
+  if (!words.empty()) words[0] = char(std::tolower(static_cast<unsigned char>(words[0])));
+  return words;
+}
+
 std::string checkpath(const std::string& path) {
   struct stat status;
-  if (stat(path.c_str(), &status) != 0)
-    return errno == EACCES ? "permission denied" : "no such file";
+  if (stat(path.c_str(), &status) != 0) return describeopenerror(errno);
   if (S_ISDIR(status.st_mode)) return "is a folder";
   // Opening a FIFO to try it would take its writer's one meeting with a reader, and closing it
   // would leave the writer with nobody to write to: its permission is all that is checked.
   if (S_ISFIFO(status.st_mode)) return access(path.c_str(), R_OK) == 0 ? "" : "permission denied";
   int fd = ::open(path.c_str(), O_RDONLY);
-  if (fd < 0) return errno == EACCES ? "permission denied" : "cannot open";
+  if (fd < 0) return describeopenerror(errno);
   close(fd);
   return "";
 }

@@ -48,10 +48,23 @@ std::string findfromtwoletters(const std::string& name, const nameresidue& resid
   return two != "X" ? two : oneletter(first);
 }
 
+// "Pt", " Fe ", "Cl1": a capital and a small letter spell a two-letter element the way it is
+// written, in column 13 or 14; "X" when the name is not written so. Upper-case names carry no
+// such sign and follow the column rules.
+std::string findfrommixedcase(const std::string& name) {
+  const size_t first = name[0] == ' ' ? 1 : 0;
+  const auto letter = [&name](size_t i) { return static_cast<unsigned char>(name[i]); };
+  if (!std::isupper(letter(first)) || !std::islower(letter(first + 1))) return "X";
+  return twoletters(name[first], char(std::toupper(letter(first + 1))));
+}
+
 }  // namespace
 
 std::string findelementofname(const std::string& field, const nameresidue& residue) {
   std::string name = (field + "    ").substr(0, 4);
+  // Before the residue's rules: converters name whatever they do not know UNK, an amino acid.
+  std::string mixed = findfrommixedcase(name);
+  if (mixed != "X") return mixed;
   std::transform(name.begin(), name.end(), name.begin(),
                  [](unsigned char c) { return std::toupper(c); });
   char first = name[0], second = name[1];

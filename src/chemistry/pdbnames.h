@@ -11,8 +11,8 @@ struct nameresidue {
   bool justified = false;  // some name of it starts in column 14 or with a digit
 };
 
-// The element the name field (columns 13-16) gives by the PDB rules, upper case ("C", "FE"),
-// or "X" when it cannot be told.
+// The element the name field (columns 13-16) gives, upper case ("C", "FE"), or "X" when it
+// cannot be told: a name in mixed case ("Pt") spells its element, others follow the PDB rules.
 std::string findelementofname(const std::string& field, const nameresidue& residue);
 
 // Whether the residue (name as written, e.g. "HOH" or "TIP3") is one water molecule.

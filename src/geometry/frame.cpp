@@ -12,14 +12,19 @@ float FOCALFACTOR = BASEFOCALFACTOR;
 float SCREENCENTREX = BASEFRAMEWIDTH / 2.0f;
 float SCREENCENTREY = BASEFRAMEHEIGHT / 2.0f;
 
+framelens lensforframe(int width, int height) {
+  const float scale = std::min(static_cast<float>(width) / LENSFIELDWIDTH,
+                               static_cast<float>(height) / BASEFRAMEHEIGHT);
+  return {LENSFOCALFACTOR * scale, width / 2.0f, height / 2.0f};
+}
+
 void setframesize(int width, int height) {
   FRAMEWIDTH = width;
   FRAMEHEIGHT = height;
-  const float scale = std::min(static_cast<float>(width) / LENSFIELDWIDTH,
-                               static_cast<float>(height) / BASEFRAMEHEIGHT);
-  FOCALFACTOR = LENSFOCALFACTOR * scale;
-  SCREENCENTREX = width / 2.0f;
-  SCREENCENTREY = height / 2.0f;
+  const framelens lens = lensforframe(width, height);
+  FOCALFACTOR = lens.focalfactor;
+  SCREENCENTREX = lens.centrex;
+  SCREENCENTREY = lens.centrey;
 }
 
 void setlens(float basefocalfactor, int fieldwidth) {

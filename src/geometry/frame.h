@@ -24,6 +24,14 @@ extern float SCREENCENTREY;
 // picture, scaled.
 inline float basepixels(float pixels) { return pixels * (LENSFOCALFACTOR / FOCALFACTOR); }
 
+// The projection of a frame of width x height pixels through the lens in use: its focal factor
+// and centre, as setframesize sets them; for pictures drawn into targets of their own size.
+struct framelens {
+  float focalfactor;
+  float centrex, centrey;
+};
+framelens lensforframe(int width, int height);
+
 // A frame of width x height pixels, centred, its focal factor the lens's scaled by the smaller of
 // the ratios of width to the lens's field width and of height to the base frame's, so the
 // pictures made for the base frame fit as they did; 800 x 600 gives the base frame's values

@@ -10,6 +10,7 @@
 #include "app/frameloop.h"
 #include "chemistry/printabletext.h"
 #include "geometry/frame.h"
+#include "lit/litscene.h"
 #include "open/keycard.h"
 #include "open/picturefile.h"
 #include "open/viewkeys.h"
@@ -33,17 +34,23 @@ void savewindow(openview& view) {
 
 // The frame drawn anew, status line and all, into a bitmap BIGPICTURESCALE times the window's
 // size (less where that would pass MAXBIGPICTURESIDE), then the frame set back; the loop redraws
-// the window after every key, so picking sees the window's frame again.
+// the window after every key, so picking sees the window's frame again. A lit picture is drawn
+// anti-aliased at 24 bits, its marks and bands packed for that depth; the molspin scheme's at the
+// window's depth, as before.
 void savebigwindow(openview& view) {
   const int width = FRAMEWIDTH, height = FRAMEHEIGHT;
   const int scale =
       std::max(1, std::min(BIGPICTURESCALE, MAXBIGPICTURESIDE / std::max(width, height)));
+  const int windowdepth = get_color_depth();
+  const bool lit = view.scenes.view.drawslit(view.state.molecule);
   setframesize(width * scale, height * scale);
+  if (lit) set_color_depth(LITPICTUREDEPTH);
   BITMAP* big = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
   if (big != nullptr) {
     drawsceneframe(view.scenes.source, view.state.molecule, big);
     view.scenes.source.drawover(big);
   }
+  set_color_depth(windowdepth);
   setframesize(width, height);
   if (big == nullptr) {
     std::fprintf(stderr, "molspin-open: no memory for a picture %d times the window's size\n",
@@ -83,6 +90,7 @@ const openkey OpenKeys[] = {
     {COLOURKEY,   0,           cyclecolours},
     {WATERKEY,    0,           togglewaters},
     {HYDROGENKEY, 0,           togglehydrogens},
+    {DEPTHCUEKEY, 0,           toggledepthcue},
     {FIRSTVIEWKEY, 0,          restorefirstview},
     {KEYCARDKEY,  0,           showcard},
     {0,           KEYNUMBERF1, showcard},

@@ -206,6 +206,7 @@ std::string formatusage() {
          "  w                       show or hide waters (hidden in files with a polymer chain)\n"
          "  y                       show or hide hydrogens (hidden in files of over 1,000 atoms)\n"
          "  z                       the molecule as first shown: camera, turns and moves\n"
+         "  d                       depth cue on or off (far atoms fade; on at the start)\n"
          "  p                       save the window as NAME-k.png in the current folder\n"
          "  b                       the same, drawn anew at three times the window's size\n"
          "  l                       labels: none, elements, atom names, residues (polymers)\n"

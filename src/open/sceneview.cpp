@@ -2,6 +2,8 @@
 // over the atoms (and the ribbon's residues) and keeps the view; the cartoon is built once a scene.
 #include "open/sceneview.h"
 
+#include <allegro.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -232,14 +234,25 @@ void buildframed(const scenerecord& record, const sceneframe& frame, molecule3D&
 
 bool sceneview::drawsribbon() const { return look.style == STYLECARTOON && cartoon.anchor >= 0; }
 
+bool sceneview::drawslit(const molecule3D& molecule) const {
+  return look.colours != COLOURSMOLSPIN && molecule.sharedmeshes != nullptr &&
+         (molecule.nbatoms == 0 || molecule.atoms[0].shapetype != SHAPE_CUBE);
+}
+
 void sceneview::draw(molecule3D& molecule, BITMAP* frame) const {
-  if (drawsribbon())
+  const bool lit = drawslit(molecule);
+  const bool towindow = bitmap_color_depth(frame) == 16;
+  if (towindow) drewlit = lit;
+  if (lit)
+    drawlitframe(molecule, drawsribbon() ? &cartoon : nullptr, light, window, frame);
+  else if (drawsribbon())
     drawcartoonframe(cartoon, molecule, frame);
   else
     drawframe(molecule, frame);
 }
 
 int sceneview::findatom(const molecule3D& molecule, int x, int y) const {
+  if (drewlit) return findlitatom(window, x, y);
   return drawsribbon() ? findcartoonat(cartoon, molecule, x, y) : findatomat(molecule, x, y);
 }
 

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "lit/litscene.h"
+#include "lit/littarget.h"
 #include "molecule/colourschemes.h"
 #include "molecule/molecule3D.h"
 #include "open/scenerecord.h"
@@ -82,11 +84,18 @@ class sceneview {
   scenelook look = {0, COLOURSELEMENT, true, true, false};
   sceneframe first;
   int nbshown = 0;
-  cartoonmodel cartoon;  // the scene on show's, built when it is shown
+  cartoonmodel cartoon;          // the scene on show's, built when it is shown
+  litsettings light;             // the lit pictures' depth cue, on until d turns it off
+  mutable littarget window;      // the last lit frame of the window's size, for picks
+  mutable bool drewlit = false;  // whether the last frame drawn into the window was lit
 
   // The look is the cartoon and the scene has a chain to draw as a ribbon.
   bool drawsribbon() const;
-  // A whole frame: the cartoon's ribbon with the rest as ball-and-stick, or drawframe's styles.
+  // Every scheme but molspin's is drawn with light, and atoms as spheres (Tab's cubes keep the
+  // painter's look).
+  bool drawslit(const molecule3D& molecule) const;
+  // A whole frame: the cartoon's ribbon with the rest as ball-and-stick, or drawframe's styles;
+  // lit (drawslit) at 16 bits dithered, or anti-aliased into a 24- or 32-bit picture.
   void draw(molecule3D& molecule, BITMAP* frame) const;
   // The atom under the pixel of the last frame drawn, -1 for none: on the ribbon a residue's Cα
   // or P.

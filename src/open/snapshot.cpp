@@ -9,6 +9,7 @@
 #include "geometry/camera.h"
 #include "geometry/frame.h"
 #include "geometry/trigo.h"
+#include "lit/litscene.h"
 
 namespace {
 
@@ -30,7 +31,10 @@ bool savesnapshot(const scenerecord& record, sceneview& view, const std::string&
     molecule3D molecule(-1);
     resetcamera();
     view.show(record, molecule);
-    BITMAP* buffer = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
+    // A lit picture anti-aliased at 24 bits; the molspin scheme's as the window shows it.
+    BITMAP* buffer = view.drawslit(molecule)
+                         ? create_bitmap_ex(LITPICTUREDEPTH, FRAMEWIDTH, FRAMEHEIGHT)
+                         : create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
     view.draw(molecule, buffer);
     saved = (endswithpng(path) ? save_png(path.c_str(), buffer, nullptr)
                                : save_bmp(path.c_str(), buffer, nullptr)) == 0;

@@ -7,8 +7,9 @@
 #include "open/scenerecord.h"
 #include "open/sceneview.h"
 
-// Draws the record as the window's first frame shows it through the view, at the viewer's colour
-// depth 16, and saves it as PNG (a .png name) or BMP; false when the picture cannot be written.
+// Draws the record as the window's first frame shows it through the view, lit and anti-aliased
+// at 24 bits (the molspin scheme at the viewer's colour depth 16), and saves it as PNG (a .png
+// name) or BMP; false when the picture cannot be written.
 bool savesnapshot(const scenerecord& record, sceneview& view, const std::string& path);
 
 #endif

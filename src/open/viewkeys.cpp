@@ -48,3 +48,8 @@ void togglehydrogens(openview& view) {
 void restorefirstview(openview& view) {
   view.scenes.view.restorefirst(shownrecord(view), view.state.molecule, view.state.selectedatom);
 }
+
+void toggledepthcue(openview& view) {
+  litsettings& light = view.scenes.view.light;
+  light.depthcue = !light.depthcue;
+}

@@ -72,21 +72,6 @@ float tracedepth(const cartoonmodel& model, const molecule3D& m) {
   return std::max(depth, NEARLIMITZ);
 }
 
-// In the base frame's pixels, as the atoms' looks are chosen.
-int chooselevel(const cartoonmodel& model, const molecule3D& m) {
-  const float pixels = basepixels(FOCALFACTOR * model.angstrom / tracedepth(model, m));
-  int l = 0;
-  while (l + 1 < NBCARTOONLEVELS && !(pixels >= CartoonDetails[l].frompixels)) l++;
-  return l;
-}
-
-// The first residue whose trace atom shows another colour code than it was built with, or -1.
-int findhighlighted(const cartoonmodel& model, const molecule3D& m) {
-  for (size_t k = 0; k < model.traceatoms.size() && k < model.tracecodes.size(); k++)
-    if (m.atoms[model.traceatoms[k]].colorcode != model.tracecodes[k]) return static_cast<int>(k);
-  return -1;
-}
-
 // The palette's tones, then one more row for the highlighted residue's colour.
 void packtones(const cartoonmodel& model, const rgbcolor& highlight, cartoonscratch& s) {
   const size_t nbcolors = model.palette.size() + 1;
@@ -193,20 +178,35 @@ bool holds(const paintitem& f, float x, float y) {
 
 }  // namespace
 
+// In the base frame's pixels, as the atoms' looks are chosen.
+int choosecartoonlevel(const cartoonmodel& model, const molecule3D& m, float detail) {
+  const float pixels = detail * basepixels(FOCALFACTOR * model.angstrom / tracedepth(model, m));
+  int l = 0;
+  while (l + 1 < NBCARTOONLEVELS && !(pixels >= CartoonDetails[l].frompixels)) l++;
+  return l;
+}
+
+// The first residue whose trace atom shows another colour code than it was built with, or -1.
+int findhighlightedresidue(const cartoonmodel& model, const molecule3D& m) {
+  for (size_t k = 0; k < model.traceatoms.size() && k < model.tracecodes.size(); k++)
+    if (m.atoms[model.traceatoms[k]].colorcode != model.tracecodes[k]) return static_cast<int>(k);
+  return -1;
+}
+
 void drawcartoon(const cartoonmodel& model, molecule3D& m, BITMAP* frame) {
   cartoonscratch& s = scratch();
   s.items.clear();
   s.order.clear();
   s.levelindex = -1;
   if (model.anchor >= 0 && model.anchor < m.nbatoms) {
-    const int levelindex = chooselevel(model, m);
+    const int levelindex = choosecartoonlevel(model, m);
     const cartoonlevel& level = model.levels[levelindex];
     const int n = static_cast<int>(level.offsets.size());
     s.aligned.resize(n);
     s.screen.resize(n);
     generatepointslike(m.atoms[model.anchor], level.offsets.data(), n, s.aligned.data(),
                        s.screen.data());
-    const int highlighted = findhighlighted(model, m);
+    const int highlighted = findhighlightedresidue(model, m);
     const rgbcolor highlight =
         lookupcolor(highlighted >= 0 ? m.atoms[model.traceatoms[highlighted]].colorcode : 0);
     packtones(model, highlight, s);

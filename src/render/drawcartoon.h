@@ -25,6 +25,15 @@ void drawcartoonframe(const cartoonmodel& model, molecule3D& molecule, BITMAP* f
 // face's residue's trace atom or the atom, by index; -1 for neither.
 int findcartoonat(const cartoonmodel& model, const molecule3D& molecule, int x, int y);
 
+// The level a frame of the molecule as its stages last left it draws: the first, finest first,
+// whose pixels to the ångström at the trace's mean depth (times detail: under 1, coarser levels
+// from nearer) the scene reaches (the model must have a ribbon).
+int choosecartoonlevel(const cartoonmodel& model, const molecule3D& molecule, float detail = 1);
+
+// The first residue whose trace atom shows another colour code than it was built with (it is
+// highlighted), or -1.
+int findhighlightedresidue(const cartoonmodel& model, const molecule3D& molecule);
+
 // The level the last drawcartoon drew (for tests and the benchmark): an index into the model's
 // levels, -1 for none.
 int lastcartoonlevel();

@@ -14,9 +14,8 @@
 namespace {
 
 // Module.onframe gets each frame as an ArrayBuffer of its own, which it may transfer.
-EM_JS(void, sendtopage, (const char* bytes, size_t size), {
-  Module['onframe'](HEAPU8.slice(bytes, bytes + size).buffer);
-});
+EM_JS(void, sendtopage, (const char* bytes, size_t size),
+      { Module['onframe'](HEAPU8.slice(bytes, bytes + size).buffer); });
 
 void sendframe(const std::string& frame) { sendtopage(frame.data(), frame.size()); }
 

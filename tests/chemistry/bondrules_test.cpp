@@ -103,6 +103,15 @@ const namecase Namecases[] = {
     {"OG  ", true,  false, false, "O"},
     {"SD  ", true,  false, false, "S"},
     {"ca  ", true,  false, false, "C"},
+    // Mixed case spells a two-letter element in either column and any residue (UNK is an
+    // amino acid), organic first letter or not; not when the letters spell none.
+    {"Pt  ", false, false, false, "PT"},
+    {" Fe ", false, false, true,  "FE"},
+    {"Cl1 ", false, false, false, "CL"},
+    {"Ca  ", false, false, true,  "CA"},
+    {"Pt  ", true,  false, false, "PT"},
+    {"Hb1 ", false, false, false, "H"},
+    {"PT  ", false, false, false, "P"},
     {"C1' ", false, false, true,  "C"},
     {"O3* ", false, false, true,  "O"},
     {" D1 ", true,  false, true,  "D"},

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 #include "chemistry/moleculeformat.h"
 #include "chemistry/moleculereader.h"
@@ -357,6 +358,26 @@ TEST(ReadFormats, PermissionDenied) {
   moleculereader reader;
   EXPECT_FALSE(reader.open(locked.path));
   EXPECT_EQ(reader.reason, "permission denied");
+}
+
+// Past the two reasons of its own, an unopenable path is said in the system's words.
+TEST(ReadFormats, OtherOpenErrorsSayTheSystemsReason) {
+  std::string folder = std::filesystem::temp_directory_path().string() + "/molspin-test-XXXXXX";
+  ASSERT_NE(mkdtemp(&folder[0]), nullptr);
+  const std::string first = folder + "/a.sdf", second = folder + "/b.sdf";
+  ASSERT_EQ(symlink("b.sdf", first.c_str()), 0);
+  ASSERT_EQ(symlink("a.sdf", second.c_str()), 0);
+  scratchfile plain(".sdf", "");
+  const std::pair<std::string, std::string> cases[] = {
+      {first, "too many levels of symbolic links"},
+      {plain.path + "/ethanol.sdf", "not a directory"},
+  };
+  for (const auto& [path, reason] : cases) {
+    moleculereader reader;
+    EXPECT_FALSE(reader.open(path));
+    EXPECT_EQ(reader.reason, reason) << path;
+  }
+  std::filesystem::remove_all(folder);
 }
 
 // A PDB that ends after the last model with an empty one gives no empty molecule.

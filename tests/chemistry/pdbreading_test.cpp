@@ -34,6 +34,8 @@ const pdbcase Pdbcases[] = {
     {"peptide-shiftednames.pdb", "C23H42N6O8S",  80, 80, 0},
     // Two TIP4P waters: their MW sites are drawn unknown and bonded to nothing.
     {"tip4p-water.pdb",          "H4O2X2",       8, 4, 0},
+    // An old converter's names in mixed case from column 13: "Pt" is platinum, not phosphorus.
+    {"platinum-cluster.pdb",     "OPt4",         5, 8, 0},
 };
 // clang-format on
 

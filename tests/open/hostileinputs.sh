@@ -64,17 +64,35 @@ for entry in "${cases[@]}"; do
   noleftover || fail "$shown: a reader left: $(pgrep -af -- "$work")"
 done
 
-# Ended by a signal while the reader waits on the FIFO: the reader ends too.
+# The program's child that has the FIFO open: the reader waiting on it, and no other.
+fiforeader() {
+  local child link
+  for child in $(pgrep -P "$1"); do
+    for link in /proc/"$child"/fd/*; do
+      [ "$(readlink "$link" 2>/dev/null)" = "$work/wait.sdf" ] && return 0
+    done
+  done
+  return 1
+}
+# The reader the signal should find: the one waiting on the FIFO, or the one building the
+# SMILES, the program's only child while it works.
+readerwaits() {
+  if [ "$2" = "$work/wait.sdf" ]; then fiforeader "$1"; else pgrep -P "$1" >/dev/null; fi
+}
+
+# Ended by a signal while the reader waits on the FIFO: the reader ends too. Held open at both
+# ends here, the FIFO lets the reader's open return, and its descriptor names it.
+exec 4<>"$work/wait.sdf"
 for signal in TERM HUP INT KILL; do
   for input in "$work/wait.sdf" "--smiles $chain"; do
     # shellcheck disable=SC2086
-    "$program" --info $input "$work/wait.sdf" >/dev/null 2>&1 &
+    "$program" --info $input "$work/wait.sdf" >/dev/null 2>&1 4>&- &
     parent=$!
     for _ in $(seq 600); do
-      pgrep -P "$parent" >/dev/null && break
+      readerwaits "$parent" "$input" && break
       sleep 0.1
     done
-    pgrep -P "$parent" >/dev/null || fail "$signal: no reader started"
+    readerwaits "$parent" "$input" || fail "$signal: no reader waits"
     kill -s "$signal" "$parent"
     wait "$parent"
     status=$?
@@ -85,6 +103,7 @@ for signal in TERM HUP INT KILL; do
     fi
   done
 done
+exec 4>&-
 
 # Started without standard input and error, the program holds /dev/null in their place, where
 # a pipe or the X connection would otherwise take their numbers.

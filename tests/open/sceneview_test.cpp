@@ -58,7 +58,8 @@ scenerecord makebondandion() {
   return convertmolecule(m, "pair");
 }
 
-// The record shown through a view of these choices, unturned, and drawn once.
+// The record shown through a view of these choices, unturned, and drawn once; without the depth
+// cue (its own test is litpicture's), so that a lit atom's colour does not hang on its depth.
 class shownscene {
  public:
   scopedbitmap frame{16};
@@ -68,6 +69,7 @@ class shownscene {
   shownscene(const scenerecord& record, const viewchoices& choices) {
     resetcamera();
     view.choices = choices;
+    view.light.depthcue = false;
     view.show(record, molecule);
     draw();
   }
@@ -75,6 +77,14 @@ class shownscene {
   int at(int atom) const {
     return getpixel(frame.bmp, static_cast<int>(molecule.atoms[atom].screenorigin.x),
                     static_cast<int>(molecule.atoms[atom].screenorigin.y));
+  }
+  // How many pixels show one of these atoms, as a click would find them.
+  int countof(const std::vector<int>& atoms) const {
+    int n = 0;
+    for (int y = 0; y < FRAMEHEIGHT; y++)
+      for (int x = 0; x < FRAMEWIDTH; x++)
+        n += std::count(atoms.begin(), atoms.end(), view.findatom(molecule, x, y)) > 0;
+    return n;
   }
   int count(int color) const {
     int n = 0;
@@ -92,11 +102,16 @@ viewchoices choose(int style, int colours = COLOURSELEMENT) {
   return c;
 }
 
-int elementcolour(int z) { return basecolor(elementcolourcode(z)); }
-
 float rgbdistance(const rgbcolor& a, const rgbcolor& b) {
   return std::sqrt(
       float((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b)));
+}
+
+rgbcolor rgbof(int pixel) { return {getr16(pixel), getg16(pixel), getb16(pixel)}; }
+
+// A lit pixel is its atom's colour shaded and dithered: near it where the surface faces the eye.
+float distancefrom(int pixel, int colorcode) {
+  return rgbdistance(rgbof(pixel), lookupcolor(colorcode));
 }
 
 std::vector<int> pixelsof(BITMAP* bmp) {
@@ -298,45 +313,71 @@ TEST(StyleDrawing, TwoChainsDifferByChain) {
     const int x = static_cast<int>(scene.molecule.atoms[i].screenorigin.x);
     const int y = static_cast<int>(scene.molecule.atoms[i].screenorigin.y);
     if (record.facts[i].residue >= 0 && record.labels[record.facts[i].residue] == "HOH") continue;
-    if (first[chain] < 0 && findatomat(scene.molecule, x, y) == i) first[chain] = i;
+    if (first[chain] < 0 && scene.view.findatom(scene.molecule, x, y) == i) first[chain] = i;
   }
   ASSERT_GE(first[0], 0);
   ASSERT_GE(first[1], 0);
+  // Each centre, facing the eye, shows its chain's colour, the light's highlight near it.
   const int a = scene.at(first[0]), b = scene.at(first[1]);
   EXPECT_NE(a, b);
-  const rgbcolor drawna = {getr16(a), getg16(a), getb16(a)};
-  const rgbcolor drawnb = {getr16(b), getg16(b), getb16(b)};
-  EXPECT_LT(rgbdistance(drawna, Chaincolours[0]), 40);
-  EXPECT_LT(rgbdistance(drawnb, Chaincolours[1]), 40);
+  EXPECT_LT(rgbdistance(rgbof(a), Chaincolours[0]), 60);
+  EXPECT_LT(rgbdistance(rgbof(b), Chaincolours[1]), 60);
+  EXPECT_GT(rgbdistance(rgbof(a), Chaincolours[1]), 150);
+  EXPECT_GT(rgbdistance(rgbof(b), Chaincolours[0]), 150);
 }
 
 TEST(StyleDrawing, SpacefillAtomsAreLargerThanBallAndStickAtTheSameCamera) {
   const scenerecord ethanol = readfixture("ethanol.sdf");
-  shownscene scene(ethanol, choose(STYLEBALLANDSTICK));
-  const int balls = litpixels(scene.frame.bmp);
-  scene.view.choices.style = STYLESPACEFILL;
-  scene.view.restyle(ethanol, scene.molecule, 0);
-  scene.draw();
-  EXPECT_GT(litpixels(scene.frame.bmp), 2 * balls);
-  // No bond lines: the grey of a bond is nowhere.
-  EXPECT_EQ(scene.count(makecol(240, 240, 240)), 0);
+  for (int scheme : {COLOURSELEMENT, COLOURSMOLSPIN}) {
+    SCOPED_TRACE(Colourschemenames[scheme]);
+    shownscene scene(ethanol, choose(STYLEBALLANDSTICK, scheme));
+    const int balls = litpixels(scene.frame.bmp);
+    scene.view.choices.style = STYLESPACEFILL;
+    scene.view.restyle(ethanol, scene.molecule, 0);
+    scene.draw();
+    EXPECT_GT(litpixels(scene.frame.bmp), 2 * balls);
+    if (scheme == COLOURSMOLSPIN) {
+      // No bond lines: the grey of a bond is nowhere.
+      EXPECT_EQ(scene.count(makecol(240, 240, 240)), 0);
+      continue;
+    }
+    // No bonds: every lit pixel shows an atom whose ball its ray (or a neighbour's, for the
+    // rounding at the rim) meets.
+    auto meets = [&](const shape3D& s, float radius, float px, float py) {
+      const float dx = (px - SCREENCENTREX) / FOCALFACTOR, dy = (SCREENCENTREY - py) / FOCALFACTOR;
+      const point_3D& c = s.alignedorigin;
+      const float dc = dx * c.x + dy * c.y + c.z, dd = dx * dx + dy * dy + 1;
+      return dc * dc - dd * (c.x * c.x + c.y * c.y + c.z * c.z - radius * radius) >= 0;
+    };
+    int outside = 0;
+    for (int y = 0; y < FRAMEHEIGHT; y++)
+      for (int x = 0; x < FRAMEWIDTH; x++) {
+        const int atom = scene.view.findatom(scene.molecule, x, y);
+        if (atom < 0) continue;
+        const shape3D& s = scene.molecule.atoms[atom];
+        const float r = scene.molecule.sharedmeshes->meshof(s, atom).outerradius;
+        bool met = false;
+        for (int dy = 0; dy < 3 && !met; dy++)
+          for (int dx = 0; dx < 3 && !met; dx++) met = meets(s, r, x + dx - 0.5f, y + dy - 0.5f);
+        if (!met) outside++;
+      }
+    EXPECT_EQ(outside, 0);
+  }
 }
 
 TEST(StyleDrawing, SmallSpaceFillingBallsBehindANearerOneArePaintedNowhere) {
   // A row of carbons straight away from the eye behind a sulfur (wider than a carbon), the whole
-  // small in a wide box.
+  // small in a wide box; through the painter's sweep, which the molspin scheme draws with.
   chemicalmolecule m;
   m.atoms = {makeatom(16, 0, 0, 5), makeatom(6, -60, 0, 0), makeatom(6, 60, 0, 0)};  // z to the eye
   for (int k = -4; k <= 4; k++) m.atoms.push_back(makeatom(6, 0, 0, k));
-  shownscene scene(convertmolecule(m, "row"), choose(STYLESPACEFILL));
+  shownscene scene(convertmolecule(m, "row"), choose(STYLESPACEFILL, COLOURSMOLSPIN));
   const std::vector<unsigned char>& looks = lastatomlooks();
   EXPECT_EQ(looks[0], LOOKDISC);
   EXPECT_EQ(looks[1], LOOKDISC);
   for (size_t i = 3; i < looks.size(); i++) EXPECT_EQ(looks[i], LOOKHIDDEN) << i;
   const int front = scene.at(0);
-  EXPECT_GT(getr16(front), 200);
-  EXPECT_GT(getg16(front), 200);
-  EXPECT_LT(getb16(front), 100);
+  EXPECT_TRUE(front == basecolor(16) || front == basecolor(16) - makecol(15, 15, 20)) << front;
   const point_2D& o = scene.molecule.atoms[0].screenorigin;
   EXPECT_EQ(findatomat(scene.molecule, static_cast<int>(o.x), static_cast<int>(o.y)), 0);
   // The side carbons are painted whole: as many pixels as their disc holds, within its rim.
@@ -344,7 +385,7 @@ TEST(StyleDrawing, SmallSpaceFillingBallsBehindANearerOneArePaintedNowhere) {
                                    scene.molecule.sharedmeshes->meshof(scene.molecule.atoms[1], 1));
   ASSERT_GT(r, 2.0f);
   const int carbonpixels =
-      scene.count(elementcolour(6)) + scene.count(elementcolour(6) - makecol(15, 15, 20));
+      scene.count(basecolor(6)) + scene.count(basecolor(6) - makecol(15, 15, 20));
   EXPECT_NEAR(carbonpixels, 2 * 3.14159f * r * r, 2 * 3.14159f * 2 * r);
 }
 
@@ -360,13 +401,14 @@ scenerecord makehydrogenandcaesium(double caesiumz) {
 
 TEST(StyleDrawing, ASpaceFillingBallThatNeedsItsMeshBehindADiscDrawsTheFrameAsBefore) {
   // Caesium behind: the sweep paints the hydrogen, meets the caesium, takes its paint off and
-  // draws the frame farthest first. Caesium in front: the sweep stops at once.
-  shownscene behind(makehydrogenandcaesium(-3), choose(STYLESPACEFILL));
+  // draws the frame farthest first. Caesium in front: the sweep stops at once. The painter's
+  // sweep draws the molspin scheme.
+  shownscene behind(makehydrogenandcaesium(-3), choose(STYLESPACEFILL, COLOURSMOLSPIN));
   ASSERT_EQ(lastatomlooks()[0], LOOKDISC);
   ASSERT_EQ(lastatomlooks()[1], LOOKMESH);
-  shownscene infront(makehydrogenandcaesium(3.5), choose(STYLESPACEFILL));
+  shownscene infront(makehydrogenandcaesium(3.5), choose(STYLESPACEFILL, COLOURSMOLSPIN));
   ASSERT_EQ(behind.molecule.atoms[0].screenorigin.x, infront.molecule.atoms[0].screenorigin.x);
-  for (int tone : {elementcolour(1), elementcolour(1) - makecol(15, 15, 20)}) {
+  for (int tone : {basecolor(1), basecolor(1) - makecol(15, 15, 20)}) {
     EXPECT_GT(behind.count(tone), 20);
     EXPECT_EQ(behind.count(tone), infront.count(tone));
   }
@@ -383,21 +425,36 @@ TEST(StyleDrawing, WireframeAndSticksDrawEachHalfInItsAtomsColour) {
     const int y = static_cast<int>(c.y);
     const int quarter = static_cast<int>(c.x + (o.x - c.x) / 4);
     const int threequarters = static_cast<int>(c.x + 3 * (o.x - c.x) / 4);
-    EXPECT_EQ(getpixel(scene.frame.bmp, quarter, y), elementcolour(6));
-    EXPECT_EQ(getpixel(scene.frame.bmp, threequarters, y), elementcolour(8));
-    // A stick is several pixels wide, a line one.
-    const int beside = getpixel(scene.frame.bmp, quarter, y + 4);
-    EXPECT_EQ(beside, style == STYLESTICKS ? elementcolour(6) : 0);
+    // Each half nearer its own atom's colour than the other's: a line in it but for the dither,
+    // a stick shaded (its highlight runs along it).
+    const int carbonhalf = getpixel(scene.frame.bmp, quarter, y);
+    const int oxygenhalf = getpixel(scene.frame.bmp, threequarters, y);
+    const int C = elementcolourcode(6), O = elementcolourcode(8);
+    EXPECT_LT(distancefrom(carbonhalf, C), distancefrom(carbonhalf, O));
+    EXPECT_LT(distancefrom(oxygenhalf, O), distancefrom(oxygenhalf, C));
+    if (style == STYLEWIREFRAME) {
+      EXPECT_LT(distancefrom(carbonhalf, C), 12);
+      EXPECT_LT(distancefrom(oxygenhalf, O), 12);
+    }
+    // A stick is several pixels wide, a line two at this frame's size.
+    int across = 0;
+    for (int dy = -6; dy <= 6; dy++) across += getpixel(scene.frame.bmp, quarter, y + dy) != 0;
+    if (style == STYLESTICKS)
+      EXPECT_GT(across, 6);
+    else
+      EXPECT_EQ(across, 2);
   }
-  // The lone ion: a cross in wireframe, found by a click on it.
+  // The lone ion: a dot in wireframe, in its colour, found by a click on it.
   shownscene wire(pair, choose(STYLEWIREFRAME));
   const point_2D& ion = wire.molecule.atoms[2].screenorigin;
   const int x = static_cast<int>(ion.x), y = static_cast<int>(ion.y);
-  EXPECT_EQ(getpixel(wire.frame.bmp, x, y), elementcolour(11));
-  EXPECT_EQ(getpixel(wire.frame.bmp, x + MARKPIXELS, y), elementcolour(11));
-  EXPECT_EQ(getpixel(wire.frame.bmp, x, y - MARKPIXELS), elementcolour(11));
-  EXPECT_EQ(wire.count(elementcolour(11)), 4 * MARKPIXELS + 1);
-  EXPECT_EQ(findatomat(wire.molecule, x + 1, y + 1), 2);
+  EXPECT_LT(distancefrom(getpixel(wire.frame.bmp, x, y), elementcolourcode(11)), 40);
+  int dot = 0;
+  for (int dy = -8; dy <= 8; dy++)
+    for (int dx = -8; dx <= 8; dx++) dot += getpixel(wire.frame.bmp, x + dx, y + dy) != 0;
+  EXPECT_GE(dot, 9);
+  EXPECT_LE(dot, 40);
+  EXPECT_EQ(wire.view.findatom(wire.molecule, x + 1, y + 1), 2);
 }
 
 TEST(StyleDrawing, HiddenAtomsDrawNothingAndAreNotPicked) {
@@ -410,11 +467,12 @@ TEST(StyleDrawing, HiddenAtomsDrawNothingAndAreNotPicked) {
   // the last frame's looks, so this comes first).
   {
     shownscene shown(ethanol, choose(STYLEBALLANDSTICK));
-    EXPECT_GT(shown.count(elementcolour(1)), 0);
+    EXPECT_GT(shown.countof(hydrogens), 0);
     int found = 0;
     for (int i : hydrogens) {
       const point_2D& s = shown.molecule.atoms[i].screenorigin;
-      if (findatomat(shown.molecule, static_cast<int>(s.x), static_cast<int>(s.y)) == i) found++;
+      if (shown.view.findatom(shown.molecule, static_cast<int>(s.x), static_cast<int>(s.y)) == i)
+        found++;
     }
     EXPECT_GE(found, 4);
   }
@@ -422,11 +480,11 @@ TEST(StyleDrawing, HiddenAtomsDrawNothingAndAreNotPicked) {
   hide.hydrogens = 0;
   shownscene hidden(ethanol, hide);
   EXPECT_EQ(hidden.view.nbshown, 3);
-  EXPECT_EQ(hidden.count(elementcolour(1)), 0);
+  EXPECT_EQ(hidden.countof(hydrogens), 0);
   for (size_t k = 0; k < hydrogens.size(); k++) {
     EXPECT_EQ(lastatomlooks()[hydrogens[k]], LOOKHIDDEN);
     const point_2D& h = hidden.molecule.atoms[hydrogens[k]].screenorigin;
-    EXPECT_NE(findatomat(hidden.molecule, static_cast<int>(h.x), static_cast<int>(h.y)),
+    EXPECT_NE(hidden.view.findatom(hidden.molecule, static_cast<int>(h.x), static_cast<int>(h.y)),
               hydrogens[k]);
   }
 }
@@ -609,7 +667,7 @@ TEST(CartoonLook, WatersShowOnlyWhenShownAndAHighlightedResidueIsRedRingedAndPic
   scene.view.restyle(peptide, scene.molecule, 0);
   scene.draw();
   int drawn = 0;
-  for (int atom : waters) drawn += lastatomlooks()[atom] == LOOKMESH;
+  for (int atom : waters) drawn += lastatomlooks()[atom] != LOOKHIDDEN;
   EXPECT_GT(drawn, 0);                   // those in front of the camera's near limit at least
   EXPECT_GT(countclass(scene, 'r'), 0);  // oxygen red
 

@@ -11,12 +11,13 @@ geometry     -                                                -
 shapes       geometry                                         -
 molecule     geometry,shapes                                  -
 render       geometry,shapes,molecule                         allegro
+lit          geometry,shapes,molecule,render                  allegro
 platform     geometry                                         allegro
 web          geometry,platform                                allegro
 chemistry    -                                                openbabel,gemmi
 app          geometry,shapes,molecule,render,platform         -
 viewer       geometry,shapes,molecule,render,platform,app     allegro
-open         geometry,shapes,molecule,render,platform,app,chemistry  allegro,loadpng
+open         geometry,shapes,molecule,render,lit,platform,app,chemistry  allegro,loadpng
 webreader    chemistry,open                                   -
 openpage     geometry,platform,web,chemistry,open             allegro
 "

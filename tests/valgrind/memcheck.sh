@@ -20,12 +20,12 @@ tour() {
   # shellcheck disable=SC2086
   (cd "$WORK" && exec $VALGRIND --log-file="$LOGS/tour.log" "$MOLSPIN" >"$WORK/stdout" 2>"$WORK/stderr") &
   VIEWERPID=$!
+  # The full title is set once the keyboard is read: the first key is not lost.
   for _ in $(seq 600); do
-    [ -n "$(title)" ] && break
+    [[ "$(title)" == "molspin - "* ]] && break
     sleep 0.1
   done
-  [ -n "$(title)" ] || fail "tour: no viewer window"
-  sleep 0.5
+  [[ "$(title)" == "molspin - "* ]] || fail "tour: no viewer window"
   key x
   local entry shown
   for entry in $(seq 0 9); do

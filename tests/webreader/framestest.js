@@ -1,13 +1,16 @@
 // The WebAssembly reader under node gives, for every real file and every molecule fixture (the
 // damaged ones among them) and for SMILES built in 3D, the very bytes a desktop reading child
-// writes its parent: frame by frame, tag, length and payload, the doubles bit for bit.
-// usage: node framestest.js WEBREADER.js WIREFRAMES SOURCE
+// writes its parent: frame by frame, tag, length and payload, the doubles bit for bit. The page's
+// decoder (wiremolecule.js) reads each molecule frame whole into the atoms and bonds molspin-open
+// --info counts, and refuses one cut short.
+// usage: node framestest.js WEBREADER.js WIREFRAMES MOLSPIN-OPEN SOURCE
 'use strict';
 const childprocess = require('child_process');
 const fs = require('fs');
 const path = require('path');
 
-const [webreader, wireframes, source] = process.argv.slice(2).map((arg) => path.resolve(arg));
+const [webreader, wireframes, molspinopen, source] = process.argv.slice(2).map((arg) => path.resolve(arg));
+const {decodemoleculeframe, decodereportframe} = require(path.join(source, 'src/webreader/wiremolecule.js'));
 const FOLDERS = [
   {folder: path.join(source, 'tests/fixtures/real'), skip: ['SOURCES.txt', 'expected.txt']},
   {folder: path.join(source, 'tests/fixtures/molecules'), skip: ['README.md']},
@@ -17,11 +20,11 @@ const SMILES = ['CN1C=NC2=C1C(=O)N(C(=O)N2C)C', 'OC(=O)C1=CC=CC=C1', 'C1CC'];
 // the frames must still be the same in number, tags and lengths, every other frame the same.
 // clang-format off
 const Othermolecules = {
-  'bucky.xyz':                    'the same bonds in another order (bond perception sorts atoms unstably)',
-  'caox.cif':                     'the same bonds in another order (bond perception sorts atoms unstably)',
-  'adp1.cif':                     'the symmetry copies in another order, coordinates off in the last bits',
-  'CN1C=NC2=C1C(=O)N(C(=O)N2C)C': 'the 3D builder lands on other coordinates (another C library under it)',
-  'OC(=O)C1=CC=CC=C1':            'the 3D builder lands on other coordinates (another C library under it)',
+  'bucky.xyz':                    'the same bonds in another order: the toolkit sorts atoms by z unstably to find them',
+  'caox.cif':                     'the same bonds in another order: the toolkit sorts atoms by z unstably to find them',
+  'adp1.cif':                     'the same atoms bit for bit, the symmetry copies in another order',
+  'CN1C=NC2=C1C(=O)N(C(=O)N2C)C': 'other coordinates: the 3D builder is seeded from the clock, on the desktop too',
+  'OC(=O)C1=CC=CC=C1':            'other coordinates: the 3D builder is seeded from the clock, on the desktop too',
 };
 // clang-format on
 
@@ -61,6 +64,32 @@ function describedifference(desktop, web) {
   return '';
 }
 
+// What the decoder makes of the web reader's frames against the desktop's --info lines for the
+// same input: each molecule's atoms and bonds by order, and its formula; '' when they agree.
+function checkdecoded(frames, args, cwd) {
+  const run = childprocess.spawnSync(molspinopen, ['--info', ...args], {cwd, encoding: 'utf8', maxBuffer: 1 << 30});
+  const lines = run.stdout.split('\n').filter((line) => line !== '');
+  const molecules = frames.filter(({tag}) => tag === 'M');
+  if (molecules.length !== lines.length) return `${molecules.length} molecule frames, ${lines.length} --info lines`;
+  for (const {tag, payload} of frames) {
+    if (tag === 'R' && !decodereportframe(payload)) return 'a report frame not decoded';
+  }
+  for (let i = 0; i < molecules.length; i++) {
+    const payload = molecules[i].payload;
+    const molecule = decodemoleculeframe(payload);
+    if (!molecule) return `molecule ${i + 1} not decoded`;
+    if (decodemoleculeframe(payload.subarray(0, payload.length - 1))) return `molecule ${i + 1} decoded cut short`;
+    const nb = (order) => molecule.bonds.filter((bond) => bond.order === order).length;
+    const counts = `; ${molecule.atoms.length} atoms; ${molecule.bonds.length} bonds ` +
+        `(${nb(1)} single, ${nb(2)} double, ${nb(3)} triple)`;
+    const hill = molecule.formula.replace(/[+-]+$/, '');
+    if (!lines[i].endsWith(counts) || !lines[i].includes(`; ${hill}`)) {
+      return `molecule ${i + 1} decoded as ${hill}${counts}, the desktop's line ${lines[i]}`;
+    }
+  }
+  return '';
+}
+
 async function main() {
   let collected = [];
   const reader = await require(webreader)({
@@ -81,7 +110,9 @@ async function main() {
   const failures = [];
   let nbframes = 0;
   const others = [];
-  const compare = (label, desktop, web) => {
+  const compare = (label, desktop, web, args, cwd) => {
+    const decoded = checkdecoded(web, args, cwd);
+    if (decoded) failures.push(`${label}: ${decoded}`);
     nbframes += desktop.length;
     let difference = describedifference(desktop, web);
     const other = Othermolecules[label.replace(/^--smiles /, '')];
@@ -98,13 +129,14 @@ async function main() {
     for (const name of fs.readdirSync(folder).sort()) {
       if (skip.includes(name)) continue;
       reader.FS.writeFile(name, fs.readFileSync(path.join(folder, name)));
-      compare(name, readdesktop([name], folder), readweb(name, false));
+      compare(name, readdesktop([name], folder), readweb(name, false), [name], folder);
       reader.FS.unlink(name);
       nbinputs++;
     }
   }
   for (const smiles of SMILES) {
-    compare(`--smiles ${smiles}`, readdesktop(['--smiles', smiles], source), readweb(smiles, true));
+    compare(`--smiles ${smiles}`, readdesktop(['--smiles', smiles], source), readweb(smiles, true),
+        ['--smiles', smiles], source);
     nbinputs++;
   }
   console.log(`webframes: ${nbinputs} inputs, ${nbframes} desktop frames, ${failures.length} inputs ` +

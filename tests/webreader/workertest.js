@@ -3,16 +3,18 @@
 // reader on a damaged symmetry operation) is ended after its limit and said in one line naming
 // the file, one that grows past the module's memory cap says so, and the inputs after them are
 // still read.
-// usage: node workertest.js WEBREADER.js WEBREADER-CAPPED.js MOLSPIN-OPEN SOURCE
+// Then the same worker handing over the molecules themselves: each input's frames are the ones a
+// desktop reading child writes (wireframes), caffeine's molecule frame right after its first
+// report, and a reader that is ended closes its frames with the desktop's reason.
+// usage: node workertest.js WEBREADER.js WEBREADER-CAPPED.js MOLSPIN-OPEN WIREFRAMES SOURCE
 'use strict';
 const childprocess = require('child_process');
 const fs = require('fs');
-const http = require('http');
 const os = require('os');
 const path = require('path');
-const puppeteer = require('puppeteer-core');
+const {openpage} = require('./pageinbrowser.js');
 
-const [webreader, cappedreader, molspinopen, source] =
+const [webreader, cappedreader, molspinopen, wireframes, source] =
     process.argv.slice(2).map((arg) => path.resolve(arg));
 const MOLECULES = path.join(source, 'tests/fixtures/molecules');
 const HERE = path.join(source, 'tests/webreader');
@@ -45,14 +47,43 @@ const INPUTS = [
   {smiles: 'CN1C=NC2=C1C(=O)N(C(=O)N2C)C'},
 ];
 
+// For the frames, in order: the hanging reader between good inputs, then one past its memory.
+const FRAMEINPUTS = [
+  {folder: MOLECULES, name: 'caffeine-v3000.sdf'},
+  {folder: HERE, name: 'hangingsymmetry.cif', hangs: true},
+  {folder: MOLECULES, name: 'three.mol2'},
+  {folder: MOLECULES, name: 'ethanol.sdf.gz'},
+  {folder: WORK, name: 'grid.xyz', capped: true},
+];
+
 const PAGE = `<!DOCTYPE html><meta charset="utf-8"><script src="readinworker.js"></script>
+<script src="readframesinworker.js"></script>
 <script>
+async function makemessage(input, timeout) {
+  return input.smiles !== undefined ? {smiles: input.smiles, timeout}
+      : {name: input.name, bytes: await (await fetch('input/' + input.name)).arrayBuffer(), timeout};
+}
+
+// Each input's frames as readeachinworker gives them, a frame's payload as a list of bytes: the
+// page's inputs in one go, then the capped ones in workers whose reader has the small cap.
+async function readallframes(inputs, timeout) {
+  const results = inputs.map(() => ({frames: []}));
+  for (const capped of [false, true]) {
+    const chosen = inputs.map((input, i) => i).filter((i) => !!inputs[i].capped === capped);
+    const messages = [];
+    for (const i of chosen) messages.push(await makemessage(inputs[i], timeout));
+    await readeachinworker(messages, (index, tag, payload) => {
+      results[chosen[index]].frames.push({tag, payload: Array.from(payload)});
+    }, capped ? 'capped/readerworker.js' : 'readerworker.js');
+  }
+  return results;
+}
+
 // Each input read in its own worker, one after the other, with what it said and how long it took.
 async function readall(inputs, timeout) {
   const results = [];
   for (const input of inputs) {
-    const message = input.smiles !== undefined ? {smiles: input.smiles, timeout}
-        : {name: input.name, bytes: await (await fetch('input/' + input.name)).arrayBuffer(), timeout};
+    const message = await makemessage(input, timeout);
     const result = {lines: [], reports: []};
     const start = performance.now();
     result.status = await readinworker(message, {
@@ -66,7 +97,8 @@ async function readall(inputs, timeout) {
 }
 </script>`;
 
-function serve() {
+// The files the page asks for, by their URL paths.
+function pagefiles() {
   const worker = path.join(source, 'src/webreader/readerworker.js');
   const files = {
     '/webreader.js': webreader,
@@ -74,24 +106,12 @@ function serve() {
     '/capped/webreader.js': cappedreader,
     '/capped/readerworker.js': worker,
     '/readinworker.js': path.join(source, 'src/webreader/readinworker.js'),
+    '/readframesinworker.js': path.join(source, 'src/webreader/readframesinworker.js'),
   };
-  for (const input of INPUTS) {
+  for (const input of [...INPUTS, ...FRAMEINPUTS]) {
     if (input.name) files['/input/' + input.name] = path.join(input.folder, input.name);
   }
-  const server = http.createServer((request, response) => {
-    if (request.url === '/page.html') {
-      response.writeHead(200, {'Content-Type': 'text/html'});
-      response.end(PAGE);
-    } else if (files[request.url]) {
-      const type = request.url.endsWith('.js') ? 'text/javascript' : 'application/octet-stream';
-      response.writeHead(200, {'Content-Type': type});
-      response.end(fs.readFileSync(files[request.url]));
-    } else {
-      response.writeHead(404);
-      response.end();
-    }
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+  return files;
 }
 
 // What the desktop says for the same input under the same limit.
@@ -108,18 +128,42 @@ function check(failures, condition, text) {
   if (!condition) failures.push(text);
 }
 
-async function main() {
-  const server = await serve();
-  const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    // Chromium's sandbox refuses to start as root.
-    args: ['--disable-gpu', ...(process.getuid() === 0 ? ['--no-sandbox'] : [])],
+// The frames a desktop reading child writes for the file, each {tag, payload as a list of bytes}.
+function readframesondesktop(input) {
+  const run = childprocess.spawnSync(wireframes, [input.name], {cwd: input.folder, maxBuffer: 1 << 30});
+  const frames = [];
+  for (let at = 0; at + 5 <= run.stdout.length;) {
+    const size = run.stdout.readUInt32LE(at + 1);
+    frames.push({tag: String.fromCharCode(run.stdout[at]), payload: Array.from(run.stdout.subarray(at + 5, at + 5 + size))});
+    at += 5 + size;
+  }
+  return frames;
+}
+
+// The frames of each input as the page had them: the desktop's, and for a reader that was ended
+// one failure frame whose reason ends the desktop's line for the same input and limits.
+function checkframes(failures, results) {
+  FRAMEINPUTS.forEach((input, i) => {
+    const frames = results[i].frames;
+    const tags = frames.map(({tag}) => tag).join('');
+    if (input.hangs || input.capped) {
+      const reason = frames.length ? Buffer.from(frames[frames.length - 1].payload).toString() : '';
+      const desktop = readondesktop(input).reports;
+      check(failures, tags === 'F' && desktop.length === 1 && reason !== '' && desktop[0].endsWith(': ' + reason),
+          `${input.name}: frames ${tags} closing with "${reason}", the desktop's line ${JSON.stringify(desktop)}`);
+      return;
+    }
+    check(failures, JSON.stringify(frames) === JSON.stringify(readframesondesktop(input)),
+        `${input.name}: frames ${tags} are not the desktop's`);
   });
+  const caffeine = results[0].frames.map(({tag}) => tag).join('');
+  check(failures, caffeine === 'RMRE', `caffeine-v3000.sdf: frames ${caffeine}, not its molecule after its report`);
+}
+
+async function main() {
+  const {page, close} = await openpage(PAGE, pagefiles());
   const failures = [];
   try {
-    const page = await browser.newPage();
-    await page.goto(`http://127.0.0.1:${server.address().port}/page.html`);
     const results = await page.evaluate((inputs, timeout) => readall(inputs, timeout),
         INPUTS.map(({name, smiles, capped}) => ({name, smiles, capped})), TIMEOUT);
     INPUTS.forEach((input, i) => {
@@ -144,10 +188,13 @@ async function main() {
             `${label}: status ${web.status}, the desktop's ${desktop.status}`);
       }
     });
-    console.log(`webworker: ${INPUTS.length} inputs read in workers, ${failures.length} differ`);
+    const framed = await page.evaluate((inputs, timeout) => readallframes(inputs, timeout),
+        FRAMEINPUTS.map(({name, capped}) => ({name, capped})), TIMEOUT);
+    checkframes(failures, framed);
+    console.log(`webworker: ${INPUTS.length} inputs read in workers, ${FRAMEINPUTS.length} as ` +
+        `frames, ${failures.length} differ`);
   } finally {
-    await browser.close();
-    server.close();
+    await close();
     fs.rmSync(WORK, {recursive: true, force: true});
   }
   for (const failure of failures) console.log('FAIL: ' + failure);

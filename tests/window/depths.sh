@@ -16,13 +16,10 @@ cutto() {
 capture() {
   startx "800x600x$1"
   startviewer
-  waitwindow
-  sleep 0.5
-  shoot
+  waitpicture "$WORK/keyb.bmp"  # near enough at any depth: 16-bit steps are allowed for
   cp "$WORK/shot.png" "$WORK/$1-picture.png"
   key x
-  sleep 0.5
-  shoot
+  waitpixel 400 300 iscarbon
   cp "$WORK/shot.png" "$WORK/$1-methane.png"
   key q
   waitviewer

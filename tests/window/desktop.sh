@@ -8,13 +8,21 @@ GRABCHECK=$(dirname "$MOLSPIN")/tests/grabcheck
 # there; the larger and the smaller screen show the size is the viewer's.
 SCREENS="800x600x24 1920x1080x24 640x480x24"
 
+# Waits until the manager lists the window: it has taken it over, frame and all.
+waitmanaged() {
+  for _ in $(seq 400); do
+    wmctrl -l | grep -q ' molspin - methane$' && return 0
+    sleep 0.05
+  done
+  fail "the manager lists no 'molspin - methane': $(wmctrl -l)"
+}
+
 runcase() {
   startx "$1"
   startwm
   startviewer
   waitwindow
-  sleep 0.3
-  wmctrl -l | grep -q ' molspin - methane$' || fail "the manager lists no 'molspin - methane': $(wmctrl -l)"
+  waitmanaged
   local size
   size=$(xwininfo -id "$WINDOWID" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
   [ "$size" = 800x600 ] || fail "window is $size, not 800x600"
@@ -23,7 +31,11 @@ runcase() {
     fail "the window sits on the root window, unmanaged"
   "$GRABCHECK" 2>"$WORK/grab.err" || fail "another client cannot grab: $(cat "$WORK/grab.err")"
   key x
-  sleep 0.3
+  # Methane's carbon at the window's centre, wherever the manager placed it: drawing.
+  local x y
+  read -r x y < <(xwininfo -id "$WINDOWID" |
+    awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } END { print x + 400, y + 300 }')
+  waitpixel "$x" "$y" iscarbon
   "$GRABCHECK" 2>"$WORK/grab.err" || fail "drawing, another client cannot grab: $(cat "$WORK/grab.err")"
   wmctrl -c molspin || fail "wmctrl found no molspin window"
   exitswithin 3000 || fail "still running after the manager closed it"

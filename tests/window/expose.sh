@@ -1,13 +1,14 @@
 # A window put over the viewer and taken away again leaves the viewer's picture as it was, though
 # no frame is drawn while nothing is pressed: the library repaints what was covered.
 source "$(dirname "$0")/lib.sh"
+SNAPSHOT=$(dirname "$MOLSPIN")/tools/snapshot
+source "$(dirname "$0")/../../tools/keycodes.sh"
 startx
 startviewer
 waitpicture "$WORK/keyb.bmp"
 key x 6 6
-waitpixel 400 300 iscarbon
-sleep 0.5
-shoot
+# The last turn's frame, not only the first: the picture covered is the one the viewer keeps.
+waitsnapshot "after x 6 6" "${KEYCODE[x]}" "${KEYCODE[6]}" "${KEYCODE[6]}"
 cp "$WORK/shot.png" "$WORK/before.png"
 
 xlogo -geometry 500x400+100+100 &

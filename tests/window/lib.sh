@@ -103,8 +103,59 @@ exitswithin() {
   ! kill -0 "$VIEWERPID" 2>/dev/null
 }
 
-# Waits for the viewer to exit and leaves its exit code in RC. A sanitized build on a loaded
-# machine may take seconds over its leak check at exit: the wait allows twenty.
+# Waits until no window of the programs is left. The X server destroys an ended program's
+# window only once it sees the connection close, a moment after the process is gone: until then
+# the next program's wait for its window, title or picture would find this one's. A server
+# stopped meanwhile holds no window (and its display number may be another test's by now).
+waitnowindow() {
+  for _ in $(seq 400); do
+    [ -n "$XPID" ] && running "$XPID" || return 0
+    [ -z "$(title)" ] && return 0
+    sleep 0.05
+  done
+  fail "the window '$(title)' outlived its program"
+}
+
+# The child of the process (first argument) that has the FIFO (second) open, and no other: a
+# reader of another file, done or not, is not it. A reader still waiting in open() holds no
+# descriptor yet: a test that looks for it holds the FIFO open itself (holdfifo).
+fiforeader() {
+  local child link
+  for child in $(pgrep -P "$1"); do
+    for link in /proc/"$child"/fd/*; do
+      [ "$(readlink "$link" 2>/dev/null)" = "$2" ] && { echo "$child"; return 0; }
+    done
+  done
+  return 1
+}
+
+# True while the process runs: a zombie has ended, whoever is to reap it.
+running() {
+  local state
+  state=$(sed -E 's/.*\) (.).*/\1/' /proc/"$1"/stat 2>/dev/null) || return 1
+  [ "$state" != Z ]
+}
+
+# Waits until the fiforeader of the program and FIFO is there; leaves its id in READERPID.
+waitfiforeader() {
+  READERPID=""
+  for _ in $(seq 400); do
+    READERPID=$(fiforeader "$1" "$2") && return 0
+    sleep 0.05
+  done
+  fail "no reader has $2 open"
+}
+
+# Holds the FIFO open at both ends in a process of its own, so that a reader's open returns and
+# it waits for bytes that never come; HOLDERPID is that process.
+holdfifo() {
+  (exec 4<>"$1" && exec sleep 86400) &
+  HOLDERPID=$!
+}
+
+# Waits for the viewer to exit, and its window to go, and leaves its exit code in RC. A
+# sanitized build on a loaded machine may take seconds over its leak check at exit: the wait
+# allows twenty.
 waitviewer() {
   RC=0
   for _ in $(seq 400); do
@@ -114,10 +165,33 @@ waitviewer() {
   kill -0 "$VIEWERPID" 2>/dev/null && fail "viewer still running"
   wait "$VIEWERPID" || RC=$?
   VIEWERPID=""
+  waitnowindow
 }
 
 key() {
   xdotool key --delay 40 "$@"
+}
+
+# Types the keys one at a time, each once the one before it has drawn its frame (a screen unlike
+# the one before the key), and returns once the last one's frame has settled: then the screen
+# is the frame of all of them, however slowly they were drawn. Each key must change the picture.
+keysdrawn() {
+  local k
+  for k in "$@"; do
+    shoot
+    cp "$WORK/shot.png" "$WORK/beforekey.png"
+    key "$k"
+    for _ in $(seq 200); do
+      shoot
+      [ "$(differing "$WORK/shot.png" "$WORK/beforekey.png")" != 0 ] && continue 2
+      sleep 0.05
+    done
+    fail "the key $k drew no new frame"
+  done
+  # The frame copied in one band of rows: the next capture shows all of it.
+  cp "$WORK/shot.png" "$WORK/beforekey.png"
+  shoot
+  [ "$(differing "$WORK/shot.png" "$WORK/beforekey.png")" = 0 ] || fail "the screen changed after the last key's frame"
 }
 
 # Captures the screen into $WORK/shot.png.

@@ -28,7 +28,7 @@ carbonpixels() {
   convert "$WORK/shot.png" -fx "(r<0.35&&g>0.67&&b>0.82)?1:0" -format "%[fx:int(mean*w*h+0.5)]" info:
 }
 waitlit() {
-  for _ in $(seq 50); do shoot; [ "$(litpixels)" -gt "$1" ] && return 0; sleep 0.1; done
+  for _ in $(seq 200); do shoot; [ "$(litpixels)" -gt "$1" ] && return 0; sleep 0.1; done
   fail "nothing drawn: $(litpixels) lit pixels"
 }
 
@@ -48,7 +48,7 @@ line=$("${PROBE[@]}" residues "$PEPTIDE" | grep ", ALA 14, chain A | cartoon, ")
 read -r _ x y status <<<"$line"
 xdotool mousemove "$x" "$y" click 1
 "${PROBE[@]}" band "$status" "$WORK/band.png" || fail "probe could not draw the band"
-for _ in $(seq 40); do
+for _ in $(seq 200); do
   shoot
   convert "$WORK/shot.png" -crop 800x12+0+588 +repage "$WORK/shotband.png"
   convert "$WORK/band.png" -crop 800x12+0+588 +repage "$WORK/wantband.png"

@@ -17,6 +17,8 @@ N=${#NAMES[@]}
 
 # True when the capture holds more than a few lit pixels: a molecule is drawn.
 drawn() { [ "$(litpixels)" -gt 50 ]; }
+# Scene N drawn: something shown, and not the picture of the scene before it.
+drawnanew() { drawn && { [ "$1" = 1 ] || [ "$(differing "$WORK/shot.png" "$WORK/previous.png")" != 0 ]; }; }
 
 startx
 paths=()
@@ -26,9 +28,15 @@ VIEWERPID=$!
 
 for k in $(seq "$N"); do
   waittitle "molspin-open - ${NAMES[$((k - 1))]} ($k/$N)"
-  sleep 0.2
-  shoot
-  drawn || fail "scene $k (${NAMES[$((k - 1))]}) shows nothing"
+  # The title comes with the scene, its frame a moment later: until then the screen holds the
+  # scene before it, which shows something too.
+  for _ in $(seq 200); do
+    shoot
+    drawnanew "$k" && break
+    sleep 0.1
+  done
+  drawnanew "$k" || fail "scene $k (${NAMES[$((k - 1))]}) shows nothing of its own"
+  cp "$WORK/shot.png" "$WORK/previous.png"
   key space
 done
 waittitle "molspin-open - ${NAMES[0]} (1/$N)"  # after the last, the first again

@@ -36,6 +36,7 @@ some() { [ "$1" -gt 5 ]; }
 (cd "$WORK" && exec "$OPEN" --colour molspin "$WATER" >"$WORK/stdout" 2>"$WORK/stderr") &
 VIEWERPID=$!
 waitwindow
+waitstatus "water | H2O | 3 atoms | ball-and-stick, molspin"  # drawn: no white is no label
 waitcount none allwhite
 key l
 for atom in 1 2 3; do waitcount some labelpixels "$atom"; done
@@ -51,8 +52,9 @@ waitcount some labelpixels 2
 passed=$((passed + 1))
 
 key l  # names: O1, H2, H3 take more letters than the symbols alone
-waitcount some labelpixels 1
-[ "$(allwhite)" -gt "$elements" ] || fail "atom names are no longer than the symbols"
+morethanelements() { [ "$1" -gt "$elements" ]; }
+waitcount morethanelements allwhite  # the symbols' labels stand until the names replace them
+[ "$(labelpixels 1)" -gt 5 ] || fail "the oxygen's name is not beside it"
 key l
 waitcount none allwhite
 passed=$((passed + 1))

@@ -11,9 +11,23 @@ clickatoms() {
   while read -r n x y; do X[$n]=$x; Y[$n]=$y; done < <("${PROBE[@]}" places "$FIXTURES/$file")
   for atom in "$@"; do
     [ -n "${X[$atom]:-}" ] || fail "$file: no place for atom $atom"
+    # Two clicks between two reads of the mouse read as one: the next waits for the status
+    # line to name this one.
+    capturestatus "$WORK/statusbefore.png"
     xdotool mousemove "${X[$atom]}" "${Y[$atom]}" click 1
-    sleep 0.1
+    for _ in $(seq 200); do
+      capturestatus "$WORK/statusnow.png"
+      [ "$(differing "$WORK/statusnow.png" "$WORK/statusbefore.png")" != 0 ] && continue 2
+      sleep 0.05
+    done
+    fail "$file: the click on atom $atom changed nothing on the status line"
   done
+}
+
+# The status band of a new capture, into the file given.
+capturestatus() {
+  shoot
+  convert "$WORK/shot.png" -crop 800x12+0+588 +repage "$1"
 }
 
 # Pixels of the measuring line's colour (255, 200, 80 at 5-6-5) in the last capture.

@@ -13,7 +13,6 @@ startopen() {
     xdotool search --name "^molspin-open - " >/dev/null 2>&1 && break
     sleep 0.05
   done
-  sleep 0.3
 }
 
 # Where the first frame draws water's atoms: "N X Y" lines.
@@ -34,9 +33,8 @@ startopen
 waitstatus "$SCENE$OPENLOOK"
 shoot
 cp "$WORK/shot.png" "$WORK/first.png"
-xdotool key --delay 20 $(printf '6 %.0s' $(seq 16)) $(printf '2 %.0s' $(seq 16))
-sleep 0.5
-shoot
+# shellcheck disable=SC2046
+keysdrawn $(printf '6 %.0s' $(seq 16)) $(printf '2 %.0s' $(seq 16))
 cp "$WORK/shot.png" "$WORK/keys.png"
 [ "$(differing565 "$WORK/keys.png" "$WORK/first.png")" != 0 ] || fail "the keys turned nothing"
 key q
@@ -54,9 +52,13 @@ passed=1
 # 3. The wheel: two notches up bring the camera nearer (more of the screen lit), + twice takes it
 # back to the drag's picture.
 xdotool click 4 click 4
-sleep 0.4
-shoot
-[ "$(litpixels "$WORK/shot.png")" -gt "$(litpixels "$WORK/keys.png")" ] || fail "the wheel did not come nearer"
+keyslit=$(litpixels "$WORK/keys.png")
+for _ in $(seq 100); do
+  shoot
+  [ "$(litpixels "$WORK/shot.png")" -gt "$keyslit" ] && break
+  sleep 0.1
+done
+[ "$(litpixels "$WORK/shot.png")" -gt "$keyslit" ] || fail "the wheel did not come nearer"
 key KP_Add KP_Add
 waitscreen "wheel then + +" "$WORK/keys.png"
 passed=$((passed + 1))
@@ -74,12 +76,12 @@ passed=$((passed + 1))
 
 # 5. p keeps the screen, status line and all, under the first free name.
 key p
-for _ in $(seq 40); do [ -s "$WORK/water-1.png" ] && grep -q wrote "$WORK/stdout" && break; sleep 0.1; done
+for _ in $(seq 200); do [ -s "$WORK/water-1.png" ] && grep -q wrote "$WORK/stdout" && break; sleep 0.1; done
 grep -qx "molspin-open: wrote water-1.png" "$WORK/stdout" || fail "p: $(cat "$WORK/stdout")"
 shoot
 [ "$(differing565 "$WORK/shot.png" "$WORK/water-1.png")" = 0 ] || fail "water-1.png is not the screen"
 key p
-for _ in $(seq 40); do grep -q water-2 "$WORK/stdout" && break; sleep 0.1; done
+for _ in $(seq 200); do grep -q water-2 "$WORK/stdout" && break; sleep 0.1; done
 grep -qx "molspin-open: wrote water-2.png" "$WORK/stdout" || fail "second p: $(cat "$WORK/stdout")"
 passed=$((passed + 1))
 
@@ -103,7 +105,7 @@ else
 fi
 waitstatus "$SCENE$OPENLOOK"
 key p
-for _ in $(seq 40); do [ -s "$WORK/stderr" ] && grep -q cannot "$WORK/stderr" && break; sleep 0.1; done
+for _ in $(seq 200); do [ -s "$WORK/stderr" ] && grep -q cannot "$WORK/stderr" && break; sleep 0.1; done
 grep -qx "molspin-open: cannot write water-1.png: Permission denied" "$WORK/stderr" ||
   fail "unwritable folder: $(cat "$WORK/stderr")"
 [ -z "$(ls "$FOLDER")" ] || fail "files in the unwritable folder: $(ls "$FOLDER")"

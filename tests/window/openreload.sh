@@ -20,15 +20,8 @@ waitsaid() {
 }
 
 # 1. Written in place with the same molecule: reloaded, and still turned as before.
-key 6 6 6 6 8 8
-# The turned picture once the keys' frames are all drawn: two captures apart alike.
-for _ in $(seq 40); do
-  shoot
-  cp "$WORK/shot.png" "$WORK/turned.png"
-  sleep 0.3
-  shoot
-  [ "$(differing "$WORK/shot.png" "$WORK/turned.png")" = 0 ] && break
-done
+keysdrawn 6 6 6 6 8 8
+cp "$WORK/shot.png" "$WORK/turned.png"
 cat "$FIXTURES/water.xyz" >"$WORK/shown.xyz"
 waitsaid 1 "^molspin-open: shown.xyz: reloaded$"
 waitscreen "the reloaded scene lost its view" "$WORK/turned.png"

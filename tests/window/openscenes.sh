@@ -28,12 +28,18 @@ for _ in $(seq 30); do shoot; showspicture "$WORK/water.png" && break; sleep 0.1
 showspicture "$WORK/water.png" || fail "the key after the card did not bring back water"
 [ "$(title)" = "molspin-open - water (1/5)" ] || fail "the key after the card stepped on: $(title)"
 
-# Tab makes cubes (more of the screen lit by the square faces), a second Tab spheres again.
-spherelit=$(litpixels)
+# Tab makes cubes: flat faces of a few tones each, where the lit spheres are shaded through many;
+# a second Tab spheres again.
+spheretones=$(convert "$WORK/shot.png" -format %k info:)
+[ "$spheretones" -gt 200 ] || fail "lit spheres: only $spheretones colours"
 key Tab
-sleep 0.3; shoot
-cubelit=$(litpixels)
-[ "$cubelit" -gt "$spherelit" ] || fail "Tab: $cubelit lit pixels against $spherelit for spheres"
+for _ in $(seq 100); do
+  shoot
+  cubetones=$(convert "$WORK/shot.png" -format %k info:)
+  [ "$cubetones" -lt $((spheretones / 4)) ] && break
+  sleep 0.1
+done
+[ "$cubetones" -lt $((spheretones / 4)) ] || fail "Tab: $cubetones colours against $spheretones for spheres"
 key Tab
 for _ in $(seq 30); do shoot; showspicture "$WORK/water.png" && break; sleep 0.1; done
 showspicture "$WORK/water.png" || fail "second Tab did not bring the spheres back"

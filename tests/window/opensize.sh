@@ -50,10 +50,9 @@ key q
 waitviewer
 (cd "$WORK" && exec "$OPEN" "$WATER" >"$WORK/stdout" 2>"$WORK/stderr") &
 VIEWERPID=$!
-waitwindow
-sleep 0.3
+waittitle "molspin-open - water (1/1)"
 key b
-for _ in $(seq 60); do grep -q wrote "$WORK/stdout" && break; sleep 0.1; done
+for _ in $(seq 200); do grep -q wrote "$WORK/stdout" && break; sleep 0.1; done
 grep -qx "molspin-open: wrote water-1.png" "$WORK/stdout" || fail "b: $(cat "$WORK/stdout" "$WORK/stderr")"
 [ "$(identify -format %wx%h "$WORK/water-1.png")" = 2400x1800 ] ||
   fail "b wrote $(identify -format %wx%h "$WORK/water-1.png")"

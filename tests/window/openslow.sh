@@ -8,7 +8,8 @@ CLOSEWINDOW=$(dirname "$MOLSPIN")/tests/closewindow
 TIMEOUT=600    # the reader's limit, far beyond every wait here: only a loop that runs on passes
 QUITMS=10000   # at once, with room for a loaded machine, and far below the reader's limit
 WRITERPID=""
-trap '[ -n "$WRITERPID" ] && kill "$WRITERPID" 2>/dev/null; cleanup' EXIT
+HOLDERPID=""
+trap 'for pid in $WRITERPID $HOLDERPID; do kill "$pid" 2>/dev/null; done; cleanup' EXIT
 startx
 mkfifo "$WORK/slow.sdf"
 
@@ -44,17 +45,19 @@ waitviewer
 [ ! -s "$WORK/stderr" ] || fail "lines on standard error: $(cat "$WORK/stderr")"
 passed=1
 
-# q and the close button while it waits end it at once, and its reader with it.
+# q and the close button while it waits end it at once, and its reader with it: the FIFO's
+# reader, told by its descriptor.
+holdfifo "$WORK/slow.sdf"
 for ending in q closebutton; do
   startwaiting
-  readers=$(pgrep -P "$VIEWERPID" || true)
-  [ -n "$readers" ] || fail "$ending: no reader running"
+  waitfiforeader "$VIEWERPID" "$WORK/slow.sdf"
+  readers=$READERPID
   if [ "$ending" = q ]; then key q; else "$CLOSEWINDOW" "molspin-open" || fail "no window to close"; fi
   exitswithin "$QUITMS" || fail "$ending while reading: still running $QUITMS ms later"
   waitviewer
   [ "$RC" = 0 ] || fail "$ending while reading: exit code $RC"
   for reader in $readers; do
-    ! kill -0 "$reader" 2>/dev/null || fail "$ending while reading: reader $reader left running"
+    ! running "$reader" || fail "$ending while reading: reader $reader left running"
   done
   passed=$((passed + 1))
 done

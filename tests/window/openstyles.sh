@@ -1,14 +1,23 @@
 # molspin-open's looks in a window: r steps through the styles and c through the colour schemes
-# (oxygen red by element, two chains two colours), w and y hide and show waters and hydrogens and
-# the status line counts what shows, and z brings back the first view exactly.
+# (oxygen red by element, two chains two colours, each shaded by the light), w and y hide and show waters and hydrogens and
+# the status line counts what shows, z brings back the first view exactly, and d turns the depth
+# cue off and on.
 source "$(dirname "$0")/lib.sh"
 CHAINS=$FIXTURES/twochains.pdb
 startx
 
-# How many pixels of the last capture above the status band are within 10% of the colour.
+# How many pixels of the last capture above the status band show the colour at some brightness:
+# the light shades each atom from dark to bright in its own colour, so a pixel counts when it is
+# not dark and its red, green and blue stand in the colour's proportions (cosine over 0.99).
 nearcolour() {
-  convert "$WORK/shot.png" -crop 800x586+0+0 -fuzz 10% -fill magenta -opaque "$1" -fuzz 0 \
-    -fill black +opaque magenta -fill white -opaque magenta -format "%[fx:int(mean*w*h+0.5)]" info:
+  local hex=${1#\#}
+  convert "$WORK/shot.png" -crop 800x586+0+0 -depth 8 txt:- |
+    awk -v r=$((16#${hex:0:2})) -v g=$((16#${hex:2:2})) -v b=$((16#${hex:4:2})) -F'[(),]' '
+      NR > 1 && $3 + $4 + $5 > 150 {
+        dot = $3 * r + $4 * g + $5 * b
+        if (dot * dot > 0.98 * ($3 * $3 + $4 * $4 + $5 * $5) * (r * r + g * g + b * b)) n++
+      }
+      END { print n + 0 }'
 }
 
 (cd "$WORK" && exec "$OPEN" "$CHAINS" >"$WORK/stdout" 2>"$WORK/stderr") &
@@ -65,6 +74,24 @@ done
 [ "$(differing565 "$WORK/shot.png" "$WORK/first.png")" != 0 ] || fail "the keys changed nothing"
 key z
 waitscreen "z" "$WORK/first.png"
+passed=$((passed + 1))
+
+# d: with the depth cue off the atoms farther back are as bright as the near ones, so the
+# picture above the status band is brighter on the whole; a second d brings the first back.
+brightness() {
+  convert "$1" -crop 800x586+0+0 -colorspace gray -format "%[fx:mean]" info:
+}
+cued=$(brightness "$WORK/first.png")
+key d
+for _ in $(seq 40); do
+  shoot
+  awk -v a="$(brightness "$WORK/shot.png")" -v b="$cued" 'BEGIN { exit !(a > b * 1.1) }' && break
+  sleep 0.1
+done
+awk -v a="$(brightness "$WORK/shot.png")" -v b="$cued" 'BEGIN { exit !(a > b * 1.1) }' ||
+  fail "d: the picture no brighter without the depth cue"
+key d
+waitscreen "d d" "$WORK/first.png"
 passed=$((passed + 1))
 
 key q

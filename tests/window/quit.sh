@@ -21,7 +21,7 @@ waitviewer; [ "$RC" = 0 ] || fail "Escape after commands"
 for state in picture frames; do
   startviewer
   waitwindow
-  [ "$state" = frames ] && key x && sleep 0.3
+  [ "$state" = frames ] && key x && waitpixel 400 300 iscarbon
   "$CLOSEWINDOW" "molspin" || fail "no viewer window to close"
   waitviewer
   [ "$RC" = 0 ] || fail "close button while showing $state: exit code $RC"
@@ -32,7 +32,7 @@ for ending in q Escape closebutton; do
   startviewer
   waitwindow
   key x
-  sleep 0.2
+  waitpixel 400 300 iscarbon
   # shellcheck disable=SC2086
   if [ "$ending" = closebutton ]; then
     xdotool key --delay 0 $BURST

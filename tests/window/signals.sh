@@ -14,7 +14,7 @@ for entry in $SIGNALS; do
   startviewer
   waitwindow
   key x
-  sleep 0.3
+  waitpixel 400 300 iscarbon  # drawing frames, past the start-up picture
   kill -"$name" "$VIEWERPID"
   exitswithin 1000 || fail "$name: still running a second later"
   waitviewer
@@ -33,7 +33,7 @@ for name in INT QUIT; do
   kill -0 "$VIEWERPID" 2>/dev/null || { waitviewer; fail "ignored $name, before the first key, ended it: $RC"; }
 done
 key x
-sleep 0.3
+waitpixel 400 300 iscarbon
 for name in INT QUIT; do
   kill -"$name" "$VIEWERPID"
   sleep 0.3

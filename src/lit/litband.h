@@ -1,0 +1,75 @@
+// The samples of a band on the screen between two points, each end of its own half width: the
+// walk that cylinders and wide lines share, each with its own shading.
+#ifndef MOLSPIN_LIT_LITBAND_H
+#define MOLSPIN_LIT_LITBAND_H
+
+#include <algorithm>
+#include <cmath>
+
+#include "lit/littarget.h"
+
+// A band's ends on the screen (samples), its half width at each, and the frame of its own that
+// each sample is found in: along, 0 at the first end to 1 at the second; across, -1 to 1.
+struct litband {
+  float x0, y0, x1, y1;
+  float half0, half1;
+};
+
+// Beyond this many samples from the target, a band is passed over: its edges would not fit in an
+// int.
+const float FARBAND = 1e6f;
+
+// Calls visit(x, y, along, across) for each sample of the band that lies in the target, its
+// centre inside the quad the band spans; nothing for a band under a tenth of a sample long.
+template <class visitor>
+void walkband(littarget& t, const litband& b, visitor visit) {
+  const float dx = b.x1 - b.x0, dy = b.y1 - b.y0;
+  const float length = std::sqrt(dx * dx + dy * dy);
+  if (!(length > 0.1f && length < FARBAND && std::fabs(b.x0) < FARBAND &&
+        std::fabs(b.y0) < FARBAND && b.half0 < FARBAND && b.half1 < FARBAND))
+    return;
+  const float inverselength = 1 / length;
+  const float ux = dx * inverselength, uy = dy * inverselength;  // along
+  const float px = -uy, py = ux;                                 // across
+  const float cx[4] = {b.x0 + px * b.half0, b.x1 + px * b.half1, b.x1 - px * b.half1,
+                       b.x0 - px * b.half0};
+  const float cy[4] = {b.y0 + py * b.half0, b.y1 + py * b.half1, b.y1 - py * b.half1,
+                       b.y0 - py * b.half0};
+  // Each edge's x step per row, 0 for a level edge (which no row's centre crosses inside it).
+  float slope[4];
+  for (int e = 0; e < 4; e++) {
+    const int f = (e + 1) & 3;
+    slope[e] = cy[f] != cy[e] ? (cx[f] - cx[e]) / (cy[f] - cy[e]) : 0;
+  }
+  const float top = std::min(std::min(cy[0], cy[1]), std::min(cy[2], cy[3]));
+  const float bottom = std::max(std::max(cy[0], cy[1]), std::max(cy[2], cy[3]));
+  const int ytop = std::max(0, ceilsample(top - 0.5f));
+  const int ybottom = std::min(t.height - 1, floorsample(bottom - 0.5f));
+  int xleft = t.width, xright = -1;
+  for (int y = ytop; y <= ybottom; y++) {
+    const float sy = y + 0.5f;
+    float low = FARBAND, high = -FARBAND;
+    for (int e = 0; e < 4; e++) {  // the row's span across the convex quad
+      const int f = (e + 1) & 3;
+      if ((cy[e] > sy) == (cy[f] > sy)) continue;
+      const float x = cx[e] + slope[e] * (sy - cy[e]);
+      low = std::min(low, x);
+      high = std::max(high, x);
+    }
+    const int x0 = std::max(0, ceilsample(low - 0.5f));
+    const int x1 = std::min(t.width - 1, floorsample(high - 0.5f));
+    if (x0 > x1) continue;
+    xleft = std::min(xleft, x0);
+    xright = std::max(xright, x1);
+    for (int x = x0; x <= x1; x++) {
+      const float qx = x + 0.5f - b.x0, qy = sy - b.y0;
+      const float along = std::clamp((qx * ux + qy * uy) * inverselength, 0.0f, 1.0f);
+      const float half = b.half0 + (b.half1 - b.half0) * along;
+      const float across = half > 0 ? std::clamp((qx * px + qy * py) / half, -1.0f, 1.0f) : 0;
+      visit(x, y, along, across);
+    }
+  }
+  if (xleft <= xright) t.cover(xleft, ytop, xright, ybottom);
+}
+
+#endif

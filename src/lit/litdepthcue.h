@@ -1,0 +1,29 @@
+// Depth cueing: surfaces fade toward the black background with their depth inside the molecule's.
+#ifndef MOLSPIN_LIT_LITDEPTHCUE_H
+#define MOLSPIN_LIT_LITDEPTHCUE_H
+
+#include <algorithm>
+
+#include "lit/littarget.h"
+
+// The farthest surface keeps this part of its colour; the nearest all of it.
+const float DEPTHCUEFLOOR = 0.4f;
+
+// A frame's fade: 1 at nearz down to DEPTHCUEFLOOR at the frame's farthest depth; a slope of 0
+// fades nothing (the cue off, or a frame of one depth).
+struct depthcue {
+  float nearz = 0;
+  float slope = 0;
+  float factorat(float z) const { return std::clamp(1 - (z - nearz) * slope, DEPTHCUEFLOOR, 1.0f); }
+};
+
+// The fade over nearz to farz, or none when off or when farz is not beyond nearz.
+depthcue makedepthcue(bool on, float nearz, float farz);
+
+// A packed colour faded by the factor: the stage runs as the target's samples are copied into
+// the picture, each sample faded once by the depth that won it.
+inline std::uint32_t fadecolour(std::uint32_t c, float k) {
+  return packcolour({((c >> 16) & 0xFF) * k, ((c >> 8) & 0xFF) * k, (c & 0xFF) * k});
+}
+
+#endif

@@ -1,0 +1,220 @@
+// The depth buffer, not the order, decides what shows; balls are drawn nearest first only so that
+// the samples of those behind cost one test each.
+#include "lit/litscene.h"
+
+#include <allegro.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "geometry/frame.h"
+#include "lit/litbondorder.h"
+#include "lit/litcylinder.h"
+#include "lit/litdepthcue.h"
+#include "lit/litline.h"
+#include "lit/litpicture.h"
+#include "lit/litribbon.h"
+#include "lit/litsphere.h"
+#include "molecule/meshcache.h"
+#include "render/colortable.h"
+#include "render/depthkeys.h"
+#include "render/displayshape.h"
+#include "render/displayshared.h"
+#include "render/drawstyles.h"
+
+namespace {
+
+// Ball-and-stick's bonds, thinner than the sticks' (scene units).
+const float BALLSTICKBONDRADIUS = 0.6f * STICKRADIUS;
+
+// Wireframe's lines and lone atoms' dots at the base frame, in pixels; larger frames scale them.
+const float LINEPIXELS = 2.0f;
+const float DOTPIXELS = 2.5f;
+
+litpoint pointof(const point_3D& p) { return {p.x, p.y, p.z}; }
+
+litcolour colourof(int colorcode) {
+  const rgbcolor c = lookupcolor(colorcode);
+  return {static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b)};
+}
+
+// What a frame keeps from one to the next, so that it allocates nothing: the balls' depth order
+// and each atom's bonds.
+struct framescratch {
+  std::vector<std::uint64_t> order, spare;
+  bondneighbours neighbours;
+};
+
+framescratch& scratch() {
+  static framescratch s;
+  return s;
+}
+
+bondneighbours& neighbours() { return scratch().neighbours; }
+
+// A length in the base frame's pixels as the target's samples: at least the base's, scaled with
+// a larger frame.
+float basesamples(const littarget& t, float pixels) {
+  const float scale = t.focalfactor / (t.samples * LENSFOCALFACTOR);
+  return std::max(pixels, pixels * scale) * t.samples;
+}
+
+void drawsphereof(molecule3D& m, int i, littarget& t, litdepths& depths,
+                  std::vector<unsigned char>& looks) {
+  const shape3D& atom = m.atoms[i];
+  const float radius = m.sharedmeshes->meshof(atom, i).outerradius;
+  const litpoint c = pointof(atom.alignedorigin);
+  if (!(c.z + radius >= NEARLIMITZ)) return;
+  drawlitsphere(t, c, radius, colourof(atom.colorcode), static_cast<std::uint32_t>(i), NEARLIMITZ);
+  depths.take(c.z - radius, c.z + radius);
+  looks[i] = LOOKDISC;
+}
+
+// The bond's cylinders, side by side for a multiple bond.
+void drawbondof(molecule3D& m, int link, float radius, littarget& t) {
+  const moleculelink& bond = m.links[link];
+  const shape3D& a = m.atoms[bond.atom1];
+  const shape3D& b = m.atoms[bond.atom2];
+  const litpoint pa = pointof(a.alignedorigin), pb = pointof(b.alignedorigin);
+  const litcolour ca = colourof(a.colorcode), cb = colourof(b.colorcode);
+  const bondorderrow& order = bondorderof(bond.linktype);
+  if (order.nbcylinders == 1) {
+    drawlithalves(t, pa, pb, radius, ca, cb, bond.atom1, bond.atom2, NEARLIMITZ);
+    return;
+  }
+  const litpoint side = neighbours().sidewaysof(m, link);
+  for (int k = 0; k < order.nbcylinders; k++) {
+    const float offset = radius * order.spacingpart * (k - (order.nbcylinders - 1) / 2.0f);
+    const litpoint d = {side.x * offset, side.y * offset, side.z * offset};
+    drawlithalves(t, {pa.x + d.x, pa.y + d.y, pa.z + d.z}, {pb.x + d.x, pb.y + d.y, pb.z + d.z},
+                  radius * order.radiuspart, ca, cb, bond.atom1, bond.atom2, NEARLIMITZ);
+  }
+}
+
+bool isbondshown(const meshcache& cache, const moleculelink& bond) {
+  return cache.isshown(bond.atom1) && cache.isshown(bond.atom2);
+}
+
+// Wireframe: a line for each bond, a dot for each atom no bond of which is drawn.
+void drawwireframe(molecule3D& m, littarget& t, litdepths& depths,
+                   std::vector<unsigned char>& looks) {
+  const meshcache& cache = *m.sharedmeshes;
+  const float width = basesamples(t, LINEPIXELS);
+  std::vector<unsigned char> bonded(m.nbatoms, 0);
+  for (int i = 0; i < m.nblinks; i++) {
+    const moleculelink& bond = m.links[i];
+    if (!isbondshown(cache, bond)) continue;
+    const shape3D& a = m.atoms[bond.atom1];
+    const shape3D& b = m.atoms[bond.atom2];
+    drawlitline(t, pointof(a.alignedorigin), pointof(b.alignedorigin), width, colourof(a.colorcode),
+                colourof(b.colorcode), bond.atom1, bond.atom2, NEARLIMITZ);
+    bonded[bond.atom1] = bonded[bond.atom2] = 1;
+  }
+  const float dot = basesamples(t, DOTPIXELS);
+  for (int i = 0; i < m.nbatoms; i++) {
+    if (!cache.isshown(i)) continue;
+    const shape3D& atom = m.atoms[i];
+    const float z = atom.alignedorigin.z;
+    if (!(z >= NEARLIMITZ)) continue;
+    looks[i] = LOOKMARK;
+    depths.take(z, z);
+    if (!bonded[i])
+      drawlitdot(t, pointof(atom.alignedorigin), dot, colourof(atom.colorcode), i, NEARLIMITZ);
+  }
+}
+
+// The style's balls and bonds over every shown atom.
+void drawatomsandbonds(molecule3D& m, littarget& t, litdepths& depths,
+                       std::vector<unsigned char>& looks) {
+  const meshcache& cache = *m.sharedmeshes;
+  const stylerow& style = Styles[cache.style];
+  if (style.atoms == ATOMSNONE) {
+    drawwireframe(m, t, depths, looks);
+    return;
+  }
+  // Nearest first, so that most samples of balls behind are passed over at their first test.
+  framescratch& f = scratch();
+  f.order.clear();
+  for (int i = 0; i < m.nbatoms; i++) {
+    const float z = m.atoms[i].alignedorigin.z;
+    if (cache.isshown(i) && z == z) f.order.push_back(keyedentry(farfirstkey(z), i));
+  }
+  sortbykey(f.order, f.spare);
+  for (auto entry = f.order.rbegin(); entry != f.order.rend(); ++entry)
+    drawsphereof(m, static_cast<int>(payloadof(*entry)), t, depths, looks);
+  if (style.bonds != BONDSBUNDLES && style.bonds != BONDSSTICKS) return;
+  const float radius = style.bonds == BONDSSTICKS ? STICKRADIUS : BALLSTICKBONDRADIUS;
+  neighbours().update(m);
+  for (int i = 0; i < m.nblinks; i++)
+    if (isbondshown(cache, m.links[i])) drawbondof(m, i, radius, t);
+}
+
+// The cartoon: the ribbon, and its other atoms and bonds in ball-and-stick.
+void drawcartoon(molecule3D& m, const cartoonmodel& ribbon, littarget& t, litdepths& depths,
+                 std::vector<unsigned char>& looks) {
+  drawlitribbon(ribbon, m, t, depths);
+  for (int atom : ribbon.traceatoms) looks[atom] = LOOKMARK;
+  const meshcache& cache = *m.sharedmeshes;
+  for (int atom : ribbon.shownatoms)
+    if (cache.isshown(atom)) drawsphereof(m, atom, t, depths, looks);
+  neighbours().update(m);
+  for (int link : ribbon.shownbonds)
+    if (isbondshown(cache, m.links[link])) drawbondof(m, link, BALLSTICKBONDRADIUS, t);
+}
+
+// The target as rows top to top + rows of a picture of width x height pixels, samples x samples
+// a pixel, through the lens in use: resized when it is of another size, else cleared.
+void settarget(littarget& t, int width, int height, int samples, int top, int rows) {
+  const bool itemsfit = t.item.size() == (t.keepsitems ? t.colour.size() : 0);
+  if (t.width != width * samples || t.height != rows * samples || t.samples != samples ||
+      !itemsfit) {
+    t.samples = samples;
+    t.resize(width * samples, rows * samples);
+  } else {
+    t.clear();
+  }
+  const framelens lens = lensforframe(width, height);
+  t.focalfactor = lens.focalfactor * samples;
+  t.centrex = lens.centrex * samples;
+  t.centrey = (lens.centrey - top) * samples;
+}
+
+}  // namespace
+
+depthcue drawlitscene(molecule3D& m, const cartoonmodel* ribbon, const litsettings& settings,
+                      littarget& t) {
+  std::vector<unsigned char>& looks = resetatomlooks(m.nbatoms);
+  litdepths depths = {std::numeric_limits<float>::infinity(),
+                      -std::numeric_limits<float>::infinity()};
+  if (ribbon != nullptr)
+    drawcartoon(m, *ribbon, t, depths, looks);
+  else
+    drawatomsandbonds(m, t, depths, looks);
+  return makedepthcue(settings.depthcue, depths.nearz, depths.farz);
+}
+
+void drawlitframe(molecule3D& m, const cartoonmodel* ribbon, const litsettings& settings,
+                  littarget& window, BITMAP* bmp) {
+  clear_bitmap(bmp);
+  m.generateall();
+  if (bitmap_color_depth(bmp) == 16) {
+    window.keepsitems = true;
+    settarget(window, bmp->w, bmp->h, 1, 0, bmp->h);
+    copytarget(window, drawlitscene(m, ribbon, settings, window), bmp, 0);
+    return;
+  }
+  // Bands of whole pixels' rows, each a target whose centre is moved up by the rows above it.
+  const int samples = PICTURESAMPLES;
+  const int bandrows = std::max(1, BANDSAMPLES / std::max(1, bmp->w * samples * samples));
+  littarget band;
+  for (int top = 0; top < bmp->h; top += bandrows) {
+    settarget(band, bmp->w, bmp->h, samples, top, std::min(bandrows, bmp->h - top));
+    copytarget(band, drawlitscene(m, ribbon, settings, band), bmp, top);
+  }
+}
+
+int findlitatom(const littarget& window, int x, int y) {
+  if (x < 0 || y < 0 || x >= window.width || y >= window.height || window.item.empty()) return -1;
+  const std::uint32_t what = window.item[window.index(x, y)];
+  return what == NOTHINGDRAWN ? -1 : static_cast<int>(what);
+}

@@ -1,0 +1,134 @@
+// A ball is met by each sample's own ray from the eye, so its outline, depth and normal are exact
+// wherever it lies in the frame, and the near plane cuts it where it passes; a dot of a fixed
+// size is a disc with a ball's shading.
+#include "lit/litsphere.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "lit/litlight.h"
+
+namespace {
+
+// Beyond this many samples from the target, a disc is passed over: its edges would not fit in an
+// int.
+const float FARSAMPLES = 1e6f;
+
+// Balls of a smaller radius (samples) are drawn as discs.
+const float SMALLBALLSAMPLES = 6.0f;
+
+// The disc of radius pixels about (sx, sy), its front reaching reach (scene units) nearer than
+// the centre's depth z at its middle.
+void drawdisc(littarget& t, float sx, float sy, float pixels, float z, float reach,
+              const litcolour& colour, std::uint32_t what) {
+  if (!(pixels > 0 && pixels < FARSAMPLES && std::fabs(sx) < FARSAMPLES &&
+        std::fabs(sy) < FARSAMPLES))
+    return;
+  const int y0 = std::max(0, ceilsample(sy - pixels - 0.5f));
+  const int y1 = std::min(t.height - 1, floorsample(sy + pixels - 0.5f));
+  const int xlow = std::max(0, ceilsample(sx - pixels - 0.5f));
+  const int xhigh = std::min(t.width - 1, floorsample(sx + pixels - 0.5f));
+  if (y0 > y1 || xlow > xhigh) return;
+  t.cover(xlow, y0, xhigh, y1);
+  const float inverse = 1.0f / pixels;
+  for (int y = y0; y <= y1; y++) {
+    const float ny = (sy - (y + 0.5f)) * inverse;  // up is positive y in the camera's space
+    const float across = 1 - ny * ny;
+    if (across <= 0) continue;
+    const float half = std::sqrt(across) * pixels;
+    const int x0 = std::max(xlow, ceilsample(sx - half - 0.5f));
+    const int x1 = std::min(xhigh, floorsample(sx + half - 0.5f));
+    for (int x = x0; x <= x1; x++) {
+      if (!t.nearer(x, y, z - reach)) continue;  // behind what the sample holds
+      const float nx = (x + 0.5f - sx) * inverse;
+      const float q = across - nx * nx;
+      if (q < 0) continue;
+      const float nz = -std::sqrt(q);  // toward the eye
+      const float depth = z + reach * nz;
+      if (!t.nearer(x, y, depth)) continue;
+      t.put(x, y, depth, shadenormal(colour, {nx, ny, nz}), what);
+    }
+  }
+}
+
+// The rows a ball can reach: its outline seen straight on, widened by how far off the axis it
+// lies (a ball off the axis projects as an ellipse stretched away from the centre).
+bool ballrows(const littarget& t, const litpoint& c, float radius, int& y0, int& y1) {
+  if (!(c.z > 2 * radius)) {  // reaching about the eye's side: its outline may fill any row
+    y0 = 0;
+    y1 = t.height - 1;
+    return y0 <= y1;
+  }
+  const float sx = t.screenx(c), sy = t.screeny(c);
+  const float pixels = t.focalfactor * radius / std::sqrt(c.z * c.z - radius * radius);
+  const float offx = (std::fabs(sx - t.centrex) + pixels) / t.focalfactor;
+  const float offy = (std::fabs(sy - t.centrey) + pixels) / t.focalfactor;
+  const float reach = pixels * (1 + offx * offx + offy * offy) + 2;
+  if (!(reach < FARSAMPLES && std::fabs(sx) < FARSAMPLES && std::fabs(sy) < FARSAMPLES))
+    return false;
+  y0 = std::max(0, floorsample(sy - reach));
+  y1 = std::min(t.height - 1, ceilsample(sy + reach));
+  return y0 <= y1;
+}
+
+}  // namespace
+
+// Along the ray (dx, dy, 1) the ball is met where t*t*dd - 2*t*dc + |c|^2 - r^2 = 0; on one row
+// (dy fixed) the samples whose ray meets it are those where a quadratic in dx is not negative.
+void drawlitsphere(littarget& t, const litpoint& c, float radius, const litcolour& colour,
+                   std::uint32_t what, float nearz) {
+  if (!(c.z + radius >= nearz)) return;  // wholly behind the near plane, or NaN
+  const float k = c.x * c.x + c.y * c.y + c.z * c.z - radius * radius;
+  if (!(k > 0)) return;  // the eye inside the ball
+  // A small ball's outline is round to well under a sample: a disc, shaded as the ball.
+  const float pixels = t.focalfactor * radius / c.z;
+  if (c.z - radius >= nearz && pixels < SMALLBALLSAMPLES) {
+    drawdisc(t, t.screenx(c), t.screeny(c), pixels, c.z, radius, colour, what);
+    return;
+  }
+  int y0, y1;
+  if (!ballrows(t, c, radius, y0, y1)) return;
+  const float f = t.focalfactor, inverseradius = 1 / radius;
+  const float a = c.x * c.x - k;  // negative unless the ball is as near as it is wide
+  int xleft = t.width, xright = -1;
+  for (int y = y0; y <= y1; y++) {
+    const float dy = (t.centrey - (y + 0.5f)) / f;
+    const float m = dy * c.y + c.z;
+    const float b = 2 * c.x * m, cc = m * m - (dy * dy + 1) * k;
+    const float discriminant = b * b - 4 * a * cc;
+    float lx = 0, hx = static_cast<float>(t.width);  // a ball round the eye's cone: every sample
+    if (a < 0) {
+      if (!(discriminant >= 0)) continue;
+      const float root = std::sqrt(discriminant);
+      lx = t.centrex + (-b + root) / (2 * a) * f;
+      hx = t.centrex + (-b - root) / (2 * a) * f;
+    }
+    if (!(lx < FARSAMPLES && hx > -FARSAMPLES)) continue;
+    const int x0 = std::max(0, ceilsample(std::max(lx, -1.0f) - 0.5f));
+    const int x1 = std::min(t.width - 1, floorsample(std::min(hx, 1e5f) - 0.5f));
+    if (x0 > x1) continue;
+    xleft = std::min(xleft, x0);
+    xright = std::max(xright, x1);
+    const float front = c.z - radius;  // no sample of the ball lies nearer
+    for (int x = x0; x <= x1; x++) {
+      if (!t.nearer(x, y, front)) continue;  // wholly behind what the sample holds
+      const float dx = (x + 0.5f - t.centrex) / f;
+      const float dd = dx * dx + dy * dy + 1, dc = dx * c.x + m;
+      const float q = dc * dc - dd * k;
+      if (q < 0) continue;
+      const float hit = (dc - std::sqrt(q)) / dd;             // the nearer meeting, its z
+      if (!(hit >= nearz) || !t.nearer(x, y, hit)) continue;  // the near plane cuts the ball
+      const litpoint n = {(hit * dx - c.x) * inverseradius, (hit * dy - c.y) * inverseradius,
+                          (hit - c.z) * inverseradius};
+      t.put(x, y, hit, shadenormal(colour, n), what);
+    }
+  }
+  if (xleft <= xright) t.cover(xleft, y0, xright, y1);
+}
+
+void drawlitdot(littarget& target, const litpoint& centre, float samples, const litcolour& colour,
+                std::uint32_t what, float nearz) {
+  if (!(centre.z >= nearz)) return;
+  drawdisc(target, target.screenx(centre), target.screeny(centre), samples, centre.z,
+           samples * centre.z / target.focalfactor, colour, what);
+}

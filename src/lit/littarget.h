@@ -1,0 +1,85 @@
+// A picture being drawn with light: colour and depth per sample, of its own size and projection,
+// so that the window, an anti-aliased print and a band of one are each a target of their own.
+#ifndef MOLSPIN_LIT_LITTARGET_H
+#define MOLSPIN_LIT_LITTARGET_H
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+// A point of the camera's space (x right, y up, z away from the eye) and a direction in it.
+struct litpoint {
+  float x, y, z;
+};
+
+// Linear colour channels 0 to 255 before the last stages round them.
+struct litcolour {
+  float r, g, b;
+};
+
+// A channel held within 0 to 255 (a NaN as 0) and rounded (not negative, adding a half and
+// truncating rounds); without branches, as every drawn sample packs three.
+inline std::uint32_t channelbyte(float v) {
+  const float held = std::min(std::max(0.0f, v), 255.0f);
+  return static_cast<std::uint32_t>(held + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+}
+
+inline std::uint32_t packcolour(const litcolour& c) {
+  return channelbyte(c.r) << 16 | channelbyte(c.g) << 8 | channelbyte(c.b);
+}
+
+// Whole samples rounded up and down, inlined: the library's calls cost more than a row of samples
+// in the small primitives that most of a frame is made of. For values well within an int.
+inline int ceilsample(float v) {
+  const int i = static_cast<int>(v);
+  return i + (v > static_cast<float>(i) ? 1 : 0);
+}
+inline int floorsample(float v) {
+  const int i = static_cast<int>(v);
+  return i - (v < static_cast<float>(i) ? 1 : 0);
+}
+
+// A sample's depth where nothing was drawn.
+const float NOSURFACE = std::numeric_limits<float>::infinity();
+
+// What a target holds where nothing was drawn.
+const std::uint32_t NOTHINGDRAWN = 0xFFFFFFFFu;
+
+class littarget {
+ public:
+  int width = 0, height = 0;  // in samples
+  int samples = 1;            // across and down a pixel of the picture
+  float focalfactor = 1;      // screen x = centrex + focalfactor * x / z, y = centrey - ...
+  float centrex = 0, centrey = 0;
+  std::vector<std::uint32_t> colour;  // packed 0x00RRGGBB, where depth says a sample is drawn
+  std::vector<float> depth;           // camera z of the nearest surface, +inf for none
+  std::vector<std::uint32_t> item;    // per sample, what drew it (an atom's index), or NOTHINGDRAWN
+  bool keepsitems = false;            // only the window's target answers picks
+  // The box of samples drawn since the last clear, empty when left > right.
+  int left = 0, top = 0, right = -1, bottom = -1;
+
+  // Width x height samples, every one cleared; items are kept when keepsitems is set first.
+  void resize(int samplewidth, int sampleheight);
+  // Every sample drawn since the last clear made empty again (its colour is left: depth says
+  // which samples hold one).
+  void clear();
+  bool isdrawn(std::size_t i) const { return depth[i] < NOSURFACE; }
+  // The sample at (x, y) taken when nearer than what it holds.
+  bool nearer(int x, int y, float z) const { return z < depth[index(x, y)]; }
+  // Draws the sample; the primitive has widened the box over it with cover first.
+  void put(int x, int y, float z, const litcolour& c, std::uint32_t what) {
+    const std::size_t i = index(x, y);
+    depth[i] = z;
+    colour[i] = packcolour(c);
+    if (keepsitems) item[i] = what;
+  }
+  // The box drawn widened over samples x0..x1, y0..y1, clipped to the target already.
+  void cover(int x0, int y0, int x1, int y1);
+  std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width + x; }
+
+  float screenx(const litpoint& p) const { return centrex + focalfactor * p.x / p.z; }
+  float screeny(const litpoint& p) const { return centrey - focalfactor * p.y / p.z; }
+};
+
+#endif
