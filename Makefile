@@ -213,11 +213,12 @@ webopen: web webreaders ## molspin-open as a web page, build-web/molspin-open.ht
 	@echo "built $(WEBBUILD)/molspin-open.html"
 
 # The page in headless Chromium, served from a local server: files handed to its Open button show
-# as molspin-open --snapshot draws them, a bad file, a hanging reader and a lesson's bad line
+# as molspin-open's window draws them (tools/openframe), a bad file, a hanging reader and a lesson's bad line
 # cost one line each, and p and b download the picture. About a minute.
 test-webopen: build webopen $(WEBMODULES) ## molspin-open's page in headless Chromium against the desktop's
 	$(call install_missing,chromium)
 	MOLSPIN_OPENPAGE=$(WEBBUILD)/molspin-open.html MOLSPIN_OPEN=$(BUILD)/molspin-open \
+	  MOLSPIN_OPENFRAME=$(BUILD)/tools/openframe \
 	  node --test tests/webopen/openpage.test.js
 
 # The page's first picture after files are handed to it, and its size with the reader.

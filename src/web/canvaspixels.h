@@ -8,7 +8,7 @@
 struct BITMAP;
 
 // Each pixel through the library's own scaling of each channel (as its copy to a deeper screen
-// does), as R, G, B and an opaque A, row after row.
+// does), as R, G, B and an opaque A, row after row; a bitmap of any depth.
 void converttocanvas(BITMAP* frame, std::vector<std::uint32_t>& pixels);
 
 #endif

@@ -12,10 +12,11 @@ const puppeteer = require(path.resolve(__dirname, '../web/node_modules/puppeteer
 
 const WAITMS = 120000;  // the most any awaited state may take, on two busy cores
 const POLLMS = 10;
-const STATUSBANDHEIGHT = 12;  // render/statusband.h: the band the desktop's --snapshot has not
+const STATUSBANDHEIGHT = 12;  // render/statusband.h: the band tools/openframe leaves out
 
 const PAGE = path.resolve(process.env.MOLSPIN_OPENPAGE || 'build-web/molspin-open.html');
 const OPEN = path.resolve(process.env.MOLSPIN_OPEN || 'build/molspin-open');
+const OPENFRAME = path.resolve(process.env.MOLSPIN_OPENFRAME || 'build/tools/openframe');
 const FIXTURES = path.resolve(__dirname, '../fixtures');
 
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript' };
@@ -109,10 +110,11 @@ function differingrows(page, png) {
   }, png.toString('base64'));
 }
 
-// The desktop program's --snapshot of the file at the size, as PNG bytes.
-function desktopsnapshot(file, width, height) {
-  const out = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'molspin-open-page-')), 'snapshot.png');
-  childprocess.execFileSync(OPEN, ['--snapshot', out, '--size', `${width}x${height}`, file]);
+// The desktop program's first window frame of the file at the size (tools/openframe), as PNG
+// bytes.
+function desktopframe(file, width, height) {
+  const out = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'molspin-open-page-')), 'frame.png');
+  childprocess.execFileSync(OPENFRAME, [out, '--size', `${width}x${height}`, file]);
   return fs.readFileSync(out);
 }
 
@@ -122,21 +124,21 @@ function desktoplines(folder, args) {
   return result.stderr.split('\n').filter(Boolean);
 }
 
-// The first picture drawn as the desktop draws it: only the status band, which the snapshot has
-// not, differs.
+// The first picture drawn as the desktop's window draws it: only the status band, which the
+// desktop's frame here has not, differs.
 async function assertdesktopfirstpicture(page, file) {
   const size = await page.evaluate(() => {
     const canvas = document.getElementById('screen');
     return [canvas.width, canvas.height];
   });
-  const rows = await differingrows(page, desktopsnapshot(file, size[0], size[1]));
+  const rows = await differingrows(page, desktopframe(file, size[0], size[1]));
   assert.notDeepStrictEqual(rows, ['size']);
   assert.ok(rows.length > 0, 'the status band is drawn');
   assert.ok(rows.every((row) => row >= size[1] - STATUSBANDHEIGHT), `rows differ above the band: ${rows.slice(0, 8)}`);
 }
 
 module.exports = {
-  FIXTURES, PAGE, assertdesktopfirstpicture, desktoplines, desktopsnapshot, differingrows, launch,
+  FIXTURES, PAGE, assertdesktopfirstpicture, desktopframe, desktoplines, differingrows, launch,
   openpage, serve,
   upload, waitfor, waitline, waittitle,
 };

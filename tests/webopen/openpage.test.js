@@ -1,5 +1,5 @@
 // molspin-open's page in headless Chromium: the user's files handed to its Open button show as
-// the desktop program draws them, a bad input costs one line in the desktop's words and the next
+// the desktop program's window draws them, a bad input costs one line in the desktop's words and the next
 // one shows, and the pictures p and b keep leave the page as PNG downloads.
 'use strict';
 const assert = require('assert');
@@ -95,8 +95,8 @@ test('a lesson handed over with its files is a lesson: its bad line said, its ca
   assert.match(desktop[0], /^molspin-open: chemistry\.lesson:3: /);
   assert.deepStrictEqual(await driver.waitline(page, /^molspin-open: /), desktop);
   await driver.waittitle(page, /\(1\/2\)/);
-  // The caption is drawn across the top, over the picture the desktop's snapshot has not.
-  const rows = await driver.differingrows(page, driver.desktopsnapshot(CAFFEINE, 800, 600));
+  // The caption is drawn across the top, which the desktop's frame here has not.
+  const rows = await driver.differingrows(page, driver.desktopframe(CAFFEINE, 800, 600));
   assert.ok(rows.some((row) => row < 20), 'the caption is drawn at the top');
   await page.keyboard.press('Space');
   await driver.waittitle(page, /\(2\/2\)/);
