@@ -11,6 +11,7 @@
   // The reader's worker script, beside the page with the reader's module (src/webreader).
   var READERURL = params.get('reader') || 'readerworker.js';
   var WIREFAILED = 'F';  // chemistry/moleculewire.h: a frame giving the reader's reason
+  var WIREREPORT = 'R';  // and one of its report so far
   var canvas = document.getElementById('screen');
   var context = canvas.getContext('2d', { alpha: false });
   var frame = document.getElementById('frame');
@@ -59,21 +60,6 @@
     return worker;
   }
 
-  // Bytes of the worker's frames, copied into the module's memory for the reader.
-  function handbytes(module, generation, bytes) {
-    var pointer = module._malloc(bytes.byteLength);
-    module.HEAPU8.set(new Uint8Array(bytes), pointer);
-    module._pagereaderbytes(generation, pointer, bytes.byteLength);
-    module._free(pointer);
-  }
-
-  function handtext(module, call, generation, text) {
-    var size = module.lengthBytesUTF8(text) + 1, pointer = module._malloc(size);
-    module.stringToUTF8(text, pointer, size);
-    call(generation, pointer);
-    module._free(pointer);
-  }
-
   // A frame of the wire's form: its tag, its payload's length in the machine's order, the payload.
   function makeframe(tag, text) {
     var payload = new TextEncoder().encode(text);
@@ -84,19 +70,28 @@
     return frame.buffer;
   }
 
-  // The program's reader for an input: a worker reads it and posts its frames as they come; a
-  // worker that stops on its own is said as a crash in the desktop's words, one the program ends
-  // is ended at once. A file the page does not have cannot be opened, as on the desktop.
+  // The program's reader for an input: a worker reads it and posts its frames as they come, and
+  // they go into the pipe the program waits on (openpage/pagereader.cpp), a report kept until the
+  // molecule or the end it goes with. A worker that stops on its own is said as a crash in the
+  // desktop's words, one the program ends is ended at once. A file the page does not have cannot
+  // be opened, as on the desktop.
   function readers(module) {
-    var workers = {};
-    function end(generation) {
-      var worker = workers[generation];
+    var workers = {};  // by the pipe's end the program reads them from
+    function end(writefd) {
+      var worker = workers[writefd];
       if (!worker) return;
-      delete workers[generation];
+      delete workers[writefd];
       worker.terminate();
       page.workers--;
     }
-    module.startreader = function (generation, text, smiles, seconds) {
+    module.startreader = function (writefd, text, smiles, seconds) {
+      var pipe = module.FS.getStream(writefd), held = [];
+      function hand(frame) {
+        held.push(new Uint8Array(frame));
+        if (frame.byteLength > 0 && new Uint8Array(frame)[0] === WIREREPORT.charCodeAt(0)) return;
+        held.forEach(function (bytes) { module.FS.write(pipe, bytes, 0, bytes.length); });
+        held = [];
+      }
       var input = { timeout: seconds, frames: true };
       if (smiles) {
         input.smiles = text;
@@ -105,24 +100,24 @@
         try {
           input.bytes = module.FS.readFile(text).slice().buffer;
         } catch (error) {
-          handbytes(module, generation, makeframe(WIREFAILED, 'cannot open'));
+          hand(makeframe(WIREFAILED, 'cannot open'));
           return;
         }
       }
-      var worker = workers[generation] = takeworker();
+      var worker = workers[writefd] = takeworker();
       var crashreason = 'crashed (WHY)';
       page.workers++;
       worker.onmessage = function (event) {
-        if (!workers[generation]) return;
+        if (workers[writefd] !== worker) return;
         if (event.data.kind === 'ready') crashreason = event.data.crashreason;
-        if (event.data.kind === 'frame') handbytes(module, generation, event.data.frame);
+        if (event.data.kind === 'frame') hand(event.data.frame);
       };
       worker.onerror = function (event) {
         event.preventDefault();
-        if (!workers[generation]) return;
+        if (workers[writefd] !== worker) return;
         var why = String(event.message || 'stopped').replace(/^Uncaught /, '');
-        handtext(module, module._pagereaderstopped, generation, crashreason.replace('WHY', why));
-        end(generation);
+        hand(makeframe(WIREFAILED, crashreason.replace('WHY', why)));
+        end(writefd);
       };
       worker.postMessage(input, input.bytes ? [input.bytes] : []);
     };

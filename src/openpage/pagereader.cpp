@@ -1,27 +1,26 @@
 // childreader's calls for the page: each input is read by the page's script in a Web Worker of
-// its own, which hands the reader's frames (chemistry/moleculewire.h) back as they come. The
-// feed keeps the time limit as on the desktop: an empty pipe stands for a reader still at work,
-// so its wait runs out and stop ends the worker.
+// its own, which writes the reader's frames (chemistry/moleculewire.h) into a pipe of the
+// module's file system as they come, each report with the molecule or the end it goes with. The
+// feed then waits on the pipe and keeps the time limit as on the desktop; stop ends the worker.
+// Nothing calls into the module for it while the module sleeps between frames.
 #include <emscripten.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include "chemistry/childreader.h"
-#include "chemistry/moleculewire.h"
 #include "chemistry/wireanswer.h"
 
 namespace {
 
-childreader* Reading = nullptr;  // the reader whose worker runs, if any
-int Generation = 0;              // the worker's number: frames of an ended one are dropped
-int Idlewrite = -1;              // the write end of the reader's empty pipe
-std::string Arriving;            // bytes handed over that make no whole frame yet
-std::string Held;                // report frames waiting for the molecule or the end they go with
+const size_t CHUNKSIZE = 65536;
+
+int Writeend = -1;  // the pipe's end the page's script writes the reading worker's frames to
 
 // clang-format off
-EM_JS(void, startworker, (int generation, const char* text, int smiles, double seconds), {
-  Module.startreader(generation, UTF8ToString(text), smiles !== 0, seconds);
+EM_JS(void, startworker, (int writefd, const char* text, int smiles, double seconds), {
+  Module.startreader(writefd, UTF8ToString(text), smiles !== 0, seconds);
 });
-EM_JS(void, endworker, (int generation), { Module.endreader(generation); });
+EM_JS(void, endworker, (int writefd), { Module.endreader(writefd); });
 // clang-format on
 
 bool startreading(childreader& reader, const std::string& text, bool smiles, double timeout) {
@@ -34,12 +33,20 @@ bool startreading(childreader& reader, const std::string& text, bool smiles, dou
     return false;
   }
   reader.fd = ends[0];
-  Idlewrite = ends[1];
-  Reading = &reader;
-  Arriving.clear();
-  Held.clear();
-  startworker(++Generation, text.c_str(), smiles ? 1 : 0, timeout);
+  Writeend = ends[1];
+  startworker(Writeend, text.c_str(), smiles ? 1 : 0, timeout);
   return true;
+}
+
+// Everything the pipe holds now, never waiting.
+void drainpipe(childreader& reader) {
+  char chunk[CHUNKSIZE];
+  pollfd watched{reader.fd, POLLIN, 0};
+  while (poll(&watched, 1, 0) > 0) {
+    const ssize_t nb = read(reader.fd, chunk, sizeof chunk);
+    if (nb <= 0) return;
+    reader.pending.append(chunk, static_cast<size_t>(nb));
+  }
 }
 
 readstatus failreading(childreader& reader, const std::string& why) {
@@ -60,9 +67,10 @@ bool childreader::opensmiles(const std::string& smiles, double timeout) {
   return startreading(*this, smiles, true, timeout);
 }
 
-// The feed asks only when frames are pending, a molecule or the end among them: the pipe never
-// becomes readable.
+// The feed asks when frames are pending or the pipe has some: the page writes each answer
+// whole, so one is there.
 readstatus childreader::readnext(chemicalmolecule& molecule) {
+  if (fd >= 0) drainpipe(*this);
   readstatus status = READ_END;
   std::string why;
   if (!takewireanswer(pending, molecule, report, status, why))
@@ -74,34 +82,14 @@ readstatus childreader::readnext(chemicalmolecule& molecule) {
 }
 
 void childreader::stop() {
-  if (Reading == this) {
-    endworker(Generation);
-    Reading = nullptr;
-    close(Idlewrite);
-    Idlewrite = -1;
+  if (fd >= 0) {
+    endworker(Writeend);
+    close(Writeend);
+    close(fd);
+    Writeend = -1;
   }
-  if (fd >= 0) close(fd);
   fd = -1;
   pending.clear();
 }
 
 childreader::~childreader() { stop(); }
-
-// The worker's bytes, from the page's script: whole frames join the reader's pending ones.
-extern "C" EMSCRIPTEN_KEEPALIVE void pagereaderbytes(int generation, const char* bytes,
-                                                     int length) {
-  if (Reading == nullptr || generation != Generation) return;
-  Arriving.append(bytes, static_cast<size_t>(length));
-  char tag;
-  std::string payload;
-  while (takeframe(Arriving, tag, payload)) appendframe(Reading->pending, tag, payload);
-}
-
-// The worker stopped before its end (a toolkit's abort): the reason the feed says, as a frame
-// after the ones it gave.
-extern "C" EMSCRIPTEN_KEEPALIVE void pagereaderstopped(int generation, const char* reason) {
-  if (Reading == nullptr || generation != Generation) return;
-  Reading->pending += Held;
-  Held.clear();
-  appendframe(Reading->pending, WIRE_FAILED, reason);
-}

@@ -10,7 +10,7 @@ const os = require('os');
 const path = require('path');
 const puppeteer = require(path.resolve(__dirname, '../web/node_modules/puppeteer-core'));
 
-const WAITMS = 120000;  // the most any awaited state may take, on two busy cores
+const WAITMS = Number(process.env.MOLSPIN_WAITMS) || 120000;  // the most any awaited state may take, on two busy cores
 const POLLMS = 10;
 const STATUSBANDHEIGHT = 12;  // render/statusband.h: the band tools/openframe leaves out
 
@@ -54,13 +54,13 @@ function waitfor(page, condition, ...args) {
   return page.waitForFunction(condition, { polling: POLLMS, timeout: WAITMS }, ...args);
 }
 
-// The page at its welcome, its reader's spare worker loading; query as the URL's.
+// The page with its script running, its reader's spare worker loading; query as the URL's.
 async function openpage(browser, server, query = 'size=800x600') {
   const page = await browser.newPage();
   await page.setViewport({ width: 1000, height: 800 });
   page.on('pageerror', (error) => { page.lasterror = error; });
   await page.goto(server.url + '?' + query);
-  await waitfor(page, () => window.molspinopen && molspinopen.state === 'waiting');
+  await waitfor(page, () => window.molspinopen !== undefined);
   return page;
 }
 
@@ -76,7 +76,12 @@ async function upload(page, files) {
 
 // The title once it names the scene the test waits for.
 async function waittitle(page, pattern) {
-  await waitfor(page, (source) => new RegExp(source).test(molspinopen.title), pattern.source);
+  try {
+    await waitfor(page, (source) => new RegExp(source).test(molspinopen.title), pattern.source);
+  } catch (error) {
+    const shown = await page.evaluate(() => JSON.stringify([molspinopen.title, molspinopen.lines]));
+    throw new Error(`no title like ${pattern} came; the page shows ${shown}`);
+  }
   return page.evaluate(() => molspinopen.title);
 }
 

@@ -147,3 +147,43 @@ test('a left drag turns the molecule, the wheel zooms, and z brings the first vi
   await driver.assertdesktopfirstpicture(page, CAFFEINE);
   await page.close();
 });
+
+test('files dropped onto the page are scenes in order, as are files handed to ?load=', async () => {
+  const page = await driver.openpage(browser, server);
+  const files = [CAFFEINE, ETHANOL].map((file) => ({ name: path.basename(file), text: fs.readFileSync(file, 'latin1') }));
+  await page.evaluate((dropped) => {
+    const transfer = new DataTransfer();
+    for (const file of dropped) transfer.items.add(new File([file.text], file.name));
+    document.getElementById('frame').dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true }));
+  }, files);
+  await driver.waittitle(page, /caffeine \(1\/2\)/);
+  await page.keyboard.press('Space');
+  await driver.waittitle(page, /ethanol \(2\/2\)/);
+  await page.close();
+  // A lesson linked beside the page brings the files its lines name.
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'molspin-open-load-'));
+  fs.writeFileSync(path.join(folder, 'today.lesson'),
+    `${path.basename(ETHANOL)} | Ethanol\n${path.basename(CAFFEINE)} | Caffeine\n`);
+  const beside = await driver.serve({
+    'lessons/today.lesson': path.join(folder, 'today.lesson'),
+    [`lessons/${path.basename(ETHANOL)}`]: ETHANOL,
+    [`lessons/${path.basename(CAFFEINE)}`]: CAFFEINE,
+  });
+  try {
+    const linked = await driver.openpage(browser, beside, 'size=800x600&load=lessons/today.lesson');
+    await driver.waittitle(linked, /\(1\/2\)/);
+    assert.deepStrictEqual(await linked.evaluate(() => molspinopen.arguments.slice(2)), ['lessons/today.lesson']);
+    await linked.close();
+  } finally {
+    beside.close();
+  }
+});
+
+test('a SMILES typed into the field is built in 3D as a scene', async () => {
+  const page = await driver.openpage(browser, server);
+  await page.type('#smiles', 'CCO');
+  await page.click('#smilesform button');
+  assert.match(await driver.waittitle(page, /CCO \(1\/1\)/), /^molspin-open - CCO/);
+  await driver.waitfor(page, () => molspinopen.pictures > 0);
+  await page.close();
+});
