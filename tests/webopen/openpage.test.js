@@ -187,3 +187,30 @@ test('a SMILES typed into the field is built in 3D as a scene', async () => {
   await driver.waitfor(page, () => molspinopen.pictures > 0);
   await page.close();
 });
+
+test('one finger turns the molecule, two fingers pinch to zoom', async () => {
+  const page = await driver.openpage(browser, server);
+  await page.setViewport({ width: 1000, height: 800, hasTouch: true });
+  await driver.upload(page, [CAFFEINE]);
+  await driver.waittitle(page, /caffeine \(1\/1\)/);
+  const box = await (await page.$('#screen')).boundingBox();
+  const centre = [box.x + box.width / 2, box.y + box.height / 2];
+  const shown = () => page.evaluate(() => molspinopen.pictures);
+  let pictures = await shown();
+  await page.touchscreen.touchStart(centre[0], centre[1]);
+  await page.touchscreen.touchMove(centre[0] + 150, centre[1]);
+  await page.touchscreen.touchEnd();
+  await driver.waitfor(page, (before) => molspinopen.pictures > before, pictures);
+  const turned = await page.evaluate(() => document.getElementById('screen').toDataURL());
+  // A pinch: two touch points drawn apart through the DevTools protocol.
+  const session = await page.createCDPSession();
+  const fingers = (spread) => [{ x: centre[0] - spread, y: centre[1], id: 1 }, { x: centre[0] + spread, y: centre[1], id: 2 }];
+  pictures = await shown();
+  await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(20) });
+  for (const spread of [40, 80, 120])
+    await session.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(spread) });
+  await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await driver.waitfor(page, (before) => molspinopen.pictures > before, pictures);
+  assert.notStrictEqual(await page.evaluate(() => document.getElementById('screen').toDataURL()), turned);
+  await page.close();
+});
