@@ -62,7 +62,7 @@ endef
 
 .PHONY: all help deps build run install uninstall keycard gallery icons lessons deb test test-plain \
 	test-asan test-tsan test-deb fuzz test-fuzz memcheck soak bench lint format clean webreaders \
-	webbrowser test-webreaders web test-web bench-web
+	webbrowser test-webreaders web test-web bench-web webopen test-webopen bench-webopen
 
 # The installed programs look for their data under the prefix they were configured for, so the
 # build is configured for the PREFIX it will be installed under.
@@ -128,7 +128,7 @@ deb: ## build the Debian package ./molspin_VERSION_ARCH.deb (results in build-de
 	cp $(DEBBUILD)/$(DEB) .
 	@echo "built $(DEB)"
 
-test: test-plain test-asan test-tsan test-fuzz memcheck test-deb test-web test-webreaders ## every test (about twenty minutes on two busy cores)
+test: test-plain test-asan test-tsan test-fuzz memcheck test-deb test-web test-webreaders test-webopen ## every test (about twenty minutes on two busy cores)
 
 test-plain: build ## the suite in ./build, window tests under Xvfb
 	$(call install_missing,$(WINDOW_PACKAGES) $(CHECK_PACKAGES) $(PACKAGING_PACKAGES))
@@ -201,6 +201,30 @@ test-webreaders: build webreaders webbrowser ## the web page's reader says what 
 	NODE_PATH=$(WEBREADERBUILD)/browser/node_modules node tests/webreader/workertest.js \
 	  $(WEBREADERBUILD)/reader/webreader.js $(WEBREADERBUILD)/reader/webreader-capped.js \
 	  $(BUILD)/molspin-open $(BUILD)/tools/wireframes .
+
+# molspin-open as a web page beside the viewer's, build-web/molspin-open.html, over the readers
+# built for WebAssembly: the page's module is the front end, each input is read in a worker of
+# the reader's module (readerworker.js and webreader.js beside the page, which has to be served
+# over http(s) for its workers, or opened from disk by a browser that allows it).
+webopen: web webreaders ## molspin-open as a web page, build-web/molspin-open.html and its reader beside it
+	$(EMENV) emcmake cmake -S . -B $(WEBBUILD) -DMOLSPIN_PAGE_TOOLKITS=$(abspath $(WEBREADERBUILD)) >/dev/null
+	$(EMENV) cmake --build $(WEBBUILD) -j $(JOBS) --target molspin-open
+	cp src/webreader/readerworker.js $(WEBREADERBUILD)/reader/webreader.js $(WEBBUILD)/
+	@echo "built $(WEBBUILD)/molspin-open.html"
+
+# The page in headless Chromium, served from a local server: files handed to its Open button show
+# as molspin-open's window draws them (tools/openframe), a bad file, a hanging reader and a lesson's bad line
+# cost one line each, and p and b download the picture. About a minute.
+test-webopen: build webopen $(WEBMODULES) ## molspin-open's page in headless Chromium against the desktop's
+	$(call install_missing,chromium)
+	MOLSPIN_OPENPAGE=$(WEBBUILD)/molspin-open.html MOLSPIN_OPEN=$(BUILD)/molspin-open \
+	  MOLSPIN_OPENFRAME=$(BUILD)/tools/openframe \
+	  node --test tests/webopen/openpage.test.js
+
+# The page's first picture after files are handed to it, and its size with the reader.
+bench-webopen: webopen $(WEBMODULES) ## molspin-open's page: first pictures, size
+	$(call install_missing,chromium)
+	MOLSPIN_OPENPAGE=$(WEBBUILD)/molspin-open.html node tests/webopen/bench.js
 
 # The same suite with AddressSanitizer and UndefinedBehaviorSanitizer: a report fails it.
 test-asan: deps ## the suite under AddressSanitizer and UBSan in ./build-asan
@@ -298,6 +322,7 @@ bench: deps ## the frame benchmark and the running viewer measured
 	bash bench/drag.sh $(BUILD)/molspin $(BUILD)/bench/damagecount
 	@$(MAKE) --no-print-directory bench-web
 	$(MAKE) --no-print-directory webreaders webbrowser && NODE_PATH=$(WEBREADERBUILD)/browser/node_modules node bench/webframes.js $(WEBREADERBUILD)/reader/webreader.js .
+	@$(MAKE) --no-print-directory bench-webopen
 
 # The page's file size, its opening to the key card in headless Chromium, and a frame of the
 # catalogue's largest scene beside the native build's (docs/performance.md). Under a minute once

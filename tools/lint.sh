@@ -5,6 +5,6 @@ BUILD=$(readlink -f "$1")
 cd "$(dirname "$0")/.."
 # The page's edge (src/web) and its reader (src/webreader) are compiled by emscripten, outside
 # this build's commands.
-bash tools/sources.sh | grep -E '^(src|tools|bench|tests)/.*\.cpp$' | grep -Ev '^src/web(reader)?/' |
+bash tools/sources.sh | grep -E '^(src|tools|bench|tests)/.*\.cpp$' | grep -Ev '^src/(web|webreader|openpage)/' |
   xargs -P "$(nproc)" -n 4 clang-tidy -p "$BUILD" --quiet 2>/dev/null
 echo "lint: clean"

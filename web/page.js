@@ -43,18 +43,6 @@
     page.fitted = window.innerWidth + 'x' + window.innerHeight + '@' + ratio;
   }
 
-  // The start-up picture, carried compressed, is put where the viewer looks for it.
-  function unpackkeycard(module) {
-    module.addRunDependency('keycard');
-    var packed = Uint8Array.from(atob(MOLSPINKEYCARD), function (c) { return c.charCodeAt(0); });
-    var stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
-    new Response(stream).arrayBuffer().then(function (bytes) {
-      module.FS.mkdirTree('/molspin');
-      module.FS.writeFile('/molspin/keyb.bmp', new Uint8Array(bytes));
-      module.removeRunDependency('keycard');
-    });
-  }
-
   function start() {
     page.starts++;
     page.frames = 0;
@@ -87,19 +75,6 @@
     });
   }
 
-  // The key's place and name, as the viewer's key handler takes them (web/browserkeys.h). Not
-  // through ccall, which takes any call made while the viewer sleeps for an asynchronous one.
-  function handkey(module, code, key) {
-    var texts = [code, key].map(function (text) {
-      var size = module.lengthBytesUTF8(text) + 1, pointer = module._malloc(size);
-      module.stringToUTF8(text, pointer, size);
-      return pointer;
-    });
-    var keycode = module._pagekeydown(texts[0], texts[1]);
-    texts.forEach(module._free);
-    return keycode;
-  }
-
   // Keys with Ctrl, Alt or the system key are the browser's; the viewer has no use for them.
   document.addEventListener('keydown', function (event) {
     if (event.ctrlKey || event.altKey || event.metaKey) return;
@@ -109,7 +84,7 @@
       return;
     }
     if (!viewer) return;
-    var keycode = handkey(viewer, event.code, event.key);
+    var keycode = handpagekey(viewer, event.code, event.key);
     if (keycode === 0) return;
     page.keys.push(keycode);
     event.preventDefault();

@@ -23,6 +23,7 @@
 
 #include "chemistry/framestream.h"
 #include "chemistry/moleculewire.h"
+#include "chemistry/wireanswer.h"
 
 namespace {
 
@@ -289,24 +290,14 @@ readstatus childreader::fail(const std::string& why) {
 
 // Handles the frames already received; done is set once one of them decides the call.
 readstatus childreader::takepending(chemicalmolecule& molecule, bool& done) {
-  char tag;
-  std::string payload;
-  done = true;
-  while (takeframe(pending, tag, payload)) {
-    if (tag == WIRE_REPORT && decodereport(payload, report)) continue;
-    if (tag == WIRE_MOLECULE && decodemolecule(payload, molecule)) {
-      nbread++;
-      return READ_MOLECULE;
-    }
-    if (tag == WIRE_END) {
-      stop();
-      return READ_END;
-    }
-    if (tag == WIRE_FAILED) return fail(payload);
-    return fail("damaged answer from the reader");
-  }
-  done = false;
-  return READ_END;
+  readstatus status = READ_END;
+  std::string why;
+  done = takewireanswer(pending, molecule, report, status, why);
+  if (!done) return READ_END;
+  if (status == READ_FAILED) return fail(why);
+  if (status == READ_MOLECULE) nbread++;
+  if (status == READ_END) stop();
+  return status;
 }
 
 readstatus childreader::readnext(chemicalmolecule& molecule) {

@@ -48,11 +48,6 @@ std::string checkpath(const std::string& path) {
 moleculereader::moleculereader() = default;
 moleculereader::~moleculereader() = default;
 
-std::string findbasename(const std::string& path) {
-  size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 bool moleculereader::open(const std::string& filepath, const std::string& formatname) {
   source.reset();
   input = nullptr;

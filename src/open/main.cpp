@@ -4,34 +4,22 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/commands.h"
-#include "app/frameloop.h"
-#include "app/loopstate.h"
-#include "app/spin.h"
 #include "chemistry/printabletext.h"
 #include "geometry/camera.h"
 #include "geometry/frame.h"
-#include "geometry/trigo.h"
-#include "molecule/molecule3D.h"
 #include "open/filescenes.h"
 #include "open/lessonfile.h"
 #include "open/openoptions.h"
-#include "open/openview.h"
 #include "open/printinfo.h"
 #include "open/readerguard.h"
+#include "open/showscenes.h"
 #include "open/snapshot.h"
-#include "platform/joystick.h"
 #include "platform/retrace.h"
-#include "platform/screencopy.h"
-#include "platform/screenmode.h"
-#include "platform/startup.h"
-#include "platform/window.h"
 #include "platform/workarea.h"
 
 namespace {
 
 const int EXITUSAGE = 2;
-const int EXITNOGRAPHICS = 1;
 
 // The frame's size from --size: the desktop's room for "screen", else the size asked when the
 // screen holds it. False, said in one line, for a size larger than the screen.
@@ -53,54 +41,6 @@ bool choosewindowsize(const openoptions& options) {
   }
   setframesize(width, height);
   return true;
-}
-
-void reportnographics() {
-  std::fprintf(
-      stderr, "%s\n",
-      makeprintable(std::string("molspin-open: Error setting graphics mode: ") + screenmodeerror())
-          .c_str());
-}
-
-int showscenes(const openoptions& options, filescenes& scenes) {
-  init_trigo();
-  if (!startlibrary("molspin-open", options.fullscreen, isquitkey)) {
-    reportnographics();
-    return EXITNOGRAPHICS;
-  }
-
-  const bool joystickpresent = installjoystick();
-  molecule3D molecule(-1);
-  loopstate state(molecule, scenes.source);
-  state.analoguejoystick = joystickisanalogue();
-  lastjoystick(state.joystick);
-  BITMAP* buffer = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
-  screencopy copy;
-  openview view(state, scenes, copy, buffer);
-  connectview(view, setupmouse());
-  // Built through the view's hooks, so that a lesson's settings hold for the first scene too.
-  scenes.source.buildsceneandcamera(molecule, 0);
-  if (options.spin) view.spin.start(readspinclock());
-  scenes.shownscene = &state.currentmolecule;
-  scenes.retitle = [](const std::string& title) { showtitle(title.c_str()); };
-  showtitle(scenes.title(0).c_str());
-
-  // The first molecule at once, with no start-up picture before it.
-  drawsceneframe(scenes.source, molecule, buffer);
-  scenes.source.drawover(buffer);
-  showframe(buffer, copy);
-  state.framestale = false;
-
-  runloop(state, buffer, copy, joystickpresent);
-
-  scenes.feed.stop();
-  molecule.destroyatoms();
-  molecule.destroymolecule();
-  copy.release();
-  destroy_bitmap(buffer);
-  if (view.card != nullptr) destroy_bitmap(view.card);
-  stoplibrary();
-  return 0;
 }
 
 }  // namespace

@@ -15,25 +15,46 @@ set(MOLSPIN_PAGEDATADIR /molspin)  # the page's own file system
 
 set(PAGESHELL ${CMAKE_SOURCE_DIR}/web/shell.html)
 set(PAGESCRIPT ${CMAKE_SOURCE_DIR}/web/page.js)
+set(PAGEMODULESCRIPT ${CMAKE_SOURCE_DIR}/web/pagemodule.js)  # what both pages' scripts share
 
-function(makepage target)
+# A program linked into one HTML file of the shell, the script after the module and the
+# start-up picture, its module made by a function named exportname; further options after.
+function(linkpage target shell script exportname)
   # The start-up picture, compressed (a fifth of the page's size as it is), in a script of its
   # own that the page unpacks into its file system.
   set(keycard ${CMAKE_BINARY_DIR}/keycard.js)
-  add_custom_command(OUTPUT ${keycard}
-    COMMAND sh -c "{ printf 'var MOLSPINKEYCARD = \"'; gzip -9 -n -c '${CMAKE_SOURCE_DIR}/data/keyb.bmp' | base64 -w 0; printf '\";\\n'; } > '${keycard}'"
-    DEPENDS ${CMAKE_SOURCE_DIR}/data/keyb.bmp VERBATIM)
-  add_custom_target(${target}_keycard DEPENDS ${keycard})
-  add_dependencies(${target} ${target}_keycard)
+  if(NOT TARGET pagekeycard)
+    add_custom_command(OUTPUT ${keycard}
+      COMMAND sh -c "{ printf 'var MOLSPINKEYCARD = \"'; gzip -9 -n -c '${CMAKE_SOURCE_DIR}/data/keyb.bmp' | base64 -w 0; printf '\";\\n'; } > '${keycard}'"
+      DEPENDS ${CMAKE_SOURCE_DIR}/data/keyb.bmp VERBATIM)
+    add_custom_target(pagekeycard DEPENDS ${keycard})
+  endif()
+  add_dependencies(${target} pagekeycard)
   set_target_properties(${target} PROPERTIES SUFFIX .html
-    LINK_DEPENDS "${PAGESHELL};${PAGESCRIPT};${keycard}")
-  # The loop sleeps in the page's clock (asyncify) from main down a chain of direct calls only;
-  # scenes' callbacks never sleep, so indirect calls are left as they are.
+    LINK_DEPENDS "${shell};${script};${keycard};${PAGEMODULESCRIPT}")
   target_link_options(${target} PRIVATE
-    -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=createMolspin -sENVIRONMENT=web
-    -sMINIFY_HTML=0 -sASYNCIFY=1 -sASYNCIFY_IGNORE_INDIRECT=1 -sALLOW_MEMORY_GROWTH=1 "-sEXPORTED_FUNCTIONS=['_main','_pagekeydown','_malloc','_free']"
+    -sSINGLE_FILE=1 -sMODULARIZE=1 -sEXPORT_NAME=${exportname} -sENVIRONMENT=web
+    -sMINIFY_HTML=0 -sASYNCIFY=1 -sALLOW_MEMORY_GROWTH=1 ${ARGN}
     "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency','lengthBytesUTF8','stringToUTF8']"
-    --shell-file ${PAGESHELL} --extern-pre-js ${keycard} --extern-post-js ${PAGESCRIPT})
+    --shell-file ${shell} "SHELL:--extern-pre-js ${keycard}"
+    "SHELL:--extern-pre-js ${PAGEMODULESCRIPT}" --extern-post-js ${script})
+endfunction()
+
+# The viewer's page. The loop sleeps in the page's clock (asyncify) from main down a chain of
+# direct calls only; scenes' callbacks never sleep, so indirect calls are left as they are.
+function(makepage target)
+  linkpage(${target} ${PAGESHELL} ${PAGESCRIPT} createMolspin -sASYNCIFY_IGNORE_INDIRECT=1
+    "-sEXPORTED_FUNCTIONS=['_main','_pagekeydown','_malloc','_free']")
+endfunction()
+
+# molspin-open's page: its key card and reloads wait inside the scene source's callbacks, so
+# every call may sleep. The script starts it with the page's inputs as its arguments, and
+# hears its exit.
+set(OPENPAGESHELL ${CMAKE_SOURCE_DIR}/web/openshell.html)
+set(OPENPAGESCRIPT ${CMAKE_SOURCE_DIR}/web/openpage.js)
+function(makeopenpage target)
+  linkpage(${target} ${OPENPAGESHELL} ${OPENPAGESCRIPT} createMolspinOpen -sEXIT_RUNTIME=1
+    "-sEXPORTED_FUNCTIONS=['_main','_pagekeydown','_pagemousemove','_pagemousebutton','_pagemousewheel','_pageclose','_malloc','_free']")
 endfunction()
 
 # A program that prints its figures and ends, as one HTML file whose script prints to the

@@ -19,6 +19,7 @@ app          geometry,shapes,molecule,render,platform         -
 viewer       geometry,shapes,molecule,render,platform,app     allegro
 open         geometry,shapes,molecule,render,lit,platform,app,chemistry  allegro,loadpng
 webreader    chemistry,open                                   -
+openpage     geometry,platform,web,chemistry,open             allegro
 "
 
 failed=0

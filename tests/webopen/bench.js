@@ -1,0 +1,94 @@
+// molspin-open's page measured in headless Chromium: its first picture after files are handed
+// to it (the page open a moment, its reader's spare worker loaded, as when a user drops a file),
+// turning a protein by drag, and the size of the page with its reader. Prints the figures;
+// fails when one is over its budget.
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+const driver = require('./opendriver');
+
+const MAXCAFFEINEMS = 500;
+const MAXPROTEINMS = 1000;
+const MINDRAGHZ = 45;
+const MAXBYTES = 25 * 1024 * 1024;
+const MAXGZIPBYTES = 8 * 1024 * 1024;
+const NBRUNS = 5;
+const SETTLEMS = 2000;  // the page open before the drop, its spare worker loading the reader
+const DRAGMS = 2000;
+const DRAGSTEPPIXELS = 8;
+
+const CAFFEINE = path.join(driver.FIXTURES, 'molecules', 'caffeine-v3000.sdf');
+const PROTEIN = path.join(driver.FIXTURES, 'real', '1tii.pdb.gz');
+const PAGEFILES = ['molspin-open.html', 'readerworker.js', 'webreader.js'];
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+function pause(ms) { return new Promise((done) => setTimeout(done, ms)); }
+
+// Each run in a fresh page: the page's clock from the hand-over to the first picture.
+async function firstpicture(browser, server, file) {
+  const times = [];
+  for (let i = 0; i < NBRUNS; i++) {
+    const page = await driver.openpage(browser, server);
+    await pause(SETTLEMS);
+    await driver.upload(page, [file]);
+    times.push(await page.evaluate(() => molspinopen.firstpicturems - molspinopen.startms));
+    await page.close();
+  }
+  return median(times);
+}
+
+// Pictures a second while the left button drags across the protein.
+async function dragrate(browser, server) {
+  const page = await driver.openpage(browser, server);
+  await driver.upload(page, [PROTEIN]);
+  const box = await (await page.$('#screen')).boundingBox();
+  const y = box.y + box.height / 2;
+  await page.mouse.move(box.x + 100, y);
+  await page.mouse.down();
+  const before = await page.evaluate(() => [molspinopen.pictures, performance.now()]);
+  // Each move a few table steps (app/pointer.h: 800 pixels a whole turn of 256), back and forth.
+  for (let step = 0; ; step++) {
+    await page.mouse.move(box.x + 100 + DRAGSTEPPIXELS * (step % 60), y);
+    if ((await page.evaluate(() => performance.now())) - before[1] >= DRAGMS) break;
+  }
+  const after = await page.evaluate(() => [molspinopen.pictures, performance.now()]);
+  await page.mouse.up();
+  await page.close();
+  return (after[0] - before[0]) / ((after[1] - before[1]) / 1000);
+}
+
+async function main() {
+  const folder = path.dirname(driver.PAGE);
+  const bytes = PAGEFILES.map((name) => fs.readFileSync(path.join(folder, name)));
+  const total = bytes.reduce((sum, file) => sum + file.length, 0);
+  const gzipped = bytes.reduce((sum, file) => sum + zlib.gzipSync(file, { level: 9 }).length, 0);
+  const browser = await driver.launch();
+  const server = await driver.serve();
+  let caffeine, protein, drag;
+  try {
+    caffeine = await firstpicture(browser, server, CAFFEINE);
+    protein = await firstpicture(browser, server, PROTEIN);
+    drag = await dragrate(browser, server);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  const mb = (n) => `${(n / 1024 / 1024).toFixed(2)} MB`;
+  const rows = [
+    ['first picture of caffeine', `${caffeine.toFixed(0)} ms (median of ${NBRUNS})`, `${MAXCAFFEINEMS} ms`, caffeine <= MAXCAFFEINEMS],
+    ['first picture of 1tii, 5,684 atoms', `${protein.toFixed(0)} ms (median of ${NBRUNS})`, `${MAXPROTEINMS} ms`, protein <= MAXPROTEINMS],
+    ['turning 1tii by drag', `${drag.toFixed(1)} pictures a second`, `${MINDRAGHZ}/s`, drag >= MINDRAGHZ],
+    ['page with its reader', mb(total), mb(MAXBYTES), total <= MAXBYTES],
+    ['the same compressed with gzip', mb(gzipped), mb(MAXGZIPBYTES), gzipped <= MAXGZIPBYTES],
+  ];
+  for (const [what, figure, budget, within] of rows)
+    console.log(`open page: ${what.padEnd(36)} ${figure.padEnd(30)} budget ${budget.padEnd(9)} ${within ? 'ok' : 'OVER'}`);
+  if (!rows.every((row) => row[3])) process.exit(1);
+}
+
+main().catch((error) => { console.error(error); process.exit(1); });

@@ -1,0 +1,216 @@
+// molspin-open's page in headless Chromium: the user's files handed to its Open button show as
+// the desktop program's window draws them, a bad input costs one line in the desktop's words and the next
+// one shows, and the pictures p and b keep leave the page as PNG downloads.
+'use strict';
+const assert = require('assert');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { after, before, test } = require('node:test');
+const driver = require('./opendriver');
+
+const MOLECULES = path.join(driver.FIXTURES, 'molecules');
+const CAFFEINE = path.join(MOLECULES, 'caffeine-v3000.sdf');
+const GARBAGE = path.join(MOLECULES, 'garbage.sdf');
+const ETHANOL = path.join(MOLECULES, 'ethanol.sdf');
+const PROTEIN = path.join(driver.FIXTURES, 'real', '1tii.pdb.gz');  // 5,684 atoms, helices, sheets
+const HANGING = path.resolve(driver.FIXTURES, '../webreader/hangingsymmetry.cif');
+const SHORTLIMIT = 2;  // seconds: the hanging reader's limit, as --timeout gives it
+
+let browser, server;
+before(async () => {
+  browser = await driver.launch();
+  server = await driver.serve();
+});
+after(async () => {
+  await browser.close();
+  server.close();
+});
+
+test('a molecule and a protein handed to the Open button show as molspin-open draws them', async () => {
+  const page = await driver.openpage(browser, server);
+  await driver.upload(page, [CAFFEINE]);
+  assert.match(await driver.waittitle(page, /caffeine \(1\/1\)/), /^molspin-open - caffeine/);
+  await driver.assertdesktopfirstpicture(page, CAFFEINE);
+  // New files replace the program on show, as a new command line would; a protein shows as a
+  // cartoon, its chains' secondary structure read from the file.
+  await driver.upload(page, [PROTEIN]);
+  await driver.waittitle(page, /HEAT LABILE ENTEROTOXIN/);
+  await driver.assertdesktopfirstpicture(page, PROTEIN);
+  assert.strictEqual(await page.evaluate(() => molspinopen.starts), 2);
+  assert.strictEqual(page.lasterror, undefined);
+  await page.close();
+});
+
+// Each case: the inputs in order, the page's query, the line the desktop says for the bad one,
+// and the scene that shows after it.
+const BADINPUTS = [
+  { name: 'a damaged file', files: [GARBAGE, CAFFEINE], query: 'size=800x600', args: [] },
+  { name: 'a hanging reader, ended after its limit', files: [HANGING, CAFFEINE],
+    query: `size=800x600&timeout=${SHORTLIMIT}`, args: ['--timeout', String(SHORTLIMIT)] },
+];
+for (const bad of BADINPUTS)
+  test(`${bad.name} costs one line naming it, and the next file shows`, async () => {
+    const page = await driver.openpage(browser, server, bad.query);
+    const started = Date.now();
+    await driver.upload(page, bad.files);
+    const [line] = driver.desktoplines(path.dirname(bad.files[0]),
+      [...bad.args, path.basename(bad.files[0])]);
+    assert.match(line, new RegExp('^molspin-open: ' + path.basename(bad.files[0]) + ': '));
+    assert.deepStrictEqual(await driver.waitline(page, /^molspin-open: /), [line]);
+    await driver.waittitle(page, /caffeine \(1\/1\)/);
+    await driver.assertdesktopfirstpicture(page, CAFFEINE);
+    if (bad.args.length > 0) assert.ok(Date.now() - started >= SHORTLIMIT * 1000);
+    // The bad input's worker is gone; only the spare, loading for the next input, is left.
+    await driver.waitfor(page, () => molspinopen.workers === 0);
+    await page.close();
+  });
+
+test('files without a molecule end the program in a line, and the next files start it again', async () => {
+  const page = await driver.openpage(browser, server);
+  await driver.upload(page, [GARBAGE]);
+  assert.deepStrictEqual(await driver.waitline(page, /^molspin-open: /),
+    driver.desktoplines(MOLECULES, [path.basename(GARBAGE)]));
+  assert.deepStrictEqual(await page.evaluate(() => [molspinopen.state, molspinopen.pictures]), ['ended', 0]);
+  await driver.upload(page, [CAFFEINE]);
+  await driver.waittitle(page, /caffeine \(1\/1\)/);
+  await page.close();
+});
+
+test('a lesson handed over with its files is a lesson: its bad line said, its captions shown', async () => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'molspin-open-lesson-'));
+  fs.writeFileSync(path.join(folder, 'chemistry.lesson'), [
+    '# today',
+    `${path.basename(CAFFEINE)} | Caffeine: in coffee and tea`,
+    'a line that is no scene',
+    `${path.basename(ETHANOL)} | Ethanol | style=spacefill`,
+    '',
+  ].join('\n'));
+  for (const file of [CAFFEINE, ETHANOL]) fs.copyFileSync(file, path.join(folder, path.basename(file)));
+  const files = ['chemistry.lesson', path.basename(CAFFEINE), path.basename(ETHANOL)];
+  const page = await driver.openpage(browser, server);
+  await driver.upload(page, files.map((name) => path.join(folder, name)));
+  const desktop = driver.desktoplines(folder, ['chemistry.lesson']);
+  assert.strictEqual(desktop.length, 1);
+  assert.match(desktop[0], /^molspin-open: chemistry\.lesson:3: /);
+  assert.deepStrictEqual(await driver.waitline(page, /^molspin-open: /), desktop);
+  await driver.waittitle(page, /\(1\/2\)/);
+  // The caption is drawn across the top, which the desktop's frame here has not.
+  const rows = await driver.differingrows(page, driver.desktopframe(CAFFEINE, 800, 600));
+  assert.ok(rows.some((row) => row < 20), 'the caption is drawn at the top');
+  await page.keyboard.press('Space');
+  await driver.waittitle(page, /\(2\/2\)/);
+  await page.close();
+});
+
+test('p downloads the picture on the canvas as PNG, b one three times its size', async () => {
+  const page = await driver.openpage(browser, server);
+  await driver.upload(page, [CAFFEINE]);
+  await driver.waittitle(page, /caffeine \(1\/1\)/);
+  await page.keyboard.press('KeyP');
+  await driver.waitfor(page, () => molspinopen.downloads.length === 1);
+  assert.deepStrictEqual(await driver.waitline(page, /wrote/), ['molspin-open: wrote caffeine-1.png']);
+  const picture = await page.evaluate(async () => {
+    const kept = molspinopen.downloads[0];
+    return { name: kept.name, bytes: Array.from(new Uint8Array(await kept.blob.arrayBuffer())) };
+  });
+  assert.strictEqual(picture.name, 'caffeine-1.png');
+  assert.deepStrictEqual(await driver.differingrows(page, Buffer.from(picture.bytes)), []);
+  await page.keyboard.press('KeyB');
+  await driver.waitfor(page, () => molspinopen.downloads.length === 2);
+  assert.deepStrictEqual(await page.evaluate(() => {
+    const kept = molspinopen.downloads[1];
+    return [kept.name, kept.width, kept.height];
+  }), ['caffeine-2.png', 2400, 1800]);
+  await page.close();
+});
+
+test('a left drag turns the molecule, the wheel zooms, and z brings the first view back', async () => {
+  const page = await driver.openpage(browser, server);
+  await driver.upload(page, [CAFFEINE]);
+  await driver.waittitle(page, /caffeine \(1\/1\)/);
+  const box = await (await page.$('#screen')).boundingBox();
+  const centre = [box.x + box.width / 2, box.y + box.height / 2];
+  const shown = () => page.evaluate(() => molspinopen.pictures);
+  let pictures = await shown();
+  await page.mouse.move(centre[0], centre[1]);
+  await page.mouse.down();
+  await page.mouse.move(centre[0] + 120, centre[1] + 40, { steps: 6 });
+  await page.mouse.up();
+  await driver.waitfor(page, (before) => molspinopen.pictures > before, pictures);
+  pictures = await shown();
+  await page.mouse.wheel({ deltaY: -100 });
+  await driver.waitfor(page, (before) => molspinopen.pictures > before, pictures);
+  pictures = await shown();
+  await page.keyboard.press('KeyZ');
+  await driver.waitfor(page, (before) => molspinopen.pictures > before, pictures);
+  await driver.assertdesktopfirstpicture(page, CAFFEINE);
+  await page.close();
+});
+
+test('files dropped onto the page are scenes in order, as are files handed to ?load=', async () => {
+  const page = await driver.openpage(browser, server);
+  const files = [CAFFEINE, ETHANOL].map((file) => ({ name: path.basename(file), text: fs.readFileSync(file, 'latin1') }));
+  await page.evaluate((dropped) => {
+    const transfer = new DataTransfer();
+    for (const file of dropped) transfer.items.add(new File([file.text], file.name));
+    document.getElementById('frame').dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true }));
+  }, files);
+  await driver.waittitle(page, /caffeine \(1\/2\)/);
+  await page.keyboard.press('Space');
+  await driver.waittitle(page, /ethanol \(2\/2\)/);
+  await page.close();
+  // A lesson linked beside the page brings the files its lines name.
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'molspin-open-load-'));
+  fs.writeFileSync(path.join(folder, 'today.lesson'),
+    `${path.basename(ETHANOL)} | Ethanol\n${path.basename(CAFFEINE)} | Caffeine\n`);
+  const beside = await driver.serve({
+    'lessons/today.lesson': path.join(folder, 'today.lesson'),
+    [`lessons/${path.basename(ETHANOL)}`]: ETHANOL,
+    [`lessons/${path.basename(CAFFEINE)}`]: CAFFEINE,
+  });
+  try {
+    const linked = await driver.openpage(browser, beside, 'size=800x600&load=lessons/today.lesson');
+    await driver.waittitle(linked, /\(1\/2\)/);
+    assert.deepStrictEqual(await linked.evaluate(() => molspinopen.arguments.slice(2)), ['lessons/today.lesson']);
+    await linked.close();
+  } finally {
+    beside.close();
+  }
+});
+
+test('a SMILES typed into the field is built in 3D as a scene', async () => {
+  const page = await driver.openpage(browser, server);
+  await page.type('#smiles', 'CCO');
+  await page.click('#smilesform button');
+  assert.match(await driver.waittitle(page, /CCO \(1\/1\)/), /^molspin-open - CCO/);
+  await driver.waitfor(page, () => molspinopen.pictures > 0);
+  await page.close();
+});
+
+test('one finger turns the molecule, two fingers pinch to zoom', async () => {
+  const page = await driver.openpage(browser, server);
+  await page.setViewport({ width: 1000, height: 800, hasTouch: true });
+  await driver.upload(page, [CAFFEINE]);
+  await driver.waittitle(page, /caffeine \(1\/1\)/);
+  const box = await (await page.$('#screen')).boundingBox();
+  const centre = [box.x + box.width / 2, box.y + box.height / 2];
+  const shown = () => page.evaluate(() => molspinopen.pictures);
+  let pictures = await shown();
+  await page.touchscreen.touchStart(centre[0], centre[1]);
+  await page.touchscreen.touchMove(centre[0] + 150, centre[1]);
+  await page.touchscreen.touchEnd();
+  await driver.waitfor(page, (before) => molspinopen.pictures > before, pictures);
+  const turned = await page.evaluate(() => document.getElementById('screen').toDataURL());
+  // A pinch: two touch points drawn apart through the DevTools protocol.
+  const session = await page.createCDPSession();
+  const fingers = (spread) => [{ x: centre[0] - spread, y: centre[1], id: 1 }, { x: centre[0] + spread, y: centre[1], id: 2 }];
+  pictures = await shown();
+  await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(20) });
+  for (const spread of [40, 80, 120])
+    await session.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(spread) });
+  await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await driver.waitfor(page, (before) => molspinopen.pictures > before, pictures);
+  assert.notStrictEqual(await page.evaluate(() => document.getElementById('screen').toDataURL()), turned);
+  await page.close();
+});
