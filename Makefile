@@ -110,9 +110,10 @@ keycard: build ## redraw data/keyb.bmp and docs/keycard.png
 	$(BUILD)/tools/keycard data/keyb.bmp
 	$(BUILD)/tools/keycard docs/keycard.png
 
-gallery: build web $(WEBMODULES) ## redraw the README's and the guide's pictures in docs/gallery, docs/open, docs/web and docs/keycard.png
+gallery: build web webopen $(WEBMODULES) ## redraw the README's and the guide's pictures in docs/gallery, docs/open, docs/web and docs/keycard.png
 	$(call install_missing,$(WINDOW_PACKAGES) chromium)
-	MOLSPIN_PAGE=$(WEBBUILD)/molspin.html bash tools/makegallery.sh $(BUILD) .
+	MOLSPIN_PAGE=$(WEBBUILD)/molspin.html MOLSPIN_OPENPAGE=$(WEBBUILD)/molspin-open.html \
+	  bash tools/makegallery.sh $(BUILD) .
 
 icons: build ## redraw the icons in data/icons and the window's src/platform/windowicon.xpm
 	bash tools/drawicons.sh $(BUILD)/tools/icon .

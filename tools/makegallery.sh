@@ -15,6 +15,7 @@ if [ "${3:-}" = --list ]; then
   listed opengallery.list docs/open
   echo docs/keycard.png
   echo docs/web/page.png
+  echo docs/web/openpage.png
   exit 0
 fi
 bash "$SOURCE/tools/drawgallery.sh" "$BUILD/tools/snapshot" "$SOURCE/docs/gallery"
@@ -22,3 +23,5 @@ bash "$SOURCE/tools/drawopengallery.sh" "$BUILD/molspin-open" "$SOURCE" "$SOURCE
 "$BUILD/tools/keycard" "$SOURCE/docs/keycard.png"
 # The page in a browser, from the page build MOLSPIN_PAGE names (make gallery builds it).
 MOLSPIN_PAGE=$(readlink -f "$MOLSPIN_PAGE") node "$SOURCE/tests/web/picture.js" "$SOURCE/docs/web/page.png"
+# molspin-open's page with a protein handed to it, from the page build MOLSPIN_OPENPAGE names.
+MOLSPIN_OPENPAGE=$(readlink -f "$MOLSPIN_OPENPAGE") node "$SOURCE/tests/webopen/picture.js" "$SOURCE/docs/web/openpage.png"
