@@ -83,6 +83,20 @@ float basesamples(const littarget& t, float pixels) {
   return std::max(pixels, pixels * scale) * t.samples;
 }
 
+// Balls a few places ahead in the depth order are fetched while one is drawn: the order jumps
+// about the atoms' records, and each ball would wait on memory otherwise.
+const int PREFETCHAHEAD = 16;
+
+// What drawsphereof reads of the atom. Inlined where it is used: as a call of its own, it would
+// be found to have no effect and be dropped.
+[[gnu::always_inline]] inline void prefetchball(const molecule3D& m, int i) {
+  const shape3D& atom = m.atoms[i];
+  __builtin_prefetch(&atom.alignedorigin);
+  __builtin_prefetch(&atom.colorcode);
+  __builtin_prefetch(&atom.shapetype);
+  __builtin_prefetch(&m.sharedmeshes->spherepick[i]);
+}
+
 void drawsphereof(molecule3D& m, int i, littarget& t, litdepths& depths,
                   std::vector<unsigned char>& looks) {
   const shape3D& atom = m.atoms[i];
@@ -166,8 +180,12 @@ void drawatomsandbonds(molecule3D& m, littarget& t, litdepths& depths,
     if (cache.isshown(i) && z == z) f.order.push_back(keyedentry(farfirstkey(z), i));
   }
   sortbykey(f.order, f.spare);
-  for (auto entry = f.order.rbegin(); entry != f.order.rend(); ++entry)
-    drawsphereof(m, static_cast<int>(payloadof(*entry)), t, depths, looks);
+  const int nbballs = static_cast<int>(f.order.size());
+  for (int k = nbballs - 1; k >= 0; k--) {
+    if (k >= PREFETCHAHEAD)
+      prefetchball(m, static_cast<int>(payloadof(f.order[k - PREFETCHAHEAD])));
+    drawsphereof(m, static_cast<int>(payloadof(f.order[k])), t, depths, looks);
+  }
   if (style.bonds != BONDSBUNDLES && style.bonds != BONDSSTICKS) return;
   const float radius = style.bonds == BONDSSTICKS ? STICKRADIUS : BALLSTICKBONDRADIUS;
   neighbours().update(m);
