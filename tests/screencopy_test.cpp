@@ -28,7 +28,7 @@ class ScreenCopy : public ::testing::TestWithParam<int> {};
 
 // The narrowest change a row can have is its last pixel, which only a comparison of the whole
 // row at the depth's pixel size sees.
-TEST_P(ScreenCopy, CopiesExactlyTheRowsThatChanged) {
+TEST_P(ScreenCopy, CopiesExactlyTheBoxThatChanged) {
   const int depth = GetParam();
   scopedbitmap buffer(depth, W, H), target(depth, W, H);
   const int poison = makecol(90, 90, 90);  // a colour no frame below draws
@@ -38,14 +38,29 @@ TEST_P(ScreenCopy, CopiesExactlyTheRowsThatChanged) {
   copy.copychanged(buffer.bmp, target.bmp);
   EXPECT_TRUE(samerows(buffer.bmp, target.bmp, 0, H - 1)) << "the first copy is whole";
 
-  // Unchanged rows are not written again: poison stays there; changed rows are copied.
+  // Unchanged rows and columns are not written again: poison stays there; the box spanning the
+  // changes is copied.
   clear_to_color(target.bmp, poison);
   putpixel(buffer.bmp, W - 1, 25, makecol(255, 255, 51));
   putpixel(buffer.bmp, W - 1, 40, makecol(255, 255, 51));
   copy.copychanged(buffer.bmp, target.bmp);
   EXPECT_TRUE(rowpoisoned(target.bmp, 24, poison));
-  EXPECT_TRUE(samerows(buffer.bmp, target.bmp, 25, 40)) << "the band between changes is copied";
+  for (int y = 25; y <= 40; y++)
+    EXPECT_EQ(getpixel(target.bmp, W - 1, y), getpixel(buffer.bmp, W - 1, y)) << "row " << y;
+  EXPECT_EQ(getpixel(target.bmp, W - 2, 25), poison) << "the column before the change";
   EXPECT_TRUE(rowpoisoned(target.bmp, 41, poison));
+
+  // Changes at both ends of different rows: the box reaches from the one to the other.
+  clear_to_color(target.bmp, poison);
+  putpixel(buffer.bmp, 0, 5, makecol(255, 51, 51));
+  putpixel(buffer.bmp, W / 2, 8, makecol(255, 51, 51));
+  copy.copychanged(buffer.bmp, target.bmp);
+  for (int y = 5; y <= 8; y++)
+    for (int x = 0; x <= W / 2; x++)
+      ASSERT_EQ(getpixel(target.bmp, x, y), getpixel(buffer.bmp, x, y)) << x << "," << y;
+  EXPECT_EQ(getpixel(target.bmp, W / 2 + 1, 6), poison) << "the column after the box";
+  EXPECT_TRUE(rowpoisoned(target.bmp, 4, poison));
+  EXPECT_TRUE(rowpoisoned(target.bmp, 9, poison));
 
   // A frame equal to the last copies nothing.
   copy.copychanged(buffer.bmp, target.bmp);
@@ -95,7 +110,7 @@ class screenconversiontest : public ::testing::TestWithParam<int> {};
 
 // 16-bit frames copied to a screen of another depth: every pixel of the changed band converted
 // (a 15-bit screen that took the 16-bit pixels as they are would show other colours), and the
-// rows outside it left as they were.
+// rows and columns outside it left as they were.
 TEST_P(screenconversiontest, convertsthechangedrowstothetargetsdepth) {
   const int depth = GetParam();
   scopedbitmap target(depth, W, H);
@@ -116,7 +131,8 @@ TEST_P(screenconversiontest, convertsthechangedrowstothetargetsdepth) {
   EXPECT_TRUE(rowpoisoned(target.bmp, 19, poison));
   EXPECT_TRUE(rowpoisoned(target.bmp, 31, poison));
   EXPECT_EQ(getpixel(target.bmp, 20, 25), convertedpixel(makecol16(255, 255, 51), depth));
-  EXPECT_EQ(getpixel(target.bmp, 40, 25), convertedpixel(getpixel(buffer.bmp, 40, 25), depth));
+  EXPECT_EQ(getpixel(target.bmp, 30, 25), convertedpixel(makecol16(255, 255, 51), depth));
+  EXPECT_EQ(getpixel(target.bmp, 31, 25), poison) << "a column the change does not reach";
   copy.release();
   EXPECT_EQ(copy.converted, nullptr);
 }

@@ -35,16 +35,23 @@ void walkband(littarget& t, const litband& b, visitor visit) {
                        b.x0 - px * b.half0};
   const float cy[4] = {b.y0 + py * b.half0, b.y1 + py * b.half1, b.y1 - py * b.half1,
                        b.y0 - py * b.half0};
+  const float top = std::min(std::min(cy[0], cy[1]), std::min(cy[2], cy[3]));
+  const float bottom = std::max(std::max(cy[0], cy[1]), std::max(cy[2], cy[3]));
+  const int ytop = std::max(0, ceilsample(top - 0.5f));
+  const int ybottom = std::min(t.height - 1, floorsample(bottom - 0.5f));
+  // Most bands of a large molecule are a sample or two: one that holds no sample's centre in its
+  // box is passed over before its edges are set up.
+  const float leftmost = std::min(std::min(cx[0], cx[1]), std::min(cx[2], cx[3]));
+  const float rightmost = std::max(std::max(cx[0], cx[1]), std::max(cx[2], cx[3]));
+  if (ytop > ybottom || std::max(0, ceilsample(leftmost - 0.5f)) >
+                            std::min(t.width - 1, floorsample(rightmost - 0.5f)))
+    return;
   // Each edge's x step per row, 0 for a level edge (which no row's centre crosses inside it).
   float slope[4];
   for (int e = 0; e < 4; e++) {
     const int f = (e + 1) & 3;
     slope[e] = cy[f] != cy[e] ? (cx[f] - cx[e]) / (cy[f] - cy[e]) : 0;
   }
-  const float top = std::min(std::min(cy[0], cy[1]), std::min(cy[2], cy[3]));
-  const float bottom = std::max(std::max(cy[0], cy[1]), std::max(cy[2], cy[3]));
-  const int ytop = std::max(0, ceilsample(top - 0.5f));
-  const int ybottom = std::min(t.height - 1, floorsample(bottom - 0.5f));
   int xleft = t.width, xright = -1;
   for (int y = ytop; y <= ybottom; y++) {
     const float sy = y + 0.5f;

@@ -3,6 +3,7 @@
 // is the light's cosine with that mix, and the depth the axis's nearer by the radius's share.
 #include "lit/litcylinder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "lit/litband.h"
@@ -28,25 +29,26 @@ bool clipends(litpoint& a, litpoint& b, float limit) {
   return a.z >= limit && b.z >= limit;
 }
 
-}  // namespace
+// What shading a cylinder's samples takes: where its colour changes along it, its axis's depth
+// and the light's and the highlight's cosines with its two directions across it.
+struct cylinderframe {
+  float middle, axisz;
+  float sidelight, towardlight, sidehalf, towardhalf, sidez, towardz;
+};
 
-namespace {
-
-// The cylinder from a to b, its colour changing from first to second where along passes middle
-// (a part of the way from a to b as drawn, after the cut at the near plane).
-void drawcylinder(littarget& t, const litpoint& from, const litpoint& to, float radius,
-                  const litcolour& first, const litcolour& second, std::uint32_t whatfirst,
-                  std::uint32_t whatsecond, float nearz) {
-  litpoint a = from, b = to;
-  if (!clipends(a, b, nearz + radius)) return;
+// The frame of the cylinder from a to b (from and to before the cut at the near plane), whose band
+// on the screen is band; false when it shows nothing (seen end on, or of no length).
+bool makecylinderframe(const litpoint& from, const litpoint& to, const litpoint& a,
+                       const litpoint& b, float radius, const litband& band, cylinderframe& f) {
   // Where the original middle lies along the cut cylinder.
   const litpoint full = minus(to, from);
   const float fulllength2 = dot(full, full);
   const litpoint mid = lerp(from, to, 0.5f);
   const litpoint axis = minus(b, a);
   const float axislength = length(axis);
-  if (!(axislength > 0) || !(fulllength2 > 0)) return;
-  const float middle = dot(minus(mid, a), axis) / (axislength * axislength);
+  if (!(axislength > 0) || !(fulllength2 > 0)) return false;
+  f.middle = dot(minus(mid, a), axis) / (axislength * axislength);
+  f.axisz = axis.z;
   const litpoint along = scaled(axis, 1 / axislength);
   // Toward the eye from the middle, square to the axis; then across, on the side the band's
   // across runs.
@@ -54,29 +56,50 @@ void drawcylinder(littarget& t, const litpoint& from, const litpoint& to, float 
   const litpoint eye = scaled(centre, -1 / length(centre));
   litpoint toward = minus(eye, scaled(along, dot(eye, along)));
   const float towardlength = length(toward);
-  if (!(towardlength > 1e-6f)) return;  // seen end on: the atoms cover it
+  if (!(towardlength > 1e-6f)) return false;  // seen end on: the atoms cover it
   toward = scaled(toward, 1 / towardlength);
   litpoint side = cross(along, toward);
+  // The band's across is (-dy, dx) on the screen, whose y runs down.
+  const float sdx = band.x1 - band.x0, sdy = band.y1 - band.y0;
+  if (side.x * -sdy + -side.y * sdx < 0) side = scaled(side, -1);
+  f.sidelight = dot(side, LIGHTWARD);
+  f.towardlight = dot(toward, LIGHTWARD);
+  f.sidehalf = dot(side, HALFWAY);
+  f.towardhalf = dot(toward, HALFWAY);
+  f.sidez = radius * side.z;
+  f.towardz = radius * toward.z;
+  return true;
+}
+
+// The cylinder from a to b, its colour changing from first to second where along passes middle
+// (a part of the way from a to b as drawn, after the cut at the near plane). Its frame is made at
+// its first sample that nearer surfaces do not hide: most bonds of a large molecule are a sample
+// or less, and most of those lie behind the balls drawn before them.
+void drawcylinder(littarget& t, const litpoint& from, const litpoint& to, float radius,
+                  const litcolour& first, const litcolour& second, std::uint32_t whatfirst,
+                  std::uint32_t whatsecond, float nearz) {
+  litpoint a = from, b = to;
+  if (!clipends(a, b, nearz + radius)) return;
   const litband band = {t.screenx(a),
                         t.screeny(a),
                         t.screenx(b),
                         t.screeny(b),
                         t.focalfactor * radius / a.z,
                         t.focalfactor * radius / b.z};
-  // The band's across is (-dy, dx) on the screen, whose y runs down.
-  const float sdx = band.x1 - band.x0, sdy = band.y1 - band.y0;
-  if (side.x * -sdy + -side.y * sdx < 0) side = scaled(side, -1);
-  const float sidelight = dot(side, LIGHTWARD), towardlight = dot(toward, LIGHTWARD);
-  const float sidehalf = dot(side, HALFWAY), towardhalf = dot(toward, HALFWAY);
-  const float sidez = radius * side.z, towardz = radius * toward.z;
+  const float front = std::min(a.z, b.z) - radius;  // no sample of the cylinder lies nearer
+  enum { UNMADE, MADE, EMPTY } state = UNMADE;
+  cylinderframe f = {};
   walkband(t, band, [&](int x, int y, float s, float across) {
+    if (state == EMPTY || !t.nearer(x, y, front)) return;
+    if (state == UNMADE) state = makecylinderframe(from, to, a, b, radius, band, f) ? MADE : EMPTY;
+    if (state == EMPTY) return;
     const float round = std::sqrt(1 - across * across);
-    const float depth = a.z + axis.z * s + across * sidez + round * towardz;
+    const float depth = a.z + f.axisz * s + across * f.sidez + round * f.towardz;
     if (!t.nearer(x, y, depth)) return;
-    const bool isfirst = s < middle;
+    const bool isfirst = s < f.middle;
     t.put(x, y, depth,
-          shadesurface(isfirst ? first : second, across * sidelight + round * towardlight,
-                       across * sidehalf + round * towardhalf),
+          shadesurface(isfirst ? first : second, across * f.sidelight + round * f.towardlight,
+                       across * f.sidehalf + round * f.towardhalf),
           isfirst ? whatfirst : whatsecond);
   });
 }

@@ -1,13 +1,9 @@
-// Tables by threshold and channel value, made once: a pixel costs three look-ups.
+// The tables by threshold and channel value, made at start.
 #include "lit/litdither.h"
-
-#include <array>
-
-namespace {
 
 const int Bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
-using dithertable = std::array<std::array<unsigned char, 256>, 16>;
+namespace {
 
 // For each threshold and value, the value at bits bits: value * top / 255 rounded down, plus one
 // where the remainder in sixteenths passes the threshold.
@@ -23,13 +19,7 @@ dithertable maketable(int bits) {
   return table;
 }
 
-const dithertable Fivebits = maketable(5);
-const dithertable Sixbits = maketable(6);
-
 }  // namespace
 
-ditheredcolour dithercolour(std::uint32_t colour, int x, int y) {
-  const int t = Bayer[y & 3][x & 3];
-  return {Fivebits[t][(colour >> 16) & 0xFF], Sixbits[t][(colour >> 8) & 0xFF],
-          Fivebits[t][colour & 0xFF]};
-}
+const dithertable Fivebits = maketable(5);
+const dithertable Sixbits = maketable(6);

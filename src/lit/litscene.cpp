@@ -5,6 +5,7 @@
 #include <allegro.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "geometry/frame.h"
@@ -38,11 +39,32 @@ litcolour colourof(int colorcode) {
   return {static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b)};
 }
 
-// What a frame keeps from one to the next, so that it allocates nothing: the balls' depth order
-// and each atom's bonds.
+// The frame's colours by code, each looked up once a frame (a lookup searches the element
+// table): direct-mapped, each entry keeping the code it holds.
+class colourmemo {
+ public:
+  void reset() { codes.fill(std::numeric_limits<int>::min()); }
+  const litcolour& of(int colorcode) {
+    const std::size_t k = static_cast<unsigned>(colorcode) % NBENTRIES;
+    if (codes[k] != colorcode) {
+      codes[k] = colorcode;
+      colours[k] = colourof(colorcode);
+    }
+    return colours[k];
+  }
+
+ private:
+  static const std::size_t NBENTRIES = 64;
+  std::array<int, NBENTRIES> codes;
+  std::array<litcolour, NBENTRIES> colours;
+};
+
+// What a frame keeps from one to the next, so that it allocates nothing: the balls' depth order,
+// each atom's bonds, and the colours of the codes drawn.
 struct framescratch {
   std::vector<std::uint64_t> order, spare;
   bondneighbours neighbours;
+  colourmemo colours;
 };
 
 framescratch& scratch() {
@@ -52,11 +74,27 @@ framescratch& scratch() {
 
 bondneighbours& neighbours() { return scratch().neighbours; }
 
+const litcolour& colourofcode(int colorcode) { return scratch().colours.of(colorcode); }
+
 // A length in the base frame's pixels as the target's samples: at least the base's, scaled with
 // a larger frame.
 float basesamples(const littarget& t, float pixels) {
   const float scale = t.focalfactor / (t.samples * LENSFOCALFACTOR);
   return std::max(pixels, pixels * scale) * t.samples;
+}
+
+// Balls a few places ahead in the depth order are fetched while one is drawn: the order jumps
+// about the atoms' records, and each ball would wait on memory otherwise.
+const int PREFETCHAHEAD = 16;
+
+// What drawsphereof reads of the atom. Inlined where it is used: as a call of its own, it would
+// be found to have no effect and be dropped.
+[[gnu::always_inline]] inline void prefetchball(const molecule3D& m, int i) {
+  const shape3D& atom = m.atoms[i];
+  __builtin_prefetch(&atom.alignedorigin);
+  __builtin_prefetch(&atom.colorcode);
+  __builtin_prefetch(&atom.shapetype);
+  __builtin_prefetch(&m.sharedmeshes->spherepick[i]);
 }
 
 void drawsphereof(molecule3D& m, int i, littarget& t, litdepths& depths,
@@ -65,7 +103,8 @@ void drawsphereof(molecule3D& m, int i, littarget& t, litdepths& depths,
   const float radius = m.sharedmeshes->meshof(atom, i).outerradius;
   const litpoint c = pointof(atom.alignedorigin);
   if (!(c.z + radius >= NEARLIMITZ)) return;
-  drawlitsphere(t, c, radius, colourof(atom.colorcode), static_cast<std::uint32_t>(i), NEARLIMITZ);
+  drawlitsphere(t, c, radius, colourofcode(atom.colorcode), static_cast<std::uint32_t>(i),
+                NEARLIMITZ);
   depths.take(c.z - radius, c.z + radius);
   looks[i] = LOOKDISC;
 }
@@ -76,7 +115,7 @@ void drawbondof(molecule3D& m, int link, float radius, littarget& t) {
   const shape3D& a = m.atoms[bond.atom1];
   const shape3D& b = m.atoms[bond.atom2];
   const litpoint pa = pointof(a.alignedorigin), pb = pointof(b.alignedorigin);
-  const litcolour ca = colourof(a.colorcode), cb = colourof(b.colorcode);
+  const litcolour ca = colourofcode(a.colorcode), cb = colourofcode(b.colorcode);
   const bondorderrow& order = bondorderof(bond.linktype);
   if (order.nbcylinders == 1) {
     drawlithalves(t, pa, pb, radius, ca, cb, bond.atom1, bond.atom2, NEARLIMITZ);
@@ -106,8 +145,9 @@ void drawwireframe(molecule3D& m, littarget& t, litdepths& depths,
     if (!isbondshown(cache, bond)) continue;
     const shape3D& a = m.atoms[bond.atom1];
     const shape3D& b = m.atoms[bond.atom2];
-    drawlitline(t, pointof(a.alignedorigin), pointof(b.alignedorigin), width, colourof(a.colorcode),
-                colourof(b.colorcode), bond.atom1, bond.atom2, NEARLIMITZ);
+    drawlitline(t, pointof(a.alignedorigin), pointof(b.alignedorigin), width,
+                colourofcode(a.colorcode), colourofcode(b.colorcode), bond.atom1, bond.atom2,
+                NEARLIMITZ);
     bonded[bond.atom1] = bonded[bond.atom2] = 1;
   }
   const float dot = basesamples(t, DOTPIXELS);
@@ -119,7 +159,7 @@ void drawwireframe(molecule3D& m, littarget& t, litdepths& depths,
     looks[i] = LOOKMARK;
     depths.take(z, z);
     if (!bonded[i])
-      drawlitdot(t, pointof(atom.alignedorigin), dot, colourof(atom.colorcode), i, NEARLIMITZ);
+      drawlitdot(t, pointof(atom.alignedorigin), dot, colourofcode(atom.colorcode), i, NEARLIMITZ);
   }
 }
 
@@ -140,8 +180,12 @@ void drawatomsandbonds(molecule3D& m, littarget& t, litdepths& depths,
     if (cache.isshown(i) && z == z) f.order.push_back(keyedentry(farfirstkey(z), i));
   }
   sortbykey(f.order, f.spare);
-  for (auto entry = f.order.rbegin(); entry != f.order.rend(); ++entry)
-    drawsphereof(m, static_cast<int>(payloadof(*entry)), t, depths, looks);
+  const int nbballs = static_cast<int>(f.order.size());
+  for (int k = nbballs - 1; k >= 0; k--) {
+    if (k >= PREFETCHAHEAD)
+      prefetchball(m, static_cast<int>(payloadof(f.order[k - PREFETCHAHEAD])));
+    drawsphereof(m, static_cast<int>(payloadof(f.order[k])), t, depths, looks);
+  }
   if (style.bonds != BONDSBUNDLES && style.bonds != BONDSSTICKS) return;
   const float radius = style.bonds == BONDSSTICKS ? STICKRADIUS : BALLSTICKBONDRADIUS;
   neighbours().update(m);
@@ -184,6 +228,7 @@ void settarget(littarget& t, int width, int height, int samples, int top, int ro
 depthcue drawlitscene(molecule3D& m, const cartoonmodel* ribbon, const litsettings& settings,
                       littarget& t) {
   std::vector<unsigned char>& looks = resetatomlooks(m.nbatoms);
+  scratch().colours.reset();  // a file read since may have added an element's row
   litdepths depths = {std::numeric_limits<float>::infinity(),
                       -std::numeric_limits<float>::infinity()};
   if (ribbon != nullptr)

@@ -67,9 +67,10 @@ void drawlittriangle(littarget& t, const litcorner& a, const litcorner& b, const
   float inverse[3];
   for (int i = 0; i < 3; i++) inverse[i] = w[i].dx != 0 ? 1 / w[i].dx : 0;
   const plane z = planeof(w, a.at.z, b.at.z, c.at.z);
-  const plane nx = planeof(w, a.normal.x, b.normal.x, c.normal.x);
-  const plane ny = planeof(w, a.normal.y, b.normal.y, c.normal.y);
-  const plane nz = planeof(w, a.normal.z, b.normal.z, c.normal.z);
+  // The normal's planes are made at the first sample that nearer surfaces do not hide: most of
+  // a large ribbon's faces are a few samples, many of them behind faces drawn before.
+  bool shaded = false;
+  plane nx = {}, ny = {}, nz = {};
   for (int y = y0; y <= y1; y++) {
     const float sy = y + 0.5f;
     float low = static_cast<float>(x0), high = static_cast<float>(x1) + 1;
@@ -79,8 +80,21 @@ void drawlittriangle(littarget& t, const litcorner& a, const litcorner& b, const
     const int from = std::max(x0, ceilsample(low - 0.5f));
     const int to = std::min(x1, floorsample(high - 0.5f));
     const float sx = from + 0.5f;
-    float depth = z.at(sx, sy), mx = nx.at(sx, sy), my = ny.at(sx, sy), mz = nz.at(sx, sy);
-    for (int x = from; x <= to; x++, depth += z.dx, mx += nx.dx, my += ny.dx, mz += nz.dx) {
+    float depth = z.at(sx, sy);
+    int x = from;
+    if (!shaded) {  // the row's samples up to the first not hidden
+      for (; x <= to && !t.nearer(x, y, depth); x++) depth += z.dx;
+      if (x > to) continue;
+      nx = planeof(w, a.normal.x, b.normal.x, c.normal.x);
+      ny = planeof(w, a.normal.y, b.normal.y, c.normal.y);
+      nz = planeof(w, a.normal.z, b.normal.z, c.normal.z);
+      shaded = true;
+    }
+    // Stepped from the row's first sample as the depth is, so each sample's normal is the same
+    // sum whichever sample the planes were made at.
+    float mx = nx.at(sx, sy), my = ny.at(sx, sy), mz = nz.at(sx, sy);
+    for (int k = from; k < x; k++) mx += nx.dx, my += ny.dx, mz += nz.dx;
+    for (; x <= to; x++, depth += z.dx, mx += nx.dx, my += ny.dx, mz += nz.dx) {
       if (!t.nearer(x, y, depth)) continue;
       const float length = std::sqrt(mx * mx + my * my + mz * mz);
       const float k = length > 0 ? 1 / length : 0;
