@@ -12,14 +12,14 @@
 
 #include "app/turnsteps.h"
 #include "chemistry/chemicalmolecule.h"
+#include "front/cartoonbuild.h"
+#include "front/scenerecord.h"
 #include "geometry/camera.h"
 #include "geometry/frame.h"
 #include "geometry/trigo.h"
 #include "lit/litribbon.h"
 #include "lit/litscene.h"
 #include "molecule/molecule3D.h"
-#include "open/cartoonbuild.h"
-#include "open/scenerecord.h"
 #include "proteinchain.h"
 #include "render/drawcartoon.h"
 

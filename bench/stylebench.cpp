@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "benchclock.h"
+#include "front/sceneview.h"
 #include "geometry/camera.h"
 #include "geometry/frame.h"
 #include "geometry/trigo.h"
 #include "molecule/colourschemes.h"
-#include "open/sceneview.h"
 #include "proteinchain.h"
 #include "render/drawframe.h"
 #include "render/drawstyles.h"

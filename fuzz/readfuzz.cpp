@@ -20,8 +20,8 @@
 #include "chemistry/moleculeformat.h"
 #include "chemistry/moleculereader.h"
 #include "chemistry/moleculewire.h"
+#include "front/scenerecord.h"
 #include "molecule/molecule3D.h"
-#include "open/scenerecord.h"
 #include "toolkitdenylist.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/commands.h"
-#include "open/openkeys.h"
+#include "front/openkeys.h"
 #include "platform/keycodes.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "front/scenerecord.h"
 #include "molecule/catalogue.h"
 #include "molecule/elements.h"
-#include "open/scenerecord.h"
 
 namespace {
 

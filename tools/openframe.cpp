@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "front/filescenes.h"
+#include "front/openoptions.h"
 #include "geometry/camera.h"
 #include "geometry/frame.h"
 #include "geometry/trigo.h"
 #include "molecule/molecule3D.h"
-#include "open/filescenes.h"
-#include "open/openoptions.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Events are read without blocking; names outside the watched files are passed over.
-#include "open/filewatch.h"
+#include "front/filewatch.h"
 
 #include <sys/inotify.h>
 #include <unistd.h>

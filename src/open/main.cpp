@@ -5,14 +5,14 @@
 #include <cstdio>
 
 #include "chemistry/printabletext.h"
+#include "front/filescenes.h"
+#include "front/lessonfile.h"
+#include "front/openoptions.h"
+#include "front/showscenes.h"
 #include "geometry/camera.h"
 #include "geometry/frame.h"
-#include "open/filescenes.h"
-#include "open/lessonfile.h"
-#include "open/openoptions.h"
 #include "open/printinfo.h"
 #include "open/readerguard.h"
-#include "open/showscenes.h"
 #include "open/snapshot.h"
 #include "platform/retrace.h"
 #include "platform/workarea.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "chemistry/infoline.h"
-#include "open/moleculefeed.h"
+#include "front/moleculefeed.h"
 
 int printinfo(const openoptions& options) {
   moleculefeed feed(options);

@@ -2,7 +2,7 @@
 #ifndef MOLSPIN_OPEN_PRINTINFO_H
 #define MOLSPIN_OPEN_PRINTINFO_H
 
-#include "open/openoptions.h"
+#include "front/openoptions.h"
 
 // The exit status of a run in which no input gave a molecule.
 const int EXITNOMOLECULE = 2;

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "open/scenerecord.h"
-#include "open/sceneview.h"
+#include "front/scenerecord.h"
+#include "front/sceneview.h"
 
 // Draws the record as the window's first frame shows it through the view, lit and anti-aliased
 // at 24 bits (the molspin scheme at the viewer's colour depth 16), and saves it as PNG (a .png

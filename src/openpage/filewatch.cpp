@@ -1,5 +1,5 @@
 // The page's files are copies the page was handed: none is ever saved again while it shows.
-#include "open/filewatch.h"
+#include "front/filewatch.h"
 
 filewatch::filewatch() {}
 

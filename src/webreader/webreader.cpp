@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "open/openreport.h"
+#include "front/openreport.h"
 #include "open/printinfo.h"
 
 namespace {

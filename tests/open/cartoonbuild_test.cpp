@@ -1,6 +1,6 @@
 // Polymer chains found in the cartoon fixtures, and the cartoon built from them: what becomes
 // ribbon, what stays atoms, and the style each scene is given.
-#include "open/cartoonbuild.h"
+#include "front/cartoonbuild.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "chemistry/moleculereader.h"
-#include "open/polymerchains.h"
-#include "open/scenerecord.h"
-#include "open/sceneview.h"
+#include "front/polymerchains.h"
+#include "front/scenerecord.h"
+#include "front/sceneview.h"
 #include "render/drawstyles.h"
 
 namespace {

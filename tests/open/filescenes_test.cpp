@@ -1,6 +1,6 @@
 // The inputs read in order into scenes: titles, the count once known, the lines about bad
 // inputs, and readers that crash or hang.
-#include "open/filescenes.h"
+#include "front/filescenes.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -18,7 +18,7 @@
 #include "chemistry/childreader.h"
 #include "chemistry/moleculereader.h"
 #include "chemistry/toolkitsource.h"
-#include "open/scenetitle.h"
+#include "front/scenetitle.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The labels' texts in each mode, and the modes l cycles through for molecules with and without
 // residues.
-#include "open/labeltexts.h"
+#include "front/labeltexts.h"
 
 #include <gtest/gtest.h>
 

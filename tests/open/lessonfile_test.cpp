@@ -1,6 +1,6 @@
 // Lesson lines into scenes, how a lesson is told from a molecule file, a lesson with a bad line,
 // and captions wrapped to the window.
-#include "open/lessonfile.h"
+#include "front/lessonfile.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "open/captionlines.h"
+#include "front/captionlines.h"
 #include "render/drawstyles.h"
 
 namespace {

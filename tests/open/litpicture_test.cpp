@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "chemistry/moleculereader.h"
+#include "front/sceneview.h"
 #include "geometry/camera.h"
 #include "lit/litcylinder.h"
 #include "lit/litscene.h"
 #include "lit/litsphere.h"
 #include "lit/littarget.h"
 #include "molecule/colourschemes.h"
-#include "open/sceneview.h"
 #include "render/drawstyles.h"
 #include "support/headless.h"
 

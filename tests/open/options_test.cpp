@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "front/openoptions.h"
 #include "molecule/colourschemes.h"
-#include "open/openoptions.h"
 #include "render/drawstyles.h"
 
 namespace {

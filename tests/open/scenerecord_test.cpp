@@ -1,7 +1,7 @@
 // Records to scenes: units, centre, link types, element rows, the camera fit, the file's hand
 // kept on the screen, and the catalogue's benzene read back from a file drawn as the catalogue
 // draws it.
-#include "open/scenerecord.h"
+#include "front/scenerecord.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,11 @@
 #include "app/shapetoggle.h"
 #include "chemistry/coordinatelimit.h"
 #include "chemistry/moleculereader.h"
+#include "front/sceneelements.h"
 #include "geometry/camera.h"
 #include "molecule/catalogue.h"
 #include "molecule/elements.h"
 #include "molecule/meshcache.h"
-#include "open/sceneelements.h"
 #include "render/colortable.h"
 #include "render/drawframe.h"
 #include "render/statusband.h"

@@ -1,7 +1,7 @@
 // The style and colour tables, each style's drawing on a memory bitmap (the cartoon's ribbon in
 // the colour schemes), hidden waters and hydrogens, the highlight's mark, the framing of the shown
 // atoms and the first view again.
-#include "open/sceneview.h"
+#include "front/sceneview.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The status line's text from files' facts and the measures it gives, and the names of the
 // pictures p keeps.
-#include "open/statusline.h"
+#include "front/statusline.h"
 
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "chemistry/moleculereader.h"
-#include "open/picturefile.h"
+#include "front/picturefile.h"
 #include "support/headless.h"
 
 namespace {

@@ -17,9 +17,10 @@ web          geometry,platform                                allegro
 chemistry    -                                                openbabel,gemmi
 app          geometry,shapes,molecule,render,platform         -
 viewer       geometry,shapes,molecule,render,platform,app     allegro
-open         geometry,shapes,molecule,render,lit,platform,app,chemistry  allegro,loadpng
-webreader    chemistry,open                                   -
-openpage     geometry,platform,web,chemistry,open             allegro
+front        geometry,shapes,molecule,render,lit,platform,app,chemistry  allegro,loadpng
+open         geometry,shapes,molecule,render,lit,platform,app,chemistry,front  allegro,loadpng
+webreader    chemistry,front,open                             -
+openpage     geometry,platform,web,chemistry,front,open       allegro
 "
 
 failed=0
