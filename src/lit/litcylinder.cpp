@@ -71,6 +71,69 @@ bool makecylinderframe(const litpoint& from, const litpoint& to, const litpoint&
   return true;
 }
 
+// Bonds narrower than this (half width, samples) at both ends are drawn as a line a sample wide.
+const float THINBONDSAMPLES = 0.75f;
+
+// Calls visit(x, y, along) for the samples of the line between (x0, y0) and (x1, y1) that lie in
+// the target, one for each row or column along its longer way; nothing for one under a tenth of a
+// sample long. Returns whether it met the target.
+template <class visitor>
+bool walkline(littarget& t, float x0, float y0, float x1, float y1, visitor visit) {
+  const float dx = x1 - x0, dy = y1 - y0;
+  const bool steep = std::fabs(dy) > std::fabs(dx);
+  const float major0 = steep ? y0 : x0, major1 = steep ? y1 : x1;
+  const float minor0 = steep ? x0 : y0, minor1 = steep ? x1 : y1;
+  const float span = major1 - major0;
+  if (!(std::fabs(span) > 0.1f && std::fabs(span) < FARBAND && std::fabs(minor0) < FARBAND &&
+        std::fabs(minor1) < FARBAND && std::fabs(major0) < FARBAND))
+    return false;
+  const int majorlimit = (steep ? t.height : t.width) - 1;
+  const int minorlimit = (steep ? t.width : t.height) - 1;
+  const float low = std::min(major0, major1), high = std::max(major0, major1);
+  const int m0 = std::max(0, ceilsample(low - 0.5f));
+  const int m1 = std::min(majorlimit, floorsample(high - 0.5f));
+  const float inversespan = 1 / span, slope = (minor1 - minor0) * inversespan;
+  int xleft = t.width, xright = -1, ytop = t.height, ybottom = -1;
+  for (int m = m0; m <= m1; m++) {
+    const float along = (m + 0.5f - major0) * inversespan;
+    const int n = floorsample(minor0 + slope * (m + 0.5f - major0));
+    if (n < 0 || n > minorlimit) continue;
+    const int x = steep ? n : m, y = steep ? m : n;
+    xleft = std::min(xleft, x);
+    xright = std::max(xright, x);
+    ytop = std::min(ytop, y);
+    ybottom = std::max(ybottom, y);
+    visit(x, y, std::clamp(along, 0.0f, 1.0f));
+  }
+  if (xleft > xright) return false;
+  t.cover(xleft, ytop, xright, ybottom);
+  return true;
+}
+
+// A cylinder a sample wide or less: its samples all face the eye (the middle of its band), so each
+// half has one shade, and its depth the axis's brought nearer by the radius toward the eye.
+void drawthincylinder(littarget& t, const litpoint& from, const litpoint& to, const litpoint& a,
+                      const litpoint& b, float radius, const litband& band, const litcolour& first,
+                      const litcolour& second, std::uint32_t whatfirst, std::uint32_t whatsecond) {
+  const float front = std::min(a.z, b.z) - radius;
+  enum { UNMADE, MADE, EMPTY } state = UNMADE;
+  cylinderframe f = {};
+  std::uint32_t shadefirst = 0, shadesecond = 0;
+  walkline(t, band.x0, band.y0, band.x1, band.y1, [&](int x, int y, float s) {
+    if (state == EMPTY || !t.nearer(x, y, front)) return;
+    if (state == UNMADE) {
+      state = makecylinderframe(from, to, a, b, radius, band, f) ? MADE : EMPTY;
+      if (state == EMPTY) return;
+      shadefirst = packcolour(shadesurface(first, f.towardlight, f.towardhalf));
+      shadesecond = packcolour(shadesurface(second, f.towardlight, f.towardhalf));
+    }
+    const float depth = a.z + f.axisz * s + f.towardz;
+    if (!t.nearer(x, y, depth)) return;
+    const bool isfirst = s < f.middle;
+    t.putpacked(x, y, depth, isfirst ? shadefirst : shadesecond, isfirst ? whatfirst : whatsecond);
+  });
+}
+
 // The cylinder from a to b, its colour changing from first to second where along passes middle
 // (a part of the way from a to b as drawn, after the cut at the near plane). Its frame is made at
 // its first sample that nearer surfaces do not hide: most bonds of a large molecule are a sample
@@ -86,6 +149,10 @@ void drawcylinder(littarget& t, const litpoint& from, const litpoint& to, float 
                         t.screeny(b),
                         t.focalfactor * radius / a.z,
                         t.focalfactor * radius / b.z};
+  if (band.half0 < THINBONDSAMPLES && band.half1 < THINBONDSAMPLES) {
+    drawthincylinder(t, from, to, a, b, radius, band, first, second, whatfirst, whatsecond);
+    return;
+  }
   const float front = std::min(a.z, b.z) - radius;  // no sample of the cylinder lies nearer
   enum { UNMADE, MADE, EMPTY } state = UNMADE;
   cylinderframe f = {};

@@ -69,9 +69,13 @@ class littarget {
   bool nearer(int x, int y, float z) const { return z < depth[index(x, y)]; }
   // Draws the sample; the primitive has widened the box over it with cover first.
   void put(int x, int y, float z, const litcolour& c, std::uint32_t what) {
+    putpacked(x, y, z, packcolour(c), what);
+  }
+  // The same with the colour packed already, for primitives that shade many samples alike.
+  void putpacked(int x, int y, float z, std::uint32_t packed, std::uint32_t what) {
     const std::size_t i = index(x, y);
     depth[i] = z;
-    colour[i] = packcolour(c);
+    colour[i] = packed;
     if (keepsitems) item[i] = what;
   }
   // The box drawn widened over samples x0..x1, y0..y1, clipped to the target already.

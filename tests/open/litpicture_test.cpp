@@ -211,6 +211,46 @@ TEST(LitCylinder, BrightnessVariesAcrossTheWidthAndNotAlongIt) {
   EXPECT_EQ(brightness(size / 2, size / 2 + half + 2), 0);
 }
 
+// A bond under a sample wide, shallow and steep: one sample in each column (or row) it crosses,
+// no gap, the first half's colour up to its middle and the second's after, nearer than its axis.
+TEST(LitCylinder, AThinBondIsOneUnbrokenSampleAlongItsLongerWay) {
+  const int size = 100;
+  struct bondcase {
+    litpoint a, b;
+    bool steep;
+  };
+  const bondcase Cases[] = {{{-400, -100, 5000}, {400, 100, 5200}, false},
+                            {{-90, 400, 5000}, {60, -400, 4800}, true}};
+  for (const bondcase& c : Cases) {
+    littarget t;
+    t.resize(size, size);
+    t.focalfactor = 500;
+    t.centrex = t.centrey = size / 2.0f;
+    drawlithalves(t, c.a, c.b, 5, {200, 0, 0}, {0, 0, 200}, 1, 2, 1);  // half width 0.5 samples
+    const float from = c.steep ? t.screeny(c.a) : t.screenx(c.a);
+    const float to = c.steep ? t.screeny(c.b) : t.screenx(c.b);
+    const int m0 = static_cast<int>(std::ceil(std::min(from, to))) + 1;
+    const int m1 = static_cast<int>(std::floor(std::max(from, to))) - 1;
+    ASSERT_GT(m1 - m0, 60);
+    for (int m = m0; m <= m1; m++) {
+      int drawn = 0;
+      for (int n = 0; n < size; n++) {
+        const std::size_t i = c.steep ? t.index(n, m) : t.index(m, n);
+        if (!t.isdrawn(i)) continue;
+        drawn++;
+        const bool firsthalf = std::fabs(m + 0.5f - from) < std::fabs(m + 0.5f - to);
+        const std::uint32_t red = t.colour[i] >> 16 & 0xFF, blue = t.colour[i] & 0xFF;
+        if (std::fabs(std::fabs(m + 0.5f - from) - std::fabs(m + 0.5f - to)) > 2) {
+          EXPECT_EQ(firsthalf, red > blue) << m;
+        }
+        EXPECT_LT(t.depth[i], std::max(c.a.z, c.b.z)) << m;
+        EXPECT_GT(t.depth[i], std::min(c.a.z, c.b.z) - 5) << m;
+      }
+      EXPECT_EQ(drawn, 1) << (c.steep ? "row " : "column ") << m;
+    }
+  }
+}
+
 // Two carbons, one far behind the other, up to the right and down to the left on the screen (the
 // line across the light, so each faces it alike): with the depth cue the far one is darker at its
 // centre, without it as bright as the near one.
