@@ -129,7 +129,7 @@ deb: ## build the Debian package ./molspin_VERSION_ARCH.deb (results in build-de
 	cp $(DEBBUILD)/$(DEB) .
 	@echo "built $(DEB)"
 
-test: test-plain test-asan test-tsan test-fuzz memcheck test-deb test-web test-webreaders test-webopen ## every test (about twenty minutes on two busy cores)
+test: test-plain test-asan test-tsan test-fuzz memcheck test-deb test-web test-webreaders test-webopen ## every test (about twenty-five minutes on two busy cores)
 
 test-plain: build ## the suite in ./build, window tests under Xvfb
 	$(call install_missing,$(WINDOW_PACKAGES) $(CHECK_PACKAGES) $(PACKAGING_PACKAGES))
