@@ -125,13 +125,20 @@ test('p downloads the picture on the canvas as PNG, b one three times its size',
   await page.close();
 });
 
-test('a left drag turns the molecule, the wheel zooms, and z brings the first view back', async () => {
-  const page = await driver.openpage(browser, server);
+// Caffeine shown in the page: the canvas's centre, and the count of pictures it has drawn.
+async function showcaffeine(page) {
   await driver.upload(page, [CAFFEINE]);
   await driver.waittitle(page, /caffeine \(1\/1\)/);
   const box = await (await page.$('#screen')).boundingBox();
-  const centre = [box.x + box.width / 2, box.y + box.height / 2];
-  const shown = () => page.evaluate(() => molspinopen.pictures);
+  return {
+    centre: [box.x + box.width / 2, box.y + box.height / 2],
+    shown: () => page.evaluate(() => molspinopen.pictures),
+  };
+}
+
+test('a left drag turns the molecule, the wheel zooms, and z brings the first view back', async () => {
+  const page = await driver.openpage(browser, server);
+  const { centre, shown } = await showcaffeine(page);
   let pictures = await shown();
   await page.mouse.move(centre[0], centre[1]);
   await page.mouse.down();
@@ -191,11 +198,7 @@ test('a SMILES typed into the field is built in 3D as a scene', async () => {
 test('one finger turns the molecule, two fingers pinch to zoom', async () => {
   const page = await driver.openpage(browser, server);
   await page.setViewport({ width: 1000, height: 800, hasTouch: true });
-  await driver.upload(page, [CAFFEINE]);
-  await driver.waittitle(page, /caffeine \(1\/1\)/);
-  const box = await (await page.$('#screen')).boundingBox();
-  const centre = [box.x + box.width / 2, box.y + box.height / 2];
-  const shown = () => page.evaluate(() => molspinopen.pictures);
+  const { centre, shown } = await showcaffeine(page);
   let pictures = await shown();
   await page.touchscreen.touchStart(centre[0], centre[1]);
   await page.touchscreen.touchMove(centre[0] + 150, centre[1]);
