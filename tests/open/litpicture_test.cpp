@@ -18,6 +18,13 @@
 
 namespace {
 
+// A square target of size samples a side, centred, through a lens of this focal factor.
+void setsquare(littarget& t, int size, float focalfactor) {
+  t.resize(size, size);
+  t.focalfactor = focalfactor;
+  t.centrex = t.centrey = size / 2.0f;
+}
+
 chemicalatom makeatom(int z, double x, double y, double zc) {
   chemicalatom a;
   a.atomicnumber = z;
@@ -115,9 +122,7 @@ TEST(LitSphere, ALoneAtomIsLitFromAboveLeftWithItsHighlightThereAndADarkerRim) {
 TEST(LitSphere, IntersectingBallsShowTheNearerSurfaceAtEverySample) {
   const int size = 240;
   littarget t;
-  t.resize(size, size);
-  t.focalfactor = 2400;
-  t.centrex = t.centrey = size / 2.0f;
+  setsquare(t, size, 2400);
   const litpoint red = {-150, 40, 5000}, green = {120, -30, 5200};
   const float radius = 260;
   drawlitsphere(t, red, radius, {255, 0, 0}, 1, 1);
@@ -161,9 +166,7 @@ TEST(LitSphere, TheNearPlaneCutsABallAndTheEyeInsideOneSeesNothing) {
   const int size = 100;
   const float nearz = 11;
   auto ballinto = [&](littarget& t, float radius) {
-    t.resize(size, size);
-    t.focalfactor = 30;  // 118 degrees across
-    t.centrex = t.centrey = size / 2.0f;
+    setsquare(t, size, 30);  // 118 degrees across
     drawlitsphere(t, {0, 0, 28}, radius, {200, 200, 200}, 1, nearz);
   };
   littarget cut;
@@ -186,9 +189,7 @@ TEST(LitSphere, TheNearPlaneCutsABallAndTheEyeInsideOneSeesNothing) {
 TEST(LitCylinder, BrightnessVariesAcrossTheWidthAndNotAlongIt) {
   const int size = 200;
   littarget t;
-  t.resize(size, size);
-  t.focalfactor = 2000;
-  t.centrex = t.centrey = size / 2.0f;
+  setsquare(t, size, 2000);
   drawlitcylinder(t, {-400, 0, 5000}, {400, 0, 5000}, 100, {200, 200, 200}, 1, 1);
   auto brightness = [&](int x, int y) {
     const std::uint32_t c = t.colour[t.index(x, y)];
@@ -223,9 +224,7 @@ TEST(LitCylinder, AThinBondIsOneUnbrokenSampleAlongItsLongerWay) {
                             {{-90, 400, 5000}, {60, -400, 4800}, true}};
   for (const bondcase& c : Cases) {
     littarget t;
-    t.resize(size, size);
-    t.focalfactor = 500;
-    t.centrex = t.centrey = size / 2.0f;
+    setsquare(t, size, 500);
     drawlithalves(t, c.a, c.b, 5, {200, 0, 0}, {0, 0, 200}, 1, 2, 1);  // half width 0.5 samples
     const float from = c.steep ? t.screeny(c.a) : t.screenx(c.a);
     const float to = c.steep ? t.screeny(c.b) : t.screenx(c.b);
