@@ -143,7 +143,7 @@ async function assertdesktopfirstpicture(page, file, keys = '') {
 }
 
 module.exports = {
-  FIXTURES, PAGE, assertdesktopfirstpicture, desktopframe, desktoplines, differingrows, launch,
+  FIXTURES, PAGE, STATUSBANDHEIGHT, assertdesktopfirstpicture, desktopframe, desktoplines, differingrows, launch,
   openpage, serve,
   upload, waitfor, waitline, waittitle,
 };

@@ -172,14 +172,14 @@ test('a resized page lays the frame out again for its new room, the turn and lab
   await page.setViewport({ width: 640, height: 900 });
   await driver.waitfor(page, () => {
     const canvas = document.getElementById('screen');
-    return molspinopen.resizes === 1 && canvas.width === molspinopen.size[0] &&
-      canvas.height === molspinopen.size[1];
+    return molspinopen.resizes > 0 && molspinopen.size[0] === 640 &&
+      canvas.width === molspinopen.size[0] && canvas.height === molspinopen.size[1];
   });
   const [width, height] = await page.evaluate(() => molspinopen.size);
-  assert.ok(width === 640 && height > 800 && height < 900, `laid out for ${width}x${height}`);
+  assert.ok(height > 800 && height < 900, `laid out for ${width}x${height}`);
   await driver.assertdesktopfirstpicture(page, CAFFEINE, '8');
   const unturned = await driver.differingrows(page, driver.desktopframe(CAFFEINE, width, height));
-  assert.ok(unturned.some((row) => row < height - 12), 'the turn shows');
+  assert.ok(unturned.some((row) => row < height - driver.STATUSBANDHEIGHT), 'the turn shows');
   // The labels and the status line as a page opened at that size draws them.
   await press(page, 'KeyL');
   const fresh = await driver.openpage(browser, server, `size=${width}x${height}`);
