@@ -1,6 +1,7 @@
 // molspin-open's first frame of its inputs as its window draws it (depth 16, the lit pictures
-// dithered), without the status band over it, saved as PNG: the page's test compares its canvas
-// with it, as --snapshot draws the anti-aliased picture instead.
+// dithered), without the status band over it, saved as PNG, after the viewer's key commands
+// typed with --keys (turns, moves, zooms): the page's test compares its canvas with it, as
+// --snapshot draws the anti-aliased picture instead.
 #include <allegro.h>
 #include <loadpng.h>
 
@@ -10,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "app/commands.h"
+#include "app/loopstate.h"
 #include "front/filescenes.h"
 #include "front/openoptions.h"
 #include "geometry/camera.h"
@@ -21,7 +24,7 @@ namespace {
 
 const int WINDOWDEPTH = 16;
 
-bool saveframe(filescenes& scenes, const char* path) {
+bool saveframe(filescenes& scenes, const std::string& keys, const char* path) {
   if (install_allegro(SYSTEM_NONE, &errno, std::atexit) != 0) return false;
   set_color_depth(WINDOWDEPTH);
   init_trigo();
@@ -30,6 +33,8 @@ bool saveframe(filescenes& scenes, const char* path) {
     molecule3D molecule(-1);
     resetcamera();
     scenes.view.show(scenes.records[0], molecule);
+    loopstate state(molecule, scenes.source);
+    for (const char key : keys) executecommand(state, static_cast<unsigned char>(key));
     BITMAP* frame = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
     scenes.view.draw(molecule, frame);
     saved = save_png(path, frame, nullptr) == 0;
@@ -42,9 +47,17 @@ bool saveframe(filescenes& scenes, const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string keys;
+  if (args.size() >= 3 && args[1] == "--keys") {
+    keys = args[2];
+    args.erase(args.begin() + 1, args.begin() + 3);
+  }
   openoptions options;
-  if (argc < 3 || !parseoptions(std::vector<std::string>(argv + 2, argv + argc), options)) {
-    std::fprintf(stderr, "usage: openframe OUTPUT.png [--size WIDTHxHEIGHT] INPUT...\n");
+  if (args.size() < 2 ||
+      !parseoptions(std::vector<std::string>(args.begin() + 1, args.end()), options)) {
+    std::fprintf(
+        stderr, "usage: openframe OUTPUT.png [--keys CHARACTERS] [--size WIDTHxHEIGHT] INPUT...\n");
     return 2;
   }
   setlonglens();
@@ -54,5 +67,5 @@ int main(int argc, char** argv) {
   if (scenes.records.empty()) return 1;
   setframesize(options.width != 0 ? options.width : BASEFRAMEWIDTH,
                options.height != 0 ? options.height : BASEFRAMEHEIGHT);
-  return saveframe(scenes, argv[1]) ? 0 : 1;
+  return saveframe(scenes, keys, args[0].c_str()) ? 0 : 1;
 }

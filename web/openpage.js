@@ -1,7 +1,7 @@
 // molspin-open's page: takes the user's files (dropped, opened, a folder, ?load= beside the page)
 // and a SMILES, starts the program with them as its command line, reads each input in a Web
-// Worker of its own for it, shows its frames on a canvas the page's size, hands it the keys, the
-// mouse and touch, and downloads the pictures it keeps.
+// Worker of its own for it, shows its frames on a canvas the page's size (laid out again when
+// that changes), hands it the keys, the mouse and touch, and downloads the pictures it keeps.
 (function () {
   'use strict';
   var MINWIDTH = 320, MINHEIGHT = 240, MAXWIDTH = 7680, MAXHEIGHT = 4320;  // as --size takes
@@ -30,9 +30,11 @@
     firstpicturems: 0, // and when their first picture was shown
     downloads: [],     // pictures kept with p or b: {name, width, height, blob}
     workers: 0,        // reader workers running now
+    resizes: 0,        // new sizes handed to the running program
+    size: [],          // and the size it lays its frame out for now
   };
 
-  var run = null;      // the running program: {module, inputs}
+  var run = null;      // the running program: {module, inputs, config, size}
   var waiting = null;  // inputs to start with once the running program has closed
   var spare = null;    // a worker already loading the reader, for the next input
 
@@ -46,12 +48,28 @@
 
   function clamp(value, low, high) { return Math.max(low, Math.min(high, value)); }
 
-  // The frame is the page's room for it, or ?size=WIDTHxHEIGHT.
+  // The frame is the page's room for it, or ?size=WIDTHxHEIGHT, which fixes it.
+  var asked = /^(\d+)x(\d+)$/.exec(params.get('size') || '');
   function framesize() {
-    var asked = /^(\d+)x(\d+)$/.exec(params.get('size') || '');
     if (asked) return [Number(asked[1]), Number(asked[2])];
     return [clamp(Math.floor(frame.clientWidth), MINWIDTH, MAXWIDTH),
             clamp(Math.floor(frame.clientHeight), MINHEIGHT, MAXHEIGHT)];
+  }
+
+  // The running program lays its frame out again for the page's new room, once the room has
+  // stayed the same a moment: a window dragged wider, a phone turned, the output shown below.
+  var RESIZEMS = 200;
+  var resizing = null;
+  function followroom() {
+    clearTimeout(resizing);
+    resizing = setTimeout(function () {
+      if (asked || !run || !run.module) return;
+      var size = framesize();
+      if (size[0] === run.size[0] && size[1] === run.size[1]) return;
+      run.size = page.size = size;
+      page.resizes++;
+      run.module._pageresize(size[0], size[1]);
+    }, RESIZEMS);
   }
 
   function takeworker() {
@@ -159,6 +177,7 @@
     page.firstpicturems = 0;
     page.state = 'running';
     page.arguments = commandline(inputs, size);
+    page.size = size;
     canvas.width = size[0];
     canvas.height = size[1];
     var config = {
@@ -196,9 +215,10 @@
       },
     };
     readers(config);
-    run = { module: null, inputs: inputs, config: config };
+    run = { module: null, inputs: inputs, config: config, size: size };
     createMolspinOpen(config).then(function (module) {
       if (run && run.config === config) run.module = module;
+      followroom();  // the room may have changed while the module loaded
     });
   }
 
@@ -444,6 +464,7 @@
     showinputs(takedrop(event.dataTransfer));
   });
 
+  new ResizeObserver(followroom).observe(frame);
   spare = new Worker(READERURL);  // loading while the user picks the files
   var loads = params.getAll('load');
   if (loads.length > 0) showinputs(loadbeside(loads));

@@ -44,7 +44,7 @@ void followtitle(loopstate& state, int& shownscene, bool stepped) {
 // frame is drawn only when the picture would change: the same state draws the same pixels, and
 // the library repaints an exposed window from its own copy of the screen. A space bar waiting
 // for its scene steps as soon as the scene is read, keys meanwhile acting on the scene on show.
-void runframes(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystickpresent,
+void runframes(loopstate& state, BITMAP*& buffer, screencopy& copy, bool joystickpresent,
                int& shownscene) {
   for (;;) {
     if (joystickpresent)
@@ -78,7 +78,7 @@ void drawsceneframe(const scenesource& source, molecule3D& molecule, BITMAP* buf
     drawframe(molecule, buffer);
 }
 
-void runloop(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystickpresent) {
+void runloop(loopstate& state, BITMAP*& buffer, screencopy& copy, bool joystickpresent) {
   int shownscene = state.currentmolecule;
   // A frame already on the screen (none stale) waits for no first key: frames run until one.
   if (!state.framestale) runframes(state, buffer, copy, joystickpresent, shownscene);

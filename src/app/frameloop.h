@@ -12,7 +12,9 @@ void drawsceneframe(const scenesource& source, molecule3D& molecule, BITMAP* buf
 
 // Waits for a first key when none is pending, then runs commands and frames until q, Q, Esc
 // or the close button; the window's title follows the scene on show. A quit key typed behind
-// others ends it within a frame, without running the commands queued before it.
-void runloop(loopstate& state, BITMAP* buffer, screencopy& copy, bool joystickpresent);
+// others ends it within a frame, without running the commands queued before it. The source's
+// hooks may make the buffer anew between frames (a window given another size): each frame is
+// drawn into the one it holds then.
+void runloop(loopstate& state, BITMAP*& buffer, screencopy& copy, bool joystickpresent);
 
 #endif

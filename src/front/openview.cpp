@@ -8,6 +8,7 @@
 
 #include "app/commands.h"
 #include "front/captionlines.h"
+#include "front/framelayout.h"
 #include "front/lessonfile.h"
 #include "front/openkeys.h"
 #include "front/reloadscenes.h"
@@ -144,6 +145,7 @@ void connectview(openview& view, bool withmouse) {
   watchinputs(view);
   const std::function<void()> readfiles = source.betweenframes;
   source.betweenframes = [&view, readfiles] {
+    followwindowsize(view);
     if (readfiles) readfiles();
     reloadchanged(view);
     stepspin(view);

@@ -39,8 +39,8 @@ class openview {
 // Hooks the view into the loop's scene source: each scene built with its lesson's settings, its
 // keys before the viewer's commands, the highlight's marks, the measuring line, the labels, the
 // caption and the status band over every frame, the mouse when there is one (a
-// turning drag stops the spin), and between frames the files' next molecules, the files saved
-// since, and the spin's steps (a pushed joystick stops it).
+// turning drag stops the spin), and between frames a new size of the window, the files' next
+// molecules, the files saved since, and the spin's steps (a pushed joystick stops it).
 void connectview(openview& view, bool withmouse);
 
 #endif

@@ -10,6 +10,7 @@
 #include "app/loopstate.h"
 #include "app/spin.h"
 #include "chemistry/printabletext.h"
+#include "front/framelayout.h"
 #include "front/openview.h"
 #include "geometry/frame.h"
 #include "geometry/trigo.h"
@@ -44,9 +45,9 @@ int showscenes(const openoptions& options, filescenes& scenes) {
   loopstate state(molecule, scenes.source);
   state.analoguejoystick = joystickisanalogue();
   lastjoystick(state.joystick);
-  BITMAP* buffer = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
   screencopy copy;
-  openview view(state, scenes, copy, buffer);
+  openview view(state, scenes, copy, nullptr);
+  layoutframe(view, FRAMEWIDTH, FRAMEHEIGHT);  // the size --size or the screen mode gave
   connectview(view, setupmouse());
   // Built through the view's hooks, so that a lesson's settings hold for the first scene too.
   scenes.source.buildsceneandcamera(molecule, 0);
@@ -56,18 +57,18 @@ int showscenes(const openoptions& options, filescenes& scenes) {
   showtitle(scenes.title(0).c_str());
 
   // The first molecule at once, with no start-up picture before it.
-  drawsceneframe(scenes.source, molecule, buffer);
-  scenes.source.drawover(buffer);
-  showframe(buffer, copy);
+  drawsceneframe(scenes.source, molecule, view.buffer);
+  scenes.source.drawover(view.buffer);
+  showframe(view.buffer, copy);
   state.framestale = false;
 
-  runloop(state, buffer, copy, joystickpresent);
+  runloop(state, view.buffer, copy, joystickpresent);
 
   scenes.feed.stop();
   molecule.destroyatoms();
   molecule.destroymolecule();
   copy.release();
-  destroy_bitmap(buffer);
+  destroy_bitmap(view.buffer);
   if (view.card != nullptr) destroy_bitmap(view.card);
   stoplibrary();
   return 0;

@@ -18,3 +18,6 @@ void installclosebutton() { set_close_button_callback(onclosebutton); }
 bool closerequested() { return closebuttonpressed; }
 
 void showtitle(const char* title) { set_window_title(title); }
+
+// The library's windows keep the size they were opened at.
+bool takenewwindowsize(int&, int&) { return false; }

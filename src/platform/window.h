@@ -9,4 +9,8 @@ bool closerequested();
 // The text in the window's title bar.
 void showtitle(const char* title);
 
+// The size, in pixels, the user has given the window since the last call; false when it keeps
+// the one it has.
+bool takenewwindowsize(int& width, int& height);
+
 #endif

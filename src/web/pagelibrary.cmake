@@ -54,7 +54,7 @@ set(OPENPAGESHELL ${CMAKE_SOURCE_DIR}/web/openshell.html)
 set(OPENPAGESCRIPT ${CMAKE_SOURCE_DIR}/web/openpage.js)
 function(makeopenpage target)
   linkpage(${target} ${OPENPAGESHELL} ${OPENPAGESCRIPT} createMolspinOpen -sEXIT_RUNTIME=1
-    "-sEXPORTED_FUNCTIONS=['_main','_pagekeydown','_pagemousemove','_pagemousebutton','_pagemousewheel','_pageclose','_malloc','_free']")
+    "-sEXPORTED_FUNCTIONS=['_main','_pagekeydown','_pagemousemove','_pagemousebutton','_pagemousewheel','_pageclose','_pageresize','_malloc','_free']")
 endfunction()
 
 # A program that prints its figures and ends, as one HTML file whose script prints to the

@@ -36,8 +36,11 @@ void showoncanvas(BITMAP* frame) {
 
 }  // namespace
 
-// The page has no screen bitmap: the target is the canvas, whatever is passed.
+// The page has no screen bitmap: the target is the canvas, whatever is passed. A frame of
+// another size than the last (the key card, a frame laid out for a resized page) is shown whole,
+// its copy made again at its size.
 void screencopy::copychanged(BITMAP* buffer, BITMAP*) {
+  if (shown != nullptr && (shown->w != buffer->w || shown->h != buffer->h)) release();
   if (shown == nullptr)
     shown = create_bitmap_ex(bitmap_color_depth(buffer), buffer->w, buffer->h);
   else if (sameframe(buffer, shown))

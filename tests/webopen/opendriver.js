@@ -115,11 +115,11 @@ function differingrows(page, png) {
   }, png.toString('base64'));
 }
 
-// The desktop program's first window frame of the file at the size (tools/openframe), as PNG
-// bytes.
-function desktopframe(file, width, height) {
+// The desktop program's first window frame of the file at the size (tools/openframe), after
+// the viewer's key commands typed as keys (characters), as PNG bytes.
+function desktopframe(file, width, height, keys = '') {
   const out = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'molspin-open-page-')), 'frame.png');
-  childprocess.execFileSync(OPENFRAME, [out, '--size', `${width}x${height}`, file]);
+  childprocess.execFileSync(OPENFRAME, [out, '--keys', keys, '--size', `${width}x${height}`, file]);
   return fs.readFileSync(out);
 }
 
@@ -129,21 +129,21 @@ function desktoplines(folder, args) {
   return result.stderr.split('\n').filter(Boolean);
 }
 
-// The first picture drawn as the desktop's window draws it: only the status band, which the
-// desktop's frame here has not, differs.
-async function assertdesktopfirstpicture(page, file) {
+// The first picture drawn as the desktop's window draws it, after the same key commands: only
+// the status band, which the desktop's frame here has not, differs.
+async function assertdesktopfirstpicture(page, file, keys = '') {
   const size = await page.evaluate(() => {
     const canvas = document.getElementById('screen');
     return [canvas.width, canvas.height];
   });
-  const rows = await differingrows(page, desktopframe(file, size[0], size[1]));
+  const rows = await differingrows(page, desktopframe(file, size[0], size[1], keys));
   assert.notDeepStrictEqual(rows, ['size']);
   assert.ok(rows.length > 0, 'the status band is drawn');
   assert.ok(rows.every((row) => row >= size[1] - STATUSBANDHEIGHT), `rows differ above the band: ${rows.slice(0, 8)}`);
 }
 
 module.exports = {
-  FIXTURES, PAGE, assertdesktopfirstpicture, desktopframe, desktoplines, differingrows, launch,
+  FIXTURES, PAGE, STATUSBANDHEIGHT, assertdesktopfirstpicture, desktopframe, desktoplines, differingrows, launch,
   openpage, serve,
   upload, waitfor, waitline, waittitle,
 };

@@ -155,6 +155,43 @@ test('a left drag turns the molecule, the wheel zooms, and z brings the first vi
   await page.close();
 });
 
+// A key pressed, and the picture it changes shown.
+async function press(page, key) {
+  const before = await page.evaluate(() => molspinopen.pictures);
+  await page.keyboard.press(key);
+  await driver.waitfor(page, (shown) => molspinopen.pictures > shown, before);
+}
+
+const canvaspixels = (page) => page.evaluate(() => document.getElementById('screen').toDataURL());
+
+test('a resized page lays the frame out again for its new room, the turn and labels kept', async () => {
+  const page = await driver.openpage(browser, server, '');
+  await showcaffeine(page);
+  await press(page, 'Numpad8');
+  // Narrower and taller: a phone turned upright.
+  await page.setViewport({ width: 640, height: 900 });
+  await driver.waitfor(page, () => {
+    const canvas = document.getElementById('screen');
+    return molspinopen.resizes > 0 && molspinopen.size[0] === 640 &&
+      canvas.width === molspinopen.size[0] && canvas.height === molspinopen.size[1];
+  });
+  const [width, height] = await page.evaluate(() => molspinopen.size);
+  assert.ok(height > 800 && height < 900, `laid out for ${width}x${height}`);
+  await driver.assertdesktopfirstpicture(page, CAFFEINE, '8');
+  const unturned = await driver.differingrows(page, driver.desktopframe(CAFFEINE, width, height));
+  assert.ok(unturned.some((row) => row < height - driver.STATUSBANDHEIGHT), 'the turn shows');
+  // The labels and the status line as a page opened at that size draws them.
+  await press(page, 'KeyL');
+  const fresh = await driver.openpage(browser, server, `size=${width}x${height}`);
+  await showcaffeine(fresh);
+  await press(fresh, 'Numpad8');
+  await press(fresh, 'KeyL');
+  assert.strictEqual(await canvaspixels(page), await canvaspixels(fresh));
+  assert.deepStrictEqual(await page.evaluate(() => [molspinopen.starts, molspinopen.workers]), [1, 0]);
+  await fresh.close();
+  await page.close();
+});
+
 test('files dropped onto the page are scenes in order, as are files handed to ?load=', async () => {
   const page = await driver.openpage(browser, server);
   const files = [CAFFEINE, ETHANOL].map((file) => ({ name: path.basename(file), text: fs.readFileSync(file, 'latin1') }));
