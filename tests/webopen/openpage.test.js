@@ -13,7 +13,7 @@ const MOLECULES = path.join(driver.FIXTURES, 'molecules');
 const CAFFEINE = path.join(MOLECULES, 'caffeine-v3000.sdf');
 const GARBAGE = path.join(MOLECULES, 'garbage.sdf');
 const ETHANOL = path.join(MOLECULES, 'ethanol.sdf');
-const PROTEIN = path.join(driver.FIXTURES, 'real', '1tii.pdb.gz');  // 5,684 atoms, helices, sheets
+const PROTEIN = path.join(driver.FIXTURES, 'real', '4HHB.pdb.gz');  // haemoglobin, 4,779 atoms, four chains
 const HANGING = path.resolve(driver.FIXTURES, '../webreader/hangingsymmetry.cif');
 const SHORTLIMIT = 2;  // seconds: the hanging reader's limit, as --timeout gives it
 
@@ -35,7 +35,7 @@ test('a molecule and a protein handed to the Open button show as molspin-open dr
   // New files replace the program on show, as a new command line would; a protein shows as a
   // cartoon, its chains' secondary structure read from the file.
   await driver.upload(page, [PROTEIN]);
-  await driver.waittitle(page, /HEAT LABILE ENTEROTOXIN/);
+  await driver.waittitle(page, /DEOXYHAEMOGLOBIN/);
   await driver.assertdesktopfirstpicture(page, PROTEIN);
   assert.strictEqual(await page.evaluate(() => molspinopen.starts), 2);
   assert.strictEqual(page.lasterror, undefined);

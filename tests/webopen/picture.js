@@ -1,4 +1,4 @@
-// The README's picture of molspin-open's page: a browser window showing a protein (1TII, the
+// The README's picture of molspin-open's page: a browser window showing a protein (4HHB, the
 // cartoon by chain) dropped onto the page, as the page draws it.
 // usage: node picture.js OUTPUT.png
 'use strict';
@@ -10,8 +10,8 @@ async function main(output) {
   const browser = await driver.launch();
   try {
     const page = await driver.openpage(browser, server, 'size=800x600');
-    await driver.upload(page, [path.join(driver.FIXTURES, 'real/1tii.pdb.gz')]);
-    await driver.waittitle(page, /ENTEROTOXIN/);
+    await driver.upload(page, [path.join(driver.FIXTURES, 'real/4HHB.pdb.gz')]);
+    await driver.waittitle(page, /DEOXYHAEMOGLOBIN/);
     // c once: the chain scheme, drawn when the frame after the key is shown.
     const pictures = await page.evaluate(() => molspinopen.pictures);
     await page.keyboard.press('KeyC');
