@@ -8,8 +8,10 @@
   var INPUTFOLDER = '/in/';
   var LESSONNAME = /\.(lesson|txt)$/i;
   var params = new URLSearchParams(location.search);
-  // The reader's worker script, beside the page with the reader's module (src/webreader).
-  var READERURL = params.get('reader') || 'readerworker.js';
+  // The reader's worker: the page carries its script (the reader's module and readerworker.js)
+  // and starts each worker from a Blob of it, served or opened from disk alike; ?reader=URL
+  // names another worker script to start instead (the tests' readers that crash or are capped).
+  var READERURL = params.get('reader') || readerblob(document.getElementById('reader'));
   var WIREFAILED = 'F';  // chemistry/moleculewire.h: a frame giving the reader's reason
   var WIREREPORT = 'R';  // and one of its report so far
   var canvas = document.getElementById('screen');
@@ -52,6 +54,13 @@
     if (asked) return [Number(asked[1]), Number(asked[2])];
     return [clamp(Math.floor(frame.clientWidth), MINWIDTH, MAXWIDTH),
             clamp(Math.floor(frame.clientHeight), MINHEIGHT, MAXHEIGHT)];
+  }
+
+  // The script's text is kept once, in the Blob; the element lets go of its copy.
+  function readerblob(script) {
+    var url = URL.createObjectURL(new Blob([script.textContent], { type: 'text/javascript' }));
+    script.remove();
+    return url;
   }
 
   function takeworker() {
@@ -297,6 +306,11 @@
   }
 
   function loadbeside(names) {
+    if (location.protocol === 'file:') {
+      print('molspin-open: ?load= fetches files beside the page, which a page opened from disk cannot: ' +
+            'serve its folder over http(s), or drop the files here');
+      return Promise.resolve([]);
+    }
     return Promise.all(names.map(fetchinput)).then(function (inputs) {
       inputs = inputs.filter(Boolean);
       var extra = [];
@@ -442,6 +456,12 @@
     event.preventDefault();
     frame.classList.remove('dropping');
     showinputs(takedrop(event.dataTransfer));
+  });
+
+  // Files the viewer's page was given, posted to this page in its frame: {molspinfiles: [File]}.
+  window.addEventListener('message', function (event) {
+    if (event.source !== window.parent || !event.data || !event.data.molspinfiles) return;
+    showinputs(takefiles(event.data.molspinfiles));
   });
 
   spare = new Worker(READERURL);  // loading while the user picks the files

@@ -11,7 +11,8 @@
 // parent (an ArrayBuffer of its own, moleculewire.h's form), as it is made; {kind: 'done',
 // status} with molspin-open's exit status (0 after frames).
 'use strict';
-importScripts('webreader.js');
+// The files page starts this script after the module in one text; elsewhere it is beside it.
+if (typeof createwebreader !== 'function') importScripts('webreader.js');
 
 const loading = createwebreader({
   print: (text) => postMessage({kind: 'line', text}),

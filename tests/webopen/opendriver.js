@@ -1,6 +1,6 @@
-// Drives molspin-open's page in Debian's Chromium (puppeteer-core from tests/web), served from a
-// local server as a user's would serve it (workers need http), and draws the desktop program's
-// pictures of the same files to compare.
+// Drives molspin-open's page in Debian's Chromium or Firefox ESR (puppeteer-core from tests/web),
+// opened from disk as a user opens the one file, or served from a local server where the page
+// fetches files beside it, and draws the desktop program's pictures of the same files to compare.
 'use strict';
 const assert = require('assert');
 const childprocess = require('child_process');
@@ -42,7 +42,14 @@ async function serve(extra = {}) {
   return server;
 }
 
-function launch() {
+// Debian's Chromium through the DevTools protocol, or with firefox true Debian's Firefox ESR
+// through WebDriver BiDi.
+function launch(firefox = false) {
+  if (firefox)
+    return puppeteer.launch({
+      product: 'firefox', protocol: 'webDriverBiDi', headless: true,
+      executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+    });
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
@@ -54,12 +61,13 @@ function waitfor(page, condition, ...args) {
   return page.waitForFunction(condition, { polling: POLLMS, timeout: WAITMS }, ...args);
 }
 
-// The page with its script running, its reader's spare worker loading; query as the URL's.
-async function openpage(browser, server, query = 'size=800x600') {
+// The page with its script running, its reader's spare worker loading; query as the URL's. From
+// disk, or from the server when one is given.
+async function openpage(browser, query = 'size=800x600', server = null) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1000, height: 800 });
   page.on('pageerror', (error) => { page.lasterror = error; });
-  await page.goto(server.url + '?' + query);
+  await page.goto((server ? server.url : 'file://' + PAGE) + '?' + query);
   await waitfor(page, () => window.molspinopen !== undefined);
   return page;
 }
@@ -72,6 +80,17 @@ async function upload(page, files) {
   await input.uploadFile(...files);
   await waitfor(page, (before) => molspinopen.starts > before &&
       (molspinopen.pictures > 0 || molspinopen.state === 'ended'), starts);
+}
+
+// Drops the files onto the page's frame, as a file manager's drag would.
+async function drop(page, files) {
+  const dropped = files.map((file) => ({ name: path.basename(file), bytes: fs.readFileSync(file).toString('base64') }));
+  await page.evaluate((dropped) => {
+    const transfer = new DataTransfer();
+    for (const file of dropped)
+      transfer.items.add(new File([Uint8Array.from(atob(file.bytes), (c) => c.charCodeAt(0))], file.name));
+    document.getElementById('frame').dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true }));
+  }, dropped);
 }
 
 // The title once it names the scene the test waits for.
@@ -143,7 +162,6 @@ async function assertdesktopfirstpicture(page, file) {
 }
 
 module.exports = {
-  FIXTURES, PAGE, assertdesktopfirstpicture, desktopframe, desktoplines, differingrows, launch,
-  openpage, serve,
-  upload, waitfor, waitline, waittitle,
+  FIXTURES, PAGE, assertdesktopfirstpicture, desktopframe, desktoplines, differingrows, drop, launch,
+  openpage, serve, upload, waitfor, waitline, waittitle,
 };

@@ -17,18 +17,13 @@ const PROTEIN = path.join(driver.FIXTURES, 'real', '1tii.pdb.gz');  // 5,684 ato
 const HANGING = path.resolve(driver.FIXTURES, '../webreader/hangingsymmetry.cif');
 const SHORTLIMIT = 2;  // seconds: the hanging reader's limit, as --timeout gives it
 
-let browser, server;
-before(async () => {
-  browser = await driver.launch();
-  server = await driver.serve();
-});
-after(async () => {
-  await browser.close();
-  server.close();
-});
+// The page opened from disk, as one file; a server only where it fetches files beside it.
+let browser;
+before(async () => { browser = await driver.launch(); });
+after(async () => { await browser.close(); });
 
 test('a molecule and a protein handed to the Open button show as molspin-open draws them', async () => {
-  const page = await driver.openpage(browser, server);
+  const page = await driver.openpage(browser);
   await driver.upload(page, [CAFFEINE]);
   assert.match(await driver.waittitle(page, /caffeine \(1\/1\)/), /^molspin-open - caffeine/);
   await driver.assertdesktopfirstpicture(page, CAFFEINE);
@@ -51,7 +46,7 @@ const BADINPUTS = [
 ];
 for (const bad of BADINPUTS)
   test(`${bad.name} costs one line naming it, and the next file shows`, async () => {
-    const page = await driver.openpage(browser, server, bad.query);
+    const page = await driver.openpage(browser, bad.query);
     const started = Date.now();
     await driver.upload(page, bad.files);
     const [line] = driver.desktoplines(path.dirname(bad.files[0]),
@@ -67,7 +62,7 @@ for (const bad of BADINPUTS)
   });
 
 test('files without a molecule end the program in a line, and the next files start it again', async () => {
-  const page = await driver.openpage(browser, server);
+  const page = await driver.openpage(browser);
   await driver.upload(page, [GARBAGE]);
   assert.deepStrictEqual(await driver.waitline(page, /^molspin-open: /),
     driver.desktoplines(MOLECULES, [path.basename(GARBAGE)]));
@@ -88,7 +83,7 @@ test('a lesson handed over with its files is a lesson: its bad line said, its ca
   ].join('\n'));
   for (const file of [CAFFEINE, ETHANOL]) fs.copyFileSync(file, path.join(folder, path.basename(file)));
   const files = ['chemistry.lesson', path.basename(CAFFEINE), path.basename(ETHANOL)];
-  const page = await driver.openpage(browser, server);
+  const page = await driver.openpage(browser);
   await driver.upload(page, files.map((name) => path.join(folder, name)));
   const desktop = driver.desktoplines(folder, ['chemistry.lesson']);
   assert.strictEqual(desktop.length, 1);
@@ -104,7 +99,7 @@ test('a lesson handed over with its files is a lesson: its bad line said, its ca
 });
 
 test('p downloads the picture on the canvas as PNG, b one three times its size', async () => {
-  const page = await driver.openpage(browser, server);
+  const page = await driver.openpage(browser);
   await driver.upload(page, [CAFFEINE]);
   await driver.waittitle(page, /caffeine \(1\/1\)/);
   await page.keyboard.press('KeyP');
@@ -137,7 +132,7 @@ async function showcaffeine(page) {
 }
 
 test('a left drag turns the molecule, the wheel zooms, and z brings the first view back', async () => {
-  const page = await driver.openpage(browser, server);
+  const page = await driver.openpage(browser);
   const { centre, shown } = await showcaffeine(page);
   let pictures = await shown();
   await page.mouse.move(centre[0], centre[1]);
@@ -155,14 +150,9 @@ test('a left drag turns the molecule, the wheel zooms, and z brings the first vi
   await page.close();
 });
 
-test('files dropped onto the page are scenes in order, as are files handed to ?load=', async () => {
-  const page = await driver.openpage(browser, server);
-  const files = [CAFFEINE, ETHANOL].map((file) => ({ name: path.basename(file), text: fs.readFileSync(file, 'latin1') }));
-  await page.evaluate((dropped) => {
-    const transfer = new DataTransfer();
-    for (const file of dropped) transfer.items.add(new File([file.text], file.name));
-    document.getElementById('frame').dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true }));
-  }, files);
+test('files dropped onto the page are scenes in order, as are files handed to ?load= served', async () => {
+  const page = await driver.openpage(browser);
+  await driver.drop(page, [CAFFEINE, ETHANOL]);
   await driver.waittitle(page, /caffeine \(1\/2\)/);
   await page.keyboard.press('Space');
   await driver.waittitle(page, /ethanol \(2\/2\)/);
@@ -177,17 +167,24 @@ test('files dropped onto the page are scenes in order, as are files handed to ?l
     [`lessons/${path.basename(CAFFEINE)}`]: CAFFEINE,
   });
   try {
-    const linked = await driver.openpage(browser, beside, 'size=800x600&load=lessons/today.lesson');
+    const linked = await driver.openpage(browser, 'size=800x600&load=lessons/today.lesson', beside);
     await driver.waittitle(linked, /\(1\/2\)/);
     assert.deepStrictEqual(await linked.evaluate(() => molspinopen.arguments.slice(2)), ['lessons/today.lesson']);
     await linked.close();
   } finally {
     beside.close();
   }
+  // From disk the page cannot fetch them, and says so in one line.
+  const fromdisk = await driver.openpage(browser, 'size=800x600&load=lessons/today.lesson');
+  assert.deepStrictEqual(await driver.waitline(fromdisk, /load/), [
+    'molspin-open: ?load= fetches files beside the page, which a page opened from disk cannot: ' +
+    'serve its folder over http(s), or drop the files here']);
+  assert.strictEqual(await fromdisk.evaluate(() => molspinopen.starts), 0);
+  await fromdisk.close();
 });
 
 test('a SMILES typed into the field is built in 3D as a scene', async () => {
-  const page = await driver.openpage(browser, server);
+  const page = await driver.openpage(browser);
   await page.type('#smiles', 'CCO');
   await page.click('#smilesform button');
   assert.match(await driver.waittitle(page, /CCO \(1\/1\)/), /^molspin-open - CCO/);
@@ -196,7 +193,7 @@ test('a SMILES typed into the field is built in 3D as a scene', async () => {
 });
 
 test('one finger turns the molecule, two fingers pinch to zoom', async () => {
-  const page = await driver.openpage(browser, server);
+  const page = await driver.openpage(browser);
   await page.setViewport({ width: 1000, height: 800, hasTouch: true });
   const { centre, shown } = await showcaffeine(page);
   let pictures = await shown();
