@@ -212,15 +212,16 @@ webopen: web webreaders ## molspin-open as one web page, build-web/molspin-open.
 	$(EMENV) cmake --build $(WEBBUILD) -j $(JOBS) --target molspin-open-page
 	@echo "built $(WEBBUILD)/molspin-open.html"
 
-# The page in headless Chromium, opened from disk as one file (from a local server where it
-# fetches files beside it): files handed to its Open button show as molspin-open's window draws
-# them (tools/openframe), a bad file, a hanging reader and a lesson's bad line cost one line each,
-# and p and b download the picture. About a minute.
-test-webopen: build webopen $(WEBMODULES) ## molspin-open's page in headless Chromium against the desktop's
-	$(call install_missing,chromium)
+# The page in headless Chromium and Firefox, opened from disk as one file (from a local server
+# where it fetches files beside it): files handed to its Open button or dropped onto it, or onto
+# the viewer's page, show as molspin-open's window draws them (tools/openframe), a bad file, a
+# hanging reader and a lesson's bad line cost one line each, and p and b download the picture.
+# About a minute.
+test-webopen: build webopen $(WEBMODULES) ## molspin-open's page in headless Chromium and Firefox against the desktop's
+	$(call install_missing,$(WEBTEST_PACKAGES))
 	MOLSPIN_OPENPAGE=$(WEBBUILD)/molspin-open.html MOLSPIN_OPEN=$(BUILD)/molspin-open \
 	  MOLSPIN_OPENFRAME=$(BUILD)/tools/openframe \
-	  node --test tests/webopen/openpage.test.js
+	  node --test tests/webopen/openpage.test.js tests/webopen/firefox.test.js
 
 # The page's first picture after files are handed to it, and its size with the reader inside.
 bench-webopen: webopen $(WEBMODULES) ## molspin-open's page: first pictures, size

@@ -15,6 +15,7 @@ const POLLMS = 10;
 const STATUSBANDHEIGHT = 12;  // render/statusband.h: the band tools/openframe leaves out
 
 const PAGE = path.resolve(process.env.MOLSPIN_OPENPAGE || 'build-web/molspin-open.html');
+const VIEWERPAGE = path.join(path.dirname(PAGE), 'molspin.html');  // the viewer's, beside it
 const OPEN = path.resolve(process.env.MOLSPIN_OPEN || 'build/molspin-open');
 const OPENFRAME = path.resolve(process.env.MOLSPIN_OPENFRAME || 'build/tools/openframe');
 const FIXTURES = path.resolve(__dirname, '../fixtures');
@@ -62,12 +63,13 @@ function waitfor(page, condition, ...args) {
 }
 
 // The page with its script running, its reader's spare worker loading; query as the URL's. From
-// disk, or from the server when one is given.
-async function openpage(browser, query = 'size=800x600', server = null) {
+// disk, or from the server when one is given; through the viewer's page with viewer true.
+async function openpage(browser, query = 'size=800x600', server = null, viewer = false) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1000, height: 800 });
   page.on('pageerror', (error) => { page.lasterror = error; });
-  await page.goto((server ? server.url : 'file://' + PAGE) + '?' + query);
+  const url = server ? server.url : 'file://' + PAGE;
+  await page.goto((viewer ? url.replace(/[^/]*$/, path.basename(VIEWERPAGE)) : url) + '?' + query);
   await waitfor(page, () => window.molspinopen !== undefined);
   return page;
 }
@@ -82,15 +84,16 @@ async function upload(page, files) {
       (molspinopen.pictures > 0 || molspinopen.state === 'ended'), starts);
 }
 
-// Drops the files onto the page's frame, as a file manager's drag would.
-async function drop(page, files) {
+// Drops the files onto the page's frame (or the element of that id), as a file manager's drag
+// would.
+async function drop(page, files, target = 'frame') {
   const dropped = files.map((file) => ({ name: path.basename(file), bytes: fs.readFileSync(file).toString('base64') }));
-  await page.evaluate((dropped) => {
+  await page.evaluate((dropped, target) => {
     const transfer = new DataTransfer();
     for (const file of dropped)
       transfer.items.add(new File([Uint8Array.from(atob(file.bytes), (c) => c.charCodeAt(0))], file.name));
-    document.getElementById('frame').dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true }));
-  }, dropped);
+    document.getElementById(target).dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true }));
+  }, dropped, target);
 }
 
 // The title once it names the scene the test waits for.
@@ -162,6 +165,6 @@ async function assertdesktopfirstpicture(page, file) {
 }
 
 module.exports = {
-  FIXTURES, PAGE, assertdesktopfirstpicture, desktopframe, desktoplines, differingrows, drop, launch,
+  FIXTURES, PAGE, VIEWERPAGE, assertdesktopfirstpicture, desktopframe, desktoplines, differingrows, drop, launch,
   openpage, serve, upload, waitfor, waitline, waittitle,
 };

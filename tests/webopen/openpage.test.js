@@ -166,8 +166,10 @@ test('files dropped onto the page are scenes in order, as are files handed to ?l
     [`lessons/${path.basename(ETHANOL)}`]: ETHANOL,
     [`lessons/${path.basename(CAFFEINE)}`]: CAFFEINE,
   });
+  // The viewer's page hands such a link to the files page, the query as it is.
   try {
-    const linked = await driver.openpage(browser, 'size=800x600&load=lessons/today.lesson', beside);
+    const linked = await driver.openpage(browser, 'size=800x600&load=lessons/today.lesson', beside, true);
+    assert.strictEqual(path.basename(new URL(linked.url()).pathname), path.basename(driver.PAGE));
     await driver.waittitle(linked, /\(1\/2\)/);
     assert.deepStrictEqual(await linked.evaluate(() => molspinopen.arguments.slice(2)), ['lessons/today.lesson']);
     await linked.close();
@@ -175,12 +177,29 @@ test('files dropped onto the page are scenes in order, as are files handed to ?l
     beside.close();
   }
   // From disk the page cannot fetch them, and says so in one line.
-  const fromdisk = await driver.openpage(browser, 'size=800x600&load=lessons/today.lesson');
+  const fromdisk = await driver.openpage(browser, 'size=800x600&load=lessons/today.lesson', null, true);
   assert.deepStrictEqual(await driver.waitline(fromdisk, /load/), [
     'molspin-open: ?load= fetches files beside the page, which a page opened from disk cannot: ' +
     'serve its folder over http(s), or drop the files here']);
   assert.strictEqual(await fromdisk.evaluate(() => molspinopen.starts), 0);
   await fromdisk.close();
+});
+
+test('files dropped onto the viewer\'s page open in the files page over it, the catalogue a click away', async () => {
+  const viewer = await browser.newPage();
+  await viewer.setViewport({ width: 1000, height: 800 });
+  await viewer.goto('file://' + driver.VIEWERPAGE);
+  await driver.waitfor(viewer, () => window.molspin && molspin.frames >= 1);
+  await driver.drop(viewer, [CAFFEINE, ETHANOL], 'screen');
+  const frame = await (await viewer.waitForSelector('#openpage')).contentFrame();
+  await driver.waittitle(frame, /caffeine \(1\/2\)/);
+  await driver.assertdesktopfirstpicture(frame, CAFFEINE);
+  assert.strictEqual(await frame.evaluate(() => molspinopen.starts), 1);
+  // The keys are the files page's now.
+  await viewer.keyboard.press('Space');
+  await driver.waittitle(frame, /ethanol \(2\/2\)/);
+  assert.strictEqual(await frame.$eval('#catalogue', (link) => link.target), '_top');
+  await viewer.close();
 });
 
 test('a SMILES typed into the field is built in 3D as a scene', async () => {

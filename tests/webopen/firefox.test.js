@@ -1,0 +1,37 @@
+// molspin-open's page in Firefox ESR (WebDriver BiDi) as in Chromium, opened from disk as the one
+// file it is: dropped caffeine shows as the desktop's window draws it, a damaged file costs one
+// line in the desktop's words and the next file shows, and files dropped onto the viewer's page
+// open in the files page over it.
+'use strict';
+const assert = require('assert');
+const path = require('path');
+const { after, before, test } = require('node:test');
+const driver = require('./opendriver');
+
+const MOLECULES = path.join(driver.FIXTURES, 'molecules');
+const CAFFEINE = path.join(MOLECULES, 'caffeine-v3000.sdf');
+const GARBAGE = path.join(MOLECULES, 'garbage.sdf');
+
+let browser;
+before(async () => { browser = await driver.launch(true); });
+after(async () => { await browser.close(); });
+
+test('in Firefox: a damaged file costs its line, and caffeine after it shows as the desktop draws it', async () => {
+  const page = await driver.openpage(browser);
+  await driver.drop(page, [GARBAGE, CAFFEINE]);
+  assert.deepStrictEqual(await driver.waitline(page, /^molspin-open: /),
+    driver.desktoplines(MOLECULES, [path.basename(GARBAGE)]));
+  await driver.waittitle(page, /caffeine \(1\/1\)/);
+  await driver.assertdesktopfirstpicture(page, CAFFEINE);
+  await page.close();
+});
+
+test('in Firefox: files dropped onto the viewer\'s page open in the files page over it', async () => {
+  const viewer = await browser.newPage();
+  await viewer.goto('file://' + driver.VIEWERPAGE);
+  await driver.waitfor(viewer, () => window.molspin && molspin.frames >= 1);
+  await driver.drop(viewer, [CAFFEINE], 'screen');
+  const frame = await (await viewer.waitForSelector('#openpage')).contentFrame();
+  await driver.waittitle(frame, /caffeine \(1\/1\)/);
+  await viewer.close();
+});
