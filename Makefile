@@ -215,12 +215,14 @@ webopen: web webreaders ## molspin-open as one web page, build-web/molspin-open.
 # The page in headless Chromium and Firefox, opened from disk as one file (from a local server
 # where it fetches files beside it): files handed to its Open button or dropped onto it, or onto
 # the viewer's page, show as molspin-open's window draws them (tools/openframe), a bad file, a
-# hanging reader and a lesson's bad line cost one line each, and p and b download the picture.
-# About a minute.
+# hanging reader, a reader that crashes, ends quietly or grows past its memory (the readers that
+# webreaders builds, given to the page in their place) and a lesson's bad line cost one line
+# each, and p and b download the picture. About a minute.
 test-webopen: build webopen $(WEBMODULES) ## molspin-open's page in headless Chromium and Firefox against the desktop's
 	$(call install_missing,$(WEBTEST_PACKAGES))
 	MOLSPIN_OPENPAGE=$(WEBBUILD)/molspin-open.html MOLSPIN_OPEN=$(BUILD)/molspin-open \
-	  MOLSPIN_OPENFRAME=$(BUILD)/tools/openframe \
+	  MOLSPIN_OPENFRAME=$(BUILD)/tools/openframe MOLSPIN_READER=$(WEBREADERBUILD)/reader/webreader.js \
+	  MOLSPIN_CAPPEDREADER=$(WEBREADERBUILD)/reader/webreader-capped.js \
 	  node --test tests/webopen/openpage.test.js tests/webopen/firefox.test.js
 
 # The page's first picture after files are handed to it, and its size with the reader inside.

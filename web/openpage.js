@@ -12,6 +12,7 @@
   // and starts each worker from a Blob of it, served or opened from disk alike; ?reader=URL
   // names another worker script to start instead (the tests' readers that crash or are capped).
   var READERURL = params.get('reader') || readerblob(document.getElementById('reader'));
+  var LOCKPREFIX = 'molspin-open reader ';  // a reader worker's lock, held while it lives
   var WIREFAILED = 'F';  // chemistry/moleculewire.h: a frame giving the reader's reason
   var WIREREPORT = 'R';  // and one of its report so far
   var canvas = document.getElementById('screen');
@@ -81,9 +82,10 @@
 
   // The program's reader for an input: a worker reads it and posts its frames as they come, and
   // they go into the pipe the program waits on (openpage/pagereader.cpp), a report kept until the
-  // molecule or the end it goes with. A worker that stops on its own is said as a crash in the
-  // desktop's words, one the program ends is ended at once. A file the page does not have cannot
-  // be opened, as on the desktop.
+  // molecule or the end it goes with. A worker that stops on its own is said in the desktop's
+  // words: as a crash when it threw, as a reader stopped early when it ended quietly (its lock
+  // let go), and one the program ends is ended at once. A file the page does not have cannot be
+  // opened, as on the desktop.
   function readers(module) {
     var workers = {};  // by the pipe's end the program reads them from
     function end(writefd) {
@@ -101,7 +103,7 @@
         held.forEach(function (bytes) { module.FS.write(pipe, bytes, 0, bytes.length); });
         held = [];
       }
-      var input = { timeout: seconds, frames: true };
+      var input = { timeout: seconds, frames: true, lock: LOCKPREFIX + Math.random().toString(36).slice(2) };
       if (smiles) {
         input.smiles = text;
       } else {
@@ -118,9 +120,21 @@
       page.workers++;
       worker.onmessage = function (event) {
         if (workers[writefd] !== worker) return;
-        if (event.data.kind === 'ready') crashreason = event.data.crashreason;
+        if (event.data.kind === 'ready') {
+          crashreason = event.data.crashreason;
+          watchlock(input.lock, event.data.stoppedreason);
+        }
         if (event.data.kind === 'frame') hand(event.data.frame);
       };
+      // The worker holds the lock by the time it is ready: the page gets it once the worker is gone.
+      function watchlock(lock, stoppedreason) {
+        if (!navigator.locks) return;
+        navigator.locks.request(lock, function () {
+          if (workers[writefd] !== worker) return;
+          hand(makeframe(WIREFAILED, stoppedreason));
+          end(writefd);
+        });
+      }
       worker.onerror = function (event) {
         event.preventDefault();
         if (workers[writefd] !== worker) return;

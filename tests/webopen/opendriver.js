@@ -19,6 +19,11 @@ const VIEWERPAGE = path.join(path.dirname(PAGE), 'molspin.html');  // the viewer
 const OPEN = path.resolve(process.env.MOLSPIN_OPEN || 'build/molspin-open');
 const OPENFRAME = path.resolve(process.env.MOLSPIN_OPENFRAME || 'build/tools/openframe');
 const FIXTURES = path.resolve(__dirname, '../fixtures');
+// The reader's worker script and modules, for a page given another reader (?reader=): the page's
+// own, and the one whose memory is capped small (src/webreader/CMakeLists.txt).
+const READERWORKER = path.resolve(__dirname, '../../src/webreader/readerworker.js');
+const READER = path.resolve(process.env.MOLSPIN_READER || 'build-webreaders/reader/webreader.js');
+const CAPPEDREADER = path.resolve(process.env.MOLSPIN_CAPPEDREADER || 'build-webreaders/reader/webreader-capped.js');
 
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript' };
 
@@ -145,9 +150,11 @@ function desktopframe(file, width, height) {
   return fs.readFileSync(out);
 }
 
-// What the desktop program says on standard error for the inputs, run in their folder.
-function desktoplines(folder, args) {
-  const result = childprocess.spawnSync(OPEN, ['--info', ...args], { cwd: folder, encoding: 'utf8' });
+// What the desktop program says on standard error for the inputs, run in their folder with the
+// environment's variables and env's.
+function desktoplines(folder, args, env = {}) {
+  const result = childprocess.spawnSync(OPEN, ['--info', ...args],
+    { cwd: folder, encoding: 'utf8', env: { ...process.env, ...env } });
   return result.stderr.split('\n').filter(Boolean);
 }
 
@@ -165,6 +172,6 @@ async function assertdesktopfirstpicture(page, file) {
 }
 
 module.exports = {
-  FIXTURES, PAGE, VIEWERPAGE, assertdesktopfirstpicture, desktopframe, desktoplines, differingrows, drop, launch,
+  CAPPEDREADER, FIXTURES, PAGE, READER, READERWORKER, VIEWERPAGE, assertdesktopfirstpicture, desktopframe, desktoplines, differingrows, drop, launch,
   openpage, serve, upload, waitfor, waitline, waittitle,
 };

@@ -61,6 +61,76 @@ for (const bad of BADINPUTS)
     await page.close();
   });
 
+// A reader that stops on its own once it is ready, for the files named so (crash* throw, stop* end
+// quietly), the page's own otherwise.
+const STOPPINGREADER = `importScripts('readerworker.js');
+const read = onmessage;
+let stopping = null;
+onmessage = (event) => {
+  stopping = /^(crash|stop)/.exec(event.data.name || '');
+  read(event);
+};
+const post = postMessage.bind(self);
+self.postMessage = (message, transfer) => {
+  post(message, transfer);
+  if (message.kind !== 'ready' || !stopping) return;
+  if (stopping[1] === 'stop') close();
+  throw new Error('the reader lost its way');
+};
+`;
+const CAPPEDMB = 64;  // the capped reader's memory, as src/webreader/CMakeLists.txt links it
+
+// 200,000 carbons on a grid: the toolkit's molecule for them needs more than the cap.
+function writegrid(file) {
+  const rows = ['200000', 'carbons on a grid'];
+  for (let i = 0; i < 200000; i++)
+    rows.push(`C ${(i % 40) * 1.5} ${Math.floor(i / 40) % 40 * 1.5} ${Math.floor(i / 1600) * 1.5}`);
+  fs.writeFileSync(file, rows.join('\n') + '\n');
+}
+
+// Each case: the reader the page is given, the bad file, and the line the page says for it.
+const STOPPEDREADERS = [
+  { name: 'a reader that crashes', reader: 'stopping.js', file: 'crash.sdf',
+    // The desktop's words for a crash; the page says why in its own.
+    check: (line, folder) => {
+      const [desktop] = driver.desktoplines(folder, ['crash.sdf'], { MOLSPIN_READER_TESTHOOK: 'crash' });
+      assert.match(desktop, /^molspin-open: crash\.sdf: crashed \(signal/);
+      assert.strictEqual(line, desktop.slice(0, desktop.indexOf('(') + 1) + 'Error: the reader lost its way)');
+    } },
+  { name: 'a reader that ends quietly', reader: 'stopping.js', file: 'stop.sdf',
+    check: (line) => assert.strictEqual(line, 'molspin-open: stop.sdf: reader stopped early') },
+  { name: 'a reader past its memory cap', reader: 'capped/readerworker.js', file: 'grid.xyz',
+    check: (line, folder) => assert.deepStrictEqual([line],
+      driver.desktoplines(folder, ['--memory-limit', String(CAPPEDMB), 'grid.xyz'])) },
+];
+for (const stopped of STOPPEDREADERS)
+  test(`${stopped.name} costs one line naming the file, and the next file shows`, async () => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'molspin-open-stopped-'));
+    fs.writeFileSync(path.join(folder, 'stopping.js'), STOPPINGREADER);
+    for (const name of ['crash.sdf', 'stop.sdf']) fs.copyFileSync(CAFFEINE, path.join(folder, name));
+    writegrid(path.join(folder, 'grid.xyz'));
+    const readers = await driver.serve({
+      'stopping.js': path.join(folder, 'stopping.js'),
+      'readerworker.js': driver.READERWORKER,
+      'webreader.js': driver.READER,
+      'capped/readerworker.js': driver.READERWORKER,
+      'capped/webreader.js': driver.CAPPEDREADER,
+    });
+    try {
+      const page = await driver.openpage(browser, `size=800x600&reader=${stopped.reader}`, readers);
+      await driver.upload(page, [path.join(folder, stopped.file), CAFFEINE]);
+      const lines = await driver.waitline(page, /^molspin-open: /);
+      assert.strictEqual(lines.length, 1);
+      stopped.check(lines[0], folder);
+      await driver.waittitle(page, /caffeine \(1\/1\)/);
+      await driver.assertdesktopfirstpicture(page, CAFFEINE);
+      await driver.waitfor(page, () => molspinopen.workers === 0);
+      await page.close();
+    } finally {
+      readers.close();
+    }
+  });
+
 test('files without a molecule end the program in a line, and the next files start it again', async () => {
   const page = await driver.openpage(browser);
   await driver.upload(page, [GARBAGE]);
