@@ -251,54 +251,6 @@
     if (run.module) run.module._pageclose();
   }
 
-  function readfile(file, name) {
-    return file.arrayBuffer().then(function (bytes) { return { file: name, bytes: bytes }; });
-  }
-
-  // A folder's files in the order of their names, folders and all.
-  function readentry(entry, found) {
-    if (entry.isFile) {
-      return new Promise(function (done, fail) { entry.file(done, fail); }).then(function (file) {
-        return readfile(file, entry.fullPath.replace(/^\//, '')).then(function (input) {
-          found.push(input);
-        });
-      });
-    }
-    return new Promise(function (done) {
-      var all = [], reader = entry.createReader();
-      (function more() {
-        reader.readEntries(function (entries) {
-          if (entries.length === 0) return done(all);
-          all = all.concat(entries);
-          more();
-        }, function () { done(all); });
-      })();
-    }).then(function (entries) {
-      entries.sort(function (a, b) { return a.name < b.name ? -1 : a.name > b.name ? 1 : 0; });
-      return entries.reduce(function (chain, child) {
-        return chain.then(function () { return readentry(child, found); });
-      }, Promise.resolve());
-    });
-  }
-
-  function takefiles(files) {
-    return Promise.all(Array.prototype.map.call(files, function (file) {
-      return readfile(file, file.webkitRelativePath || file.name);
-    }));
-  }
-
-  function takedrop(transfer) {
-    var entries = Array.prototype.map.call(transfer.items || [], function (item) {
-      return item.webkitGetAsEntry ? item.webkitGetAsEntry() : null;
-    });
-    if (entries.length === 0 || entries.some(function (entry) { return !entry; }))
-      return takefiles(transfer.files);
-    var found = [];
-    return entries.reduce(function (chain, entry) {
-      return chain.then(function () { return readentry(entry, found); });
-    }, Promise.resolve()).then(function () { return found; });
-  }
-
   // ?load=NAME, repeatable: files beside the page; a lesson brings the files its lines name.
   function lessonsources(text) {
     return text.split(/\r?\n/).map(function (line) { return line.split('|')[0].trim(); })
@@ -472,10 +424,11 @@
     showinputs(takedrop(event.dataTransfer));
   });
 
-  // Files the viewer's page was given, posted to this page in its frame: {molspinfiles: [File]}.
+  // Inputs the viewer's page was given, posted to this page in its frame as takedrop gives them:
+  // {molspininputs: [{file, bytes}]}.
   window.addEventListener('message', function (event) {
-    if (event.source !== window.parent || !event.data || !event.data.molspinfiles) return;
-    showinputs(takefiles(event.data.molspinfiles));
+    if (event.source !== window.parent || !event.data || !Array.isArray(event.data.molspininputs)) return;
+    showinputs(Promise.resolve(event.data.molspininputs));
   });
 
   spare = new Worker(READERURL);  // loading while the user picks the files

@@ -98,14 +98,16 @@
   });
   canvas.addEventListener('mousedown', function () { canvas.focus(); });
 
-  // The files page in a frame over the whole window, handed the dropped files once it has loaded
-  // (a message, which reaches it from disk as well as served); drops after that are its own.
-  function openfiles(files) {
+  // The files page in a frame over the whole window, handed the dropped files and folders once it
+  // has loaded (a message, which reaches it from disk as well as served); drops after that are
+  // its own.
+  function openfiles(inputs) {
     var frame = document.createElement('iframe');
     frame.id = 'openpage';
     frame.src = OPENPAGE;
     frame.addEventListener('load', function () {
-      frame.contentWindow.postMessage({ molspinfiles: files }, '*');
+      frame.contentWindow.postMessage({ molspininputs: inputs }, '*',
+                                      inputs.map(function (input) { return input.bytes; }));
       frame.focus();
     }, { once: true });
     document.body.appendChild(frame);
@@ -113,8 +115,10 @@
   document.addEventListener('dragover', function (event) { event.preventDefault(); });
   document.addEventListener('drop', function (event) {
     event.preventDefault();
-    var files = Array.prototype.slice.call(event.dataTransfer.files);
-    if (files.length > 0 && !document.getElementById('openpage')) openfiles(files);
+    if (document.getElementById('openpage')) return;
+    takedrop(event.dataTransfer).then(function (inputs) {
+      if (inputs.length > 0 && !document.getElementById('openpage')) openfiles(inputs);
+    });
   });
   window.addEventListener('resize', fit);
   // The display's pixels a page pixel change without a resize when the window moves to another
