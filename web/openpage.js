@@ -209,7 +209,11 @@
         canvas.hidden = false;
         welcome.hidden = true;
       },
-      ontitle: function (title) { page.title = document.title = title; },
+      ontitle: function (title) {
+        page.title = document.title = title;
+        // In the viewer's page the window's title is that page's, which this one cannot set.
+        if (window.parent !== window) window.parent.postMessage({ molspintitle: title }, '*');
+      },
       downloadpicture: downloadpicture,
       onend: ended,  // the program is ending, with or without its window
 

@@ -112,6 +112,11 @@
     }, { once: true });
     document.body.appendChild(frame);
   }
+  window.addEventListener('message', function (event) {
+    var frame = document.getElementById('openpage');
+    if (frame && event.source === frame.contentWindow && event.data && typeof event.data.molspintitle === 'string')
+      document.title = event.data.molspintitle;
+  });
   document.addEventListener('dragover', function (event) { event.preventDefault(); });
   document.addEventListener('drop', function (event) {
     event.preventDefault();

@@ -1,7 +1,7 @@
 // molspin-open's page in Firefox ESR (WebDriver BiDi) as in Chromium, opened from disk as the one
 // file it is: dropped caffeine shows as the desktop's window draws it, a damaged file costs one
-// line in the desktop's words and the next file shows, and files dropped onto the viewer's page
-// open in the files page over it.
+// line in the desktop's words and the next file shows, and the viewer's page hands ?load= and
+// the files dropped onto it to the files page.
 'use strict';
 const assert = require('assert');
 const path = require('path');
@@ -26,7 +26,10 @@ test('in Firefox: a damaged file costs its line, and caffeine after it shows as 
   await page.close();
 });
 
-test('in Firefox: files dropped onto the viewer\'s page open in the files page over it', async () => {
+test('in Firefox: the viewer\'s page hands ?load= and dropped files to the files page', async () => {
+  const linked = await driver.openpage(browser, 'size=800x600&load=caffeine.sdf', null, true);
+  await driver.waitline(linked, /^molspin-open: \?load= /);
+  await linked.close();
   const viewer = await browser.newPage();
   await viewer.goto('file://' + driver.VIEWERPAGE);
   await driver.waitfor(viewer, () => window.molspin && molspin.frames >= 1);

@@ -263,6 +263,7 @@ test('files dropped onto the viewer\'s page open in the files page over it, the 
   await driver.drop(viewer, [CAFFEINE, ETHANOL], 'screen');
   const frame = await (await viewer.waitForSelector('#openpage')).contentFrame();
   await driver.waittitle(frame, /caffeine \(1\/2\)/);
+  await driver.waitfor(viewer, () => /caffeine \(1\/2\)/.test(document.title));  // the window's title
   await driver.assertdesktopfirstpicture(frame, CAFFEINE);
   assert.strictEqual(await frame.evaluate(() => molspinopen.starts), 1);
   // The keys are the files page's now.
