@@ -35,8 +35,14 @@ function writegrid(file) {
 }
 writegrid(path.join(WORK, 'grid.xyz'));
 
+// The real files from Debian's packages, each read in the page's worker as the desktop reads it,
+// under the usual time limit (the short one could end a large protein on busy cores).
+const REAL = path.join(source, 'tests/fixtures/real');
+const REALINPUTS = fs.readdirSync(REAL).filter((name) => !name.endsWith('.txt')).sort()
+    .map((name) => ({folder: REAL, name, usual: true}));
+
 // In order: a hanging reader and one past its memory between good inputs, then a damaged file
-// and a compressed one.
+// and a compressed one, then the real files.
 const INPUTS = [
   {folder: MOLECULES, name: 'caffeine-v3000.sdf'},
   {folder: HERE, name: 'hangingsymmetry.cif', hangs: true},
@@ -45,6 +51,7 @@ const INPUTS = [
   {folder: MOLECULES, name: 'truncated.sdf'},
   {folder: MOLECULES, name: 'ethanol.sdf.gz'},
   {smiles: 'CN1C=NC2=C1C(=O)N(C(=O)N2C)C'},
+  ...REALINPUTS,
 ];
 
 // For the frames, in order: the hanging reader between good inputs, then one past its memory.
@@ -83,7 +90,7 @@ async function readallframes(inputs, timeout) {
 async function readall(inputs, timeout) {
   const results = [];
   for (const input of inputs) {
-    const message = await makemessage(input, timeout);
+    const message = await makemessage(input, input.usual ? 0 : timeout);
     const result = {lines: [], reports: []};
     const start = performance.now();
     result.status = await readinworker(message, {
@@ -116,7 +123,7 @@ function pagefiles() {
 
 // What the desktop says for the same input under the same limit.
 function readondesktop(input) {
-  const args = ['--info', '--timeout', String(TIMEOUT)];
+  const args = ['--info', ...(input.usual ? [] : ['--timeout', String(TIMEOUT)])];
   if (input.capped) args.push('--memory-limit', String(CAPPEDMB));
   args.push(...(input.smiles !== undefined ? ['--smiles', input.smiles] : [input.name]));
   const run = childprocess.spawnSync(molspinopen, args, {cwd: input.folder || source, encoding: 'utf8'});
@@ -164,8 +171,12 @@ async function main() {
   const {page, close} = await openpage(PAGE, pagefiles());
   const failures = [];
   try {
-    const results = await page.evaluate((inputs, timeout) => readall(inputs, timeout),
-        INPUTS.map(({name, smiles, capped}) => ({name, smiles, capped})), TIMEOUT);
+    // One call an input, so no call nears the browser protocol's own time limit on busy cores.
+    const results = [];
+    for (const {name, smiles, capped, usual} of INPUTS) {
+      results.push(...await page.evaluate((inputs, timeout) => readall(inputs, timeout),
+          [{name, smiles, capped, usual}], TIMEOUT));
+    }
     INPUTS.forEach((input, i) => {
       const label = input.name || input.smiles;
       const desktop = readondesktop(input);
