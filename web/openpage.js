@@ -122,18 +122,17 @@
         if (workers[writefd] !== worker) return;
         if (event.data.kind === 'ready') {
           crashreason = event.data.crashreason;
-          watchlock(input.lock, event.data.stoppedreason);
+          if (event.data.locked && navigator.locks) watchlock(input.lock, event.data.stoppedreason);
         }
         if (event.data.kind === 'frame') hand(event.data.frame);
       };
-      // The worker holds the lock by the time it is ready: the page gets it once the worker is gone.
+      // The worker that holds the lock once it is ready: the page gets it once the worker is gone.
       function watchlock(lock, stoppedreason) {
-        if (!navigator.locks) return;
         navigator.locks.request(lock, function () {
           if (workers[writefd] !== worker) return;
           hand(makeframe(WIREFAILED, stoppedreason));
           end(writefd);
-        });
+        }).catch(function () {});
       }
       worker.onerror = function (event) {
         event.preventDefault();

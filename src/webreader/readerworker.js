@@ -5,9 +5,9 @@
 // molecules themselves in place of the --info lines, and lock: a name for a Web Lock the worker
 // holds while it lives, whose release tells the page that it is gone, however it ended.
 // Out, in order: {kind: 'ready', seconds, timeoutline, crashline, timeoutreason, crashreason,
-// stoppedreason} once the reader is loaded (and the lock held: the limit to hold it to, and the
-// lines and reasons to say if it has to be ended or ends on its own, WHY standing for why it
-// stopped); {kind: 'line', text} for each molecule's --info
+// stoppedreason, locked} once the reader is loaded (the limit to hold it to, the lines and
+// reasons to say if it has to be ended or ends on its own, WHY standing for why it stopped, and
+// whether it holds the lock, which a context without Web Locks cannot); {kind: 'line', text} for each molecule's --info
 // line and {kind: 'report', text} for each line the desktop writes on standard error, as they
 // come, or with frames {kind: 'frame', frame} for each frame a desktop reading child writes its
 // parent (an ArrayBuffer of its own, moleculewire.h's form), as it is made; {kind: 'done',
@@ -38,18 +38,19 @@ onmessage = (event) => {
   }));
 };
 
-// Resolves once the lock of that name is held; it is let go only as the worker ends.
+// Resolves to true once the lock of that name is held, which is let go only as the worker ends;
+// to false if it cannot be had.
 function holdlock(name) {
-  if (!name || !navigator.locks) return Promise.resolve();
+  if (!name || !navigator.locks) return Promise.resolve(false);
   return new Promise((held) => navigator.locks.request(name, () => {
-    held();
+    held(true);
     return new Promise(() => {});
-  }));
+  }).catch(() => held(false)));
 }
 
 async function readinput(input) {
   const reader = await loading;
-  await holdlock(input.lock);
+  const locked = await holdlock(input.lock);
   const smiles = input.smiles !== undefined;
   const text = smiles ? input.smiles : input.name;
   const seconds = input.timeout || reader.ccall('readertimeout', 'number', [], []);
@@ -61,6 +62,7 @@ async function readinput(input) {
     timeoutreason: reader.ccall('formattimeoutreason', 'string', ['number'], [seconds]),
     crashreason: reader.ccall('formatcrashreason', 'string', ['string'], ['WHY']),
     stoppedreason: reader.ccall('formatstoppedreason', 'string', [], []),
+    locked,
   });
   if (!smiles) placefile(reader, text, input.bytes);
   let status = 0;
