@@ -34,7 +34,10 @@ test('in Firefox: the viewer\'s page hands ?load= and dropped files to the files
   await viewer.goto('file://' + driver.VIEWERPAGE);
   await driver.waitfor(viewer, () => window.molspin && molspin.frames >= 1);
   await driver.drop(viewer, [CAFFEINE], 'screen');
-  const frame = await (await viewer.waitForSelector('#openpage')).contentFrame();
-  await driver.waittitle(frame, /caffeine \(1\/1\)/);
+  // The window's title is the files page's once its scene shows (a wait inside the frame could
+  // start in the blank document it has before it loads).
+  await driver.waitfor(viewer, () => /caffeine \(1\/1\)/.test(document.title));
+  const frame = await (await viewer.$('#openpage')).contentFrame();
+  assert.match(await frame.evaluate(() => molspinopen.title), /caffeine \(1\/1\)/);
   await viewer.close();
 });

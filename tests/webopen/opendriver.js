@@ -67,6 +67,15 @@ function waitfor(page, condition, ...args) {
   return page.waitForFunction(condition, { polling: POLLMS, timeout: WAITMS }, ...args);
 }
 
+// Until the page's address names the file (a page that goes on to another), polled by the clock.
+async function waitforaddress(page, name) {
+  const deadline = Date.now() + WAITMS;
+  while (path.basename(new URL(page.url()).pathname) !== name) {
+    if (Date.now() > deadline) throw new Error(`the page stays at ${page.url()}, not ${name}`);
+    await new Promise((done) => setTimeout(done, POLLMS));
+  }
+}
+
 // The page with its script running, its reader's spare worker loading; query as the URL's. From
 // disk, or from the server when one is given; through the viewer's page with viewer true.
 async function openpage(browser, query = 'size=800x600', server = null, viewer = false) {
@@ -75,6 +84,8 @@ async function openpage(browser, query = 'size=800x600', server = null, viewer =
   page.on('pageerror', (error) => { page.lasterror = error; });
   const url = server ? server.url : 'file://' + PAGE;
   await page.goto((viewer ? url.replace(/[^/]*$/, path.basename(VIEWERPAGE)) : url) + '?' + query);
+  // A wait in the page's document: the files page's, not the viewer's it replaces.
+  if (viewer) await waitforaddress(page, path.basename(PAGE));
   await waitfor(page, () => window.molspinopen !== undefined);
   return page;
 }

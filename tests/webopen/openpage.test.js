@@ -261,9 +261,10 @@ test('files dropped onto the viewer\'s page open in the files page over it, the 
   await viewer.goto('file://' + driver.VIEWERPAGE);
   await driver.waitfor(viewer, () => window.molspin && molspin.frames >= 1);
   await driver.drop(viewer, [CAFFEINE, ETHANOL], 'screen');
-  const frame = await (await viewer.waitForSelector('#openpage')).contentFrame();
+  // The window's title is the files page's once its first scene shows: the frame has loaded.
+  await driver.waitfor(viewer, () => /caffeine \(1\/2\)/.test(document.title));
+  const frame = await (await viewer.$('#openpage')).contentFrame();
   await driver.waittitle(frame, /caffeine \(1\/2\)/);
-  await driver.waitfor(viewer, () => /caffeine \(1\/2\)/.test(document.title));  // the window's title
   await driver.assertdesktopfirstpicture(frame, CAFFEINE);
   assert.strictEqual(await frame.evaluate(() => molspinopen.starts), 1);
   // The keys are the files page's now.
