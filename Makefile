@@ -225,7 +225,8 @@ test-webopen: build webopen $(WEBMODULES) ## molspin-open's page in headless Chr
 	  MOLSPIN_CAPPEDREADER=$(WEBREADERBUILD)/reader/webreader-capped.js \
 	  node --test tests/webopen/openpage.test.js tests/webopen/firefox.test.js
 
-# The page's first picture after files are handed to it, and its size with the reader inside.
+# The page's first picture after files are handed to it or dropped onto the viewer's page, and
+# its size with the reader inside.
 bench-webopen: webopen $(WEBMODULES) ## molspin-open's page: first pictures, size
 	$(call install_missing,chromium)
 	MOLSPIN_OPENPAGE=$(WEBBUILD)/molspin-open.html node tests/webopen/bench.js

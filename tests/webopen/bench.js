@@ -1,6 +1,6 @@
 // molspin-open's page measured in headless Chromium: its first picture after files are handed
-// to it (the page open a moment, its reader's spare worker loaded, as when a user drops a file),
-// turning a protein by drag, and the size of the page, the one file that carries its readers.
+// to it (the page open a moment, its reader's spare worker loaded, as when a user drops a file)
+// and after a file is dropped onto the viewer's page, turning a protein by drag, and the size of the page, the one file that carries its readers.
 // Prints the figures; fails when one is over its budget. The page is opened from disk.
 'use strict';
 const fs = require('fs');
@@ -10,6 +10,7 @@ const driver = require('./opendriver');
 
 const MAXCAFFEINEMS = 500;
 const MAXPROTEINMS = 1000;
+const MAXVIEWERDROPMS = 2000;  // the files page loaded into the viewer's page first
 const MINDRAGHZ = 45;
 const MAXBYTES = 25 * 1024 * 1024;
 const MAXGZIPBYTES = 8 * 1024 * 1024;
@@ -41,10 +42,29 @@ async function firstpicture(browser, file) {
   return median(times);
 }
 
+// Each run in a fresh viewer's page at its key card: from the drop onto it to the files page's
+// first scene named in the window's title (the files page loaded into its frame on the way),
+// by this side's clock.
+async function viewerdrop(browser, file) {
+  const times = [];
+  for (let i = 0; i < NBRUNS; i++) {
+    const viewer = await browser.newPage();
+    await viewer.goto('file://' + driver.VIEWERPAGE);
+    await driver.waitfor(viewer, () => window.molspin && molspin.frames >= 1);
+    const started = Date.now();
+    await driver.drop(viewer, [file], 'screen');
+    await driver.waitfor(viewer, () => /\(1\/1\)/.test(document.title));
+    times.push(Date.now() - started);
+    await viewer.close();
+  }
+  return median(times);
+}
+
 // Pictures a second while the left button drags across the protein.
 async function dragrate(browser) {
   const page = await driver.openpage(browser);
   await driver.upload(page, [PROTEIN]);
+  await driver.waittitle(page, /ENTEROTOXIN/);  // the protein's scene, not a picture before it
   const box = await (await page.$('#screen')).boundingBox();
   const y = box.y + box.height / 2;
   await page.mouse.move(box.x + 100, y);
@@ -66,10 +86,11 @@ async function main() {
   const total = bytes.length;
   const gzipped = zlib.gzipSync(bytes, { level: 9 }).length;
   const browser = await driver.launch();
-  let caffeine, protein, drag;
+  let caffeine, protein, dropped, drag;
   try {
     caffeine = await firstpicture(browser, CAFFEINE);
     protein = await firstpicture(browser, PROTEIN);
+    dropped = await viewerdrop(browser, CAFFEINE);
     drag = await dragrate(browser);
   } finally {
     await browser.close();
@@ -78,6 +99,7 @@ async function main() {
   const rows = [
     ['first picture of caffeine', `${caffeine.toFixed(0)} ms (median of ${NBRUNS})`, `${MAXCAFFEINEMS} ms`, caffeine <= MAXCAFFEINEMS],
     ['first picture of 1tii, 5,684 atoms', `${protein.toFixed(0)} ms (median of ${NBRUNS})`, `${MAXPROTEINMS} ms`, protein <= MAXPROTEINMS],
+    ['caffeine dropped on the viewer', `${dropped.toFixed(0)} ms (median of ${NBRUNS})`, `${MAXVIEWERDROPMS} ms`, dropped <= MAXVIEWERDROPMS],
     ['turning 1tii by drag', `${drag.toFixed(1)} pictures a second`, `${MINDRAGHZ}/s`, drag >= MINDRAGHZ],
     ['the page, its readers inside', mb(total), mb(MAXBYTES), total <= MAXBYTES],
     ['the same compressed with gzip', mb(gzipped), mb(MAXGZIPBYTES), gzipped <= MAXGZIPBYTES],
