@@ -63,8 +63,9 @@ async function viewerdrop(browser, file) {
 // Pictures a second while the left button drags across the protein.
 async function dragrate(browser) {
   const page = await driver.openpage(browser);
+  await page.bringToFront();  // a tab in the background is given no animation frames
   await driver.upload(page, [PROTEIN]);
-  await driver.waittitle(page, /ENTEROTOXIN/);  // the protein's scene, not a picture before it
+  await driver.waittitle(page, /ENTEROTOXIN/);
   const box = await (await page.$('#screen')).boundingBox();
   const y = box.y + box.height / 2;
   await page.mouse.move(box.x + 100, y);
