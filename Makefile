@@ -205,24 +205,28 @@ test-webreaders: build webreaders webbrowser ## the web page's reader says what 
 
 # molspin-open as a web page beside the viewer's, build-web/molspin-open.html, over the readers
 # built for WebAssembly: the page's module is the front end, each input is read in a worker of
-# the reader's module (readerworker.js and webreader.js beside the page, which has to be served
-# over http(s) for its workers, or opened from disk by a browser that allows it).
-webopen: web webreaders ## molspin-open as a web page, build-web/molspin-open.html and its reader beside it
+# the reader's module, which the page carries with its worker script (readerworker.js) and starts
+# from a Blob. One file that opens from disk or any static server.
+webopen: web webreaders ## molspin-open as one web page, build-web/molspin-open.html, its readers inside
 	$(EMENV) emcmake cmake -S . -B $(WEBBUILD) -DMOLSPIN_PAGE_TOOLKITS=$(abspath $(WEBREADERBUILD)) >/dev/null
-	$(EMENV) cmake --build $(WEBBUILD) -j $(JOBS) --target molspin-open
-	cp src/webreader/readerworker.js $(WEBREADERBUILD)/reader/webreader.js $(WEBBUILD)/
+	$(EMENV) cmake --build $(WEBBUILD) -j $(JOBS) --target molspin-open-page
 	@echo "built $(WEBBUILD)/molspin-open.html"
 
-# The page in headless Chromium, served from a local server: files handed to its Open button show
-# as molspin-open's window draws them (tools/openframe), a bad file, a hanging reader and a lesson's bad line
-# cost one line each, and p and b download the picture. About a minute.
-test-webopen: build webopen $(WEBMODULES) ## molspin-open's page in headless Chromium against the desktop's
-	$(call install_missing,chromium)
+# The page in headless Chromium and Firefox, opened from disk as one file (from a local server
+# where it fetches files beside it): files handed to its Open button or dropped onto it, or onto
+# the viewer's page, show as molspin-open's window draws them (tools/openframe), a bad file, a
+# hanging reader, a reader that crashes, ends quietly or grows past its memory (the readers that
+# webreaders builds, given to the page in their place) and a lesson's bad line cost one line
+# each, and p and b download the picture. About a minute.
+test-webopen: build webopen $(WEBMODULES) ## molspin-open's page in headless Chromium and Firefox against the desktop's
+	$(call install_missing,$(WEBTEST_PACKAGES))
 	MOLSPIN_OPENPAGE=$(WEBBUILD)/molspin-open.html MOLSPIN_OPEN=$(BUILD)/molspin-open \
-	  MOLSPIN_OPENFRAME=$(BUILD)/tools/openframe \
-	  node --test tests/webopen/openpage.test.js
+	  MOLSPIN_OPENFRAME=$(BUILD)/tools/openframe MOLSPIN_READER=$(WEBREADERBUILD)/reader/webreader.js \
+	  MOLSPIN_CAPPEDREADER=$(WEBREADERBUILD)/reader/webreader-capped.js \
+	  node --test tests/webopen/openpage.test.js tests/webopen/firefox.test.js
 
-# The page's first picture after files are handed to it, and its size with the reader.
+# The page's first picture after files are handed to it or dropped onto the viewer's page, and
+# its size with the reader inside.
 bench-webopen: webopen $(WEBMODULES) ## molspin-open's page: first pictures, size
 	$(call install_missing,chromium)
 	MOLSPIN_OPENPAGE=$(WEBBUILD)/molspin-open.html node tests/webopen/bench.js

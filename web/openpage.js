@@ -8,8 +8,11 @@
   var INPUTFOLDER = '/in/';
   var LESSONNAME = /\.(lesson|txt)$/i;
   var params = new URLSearchParams(location.search);
-  // The reader's worker script, beside the page with the reader's module (src/webreader).
-  var READERURL = params.get('reader') || 'readerworker.js';
+  // The reader's worker: the page carries its script (the reader's module and readerworker.js)
+  // and starts each worker from a Blob of it, served or opened from disk alike; ?reader=URL
+  // names another worker script to start instead (the tests' readers that crash or are capped).
+  var READERURL = params.get('reader') || readerblob(document.getElementById('reader'));
+  var LOCKPREFIX = 'molspin-open reader ';  // a reader worker's lock, held while it lives
   var WIREFAILED = 'F';  // chemistry/moleculewire.h: a frame giving the reader's reason
   var WIREREPORT = 'R';  // and one of its report so far
   var canvas = document.getElementById('screen');
@@ -72,6 +75,13 @@
     }, RESIZEMS);
   }
 
+  // The script's text is kept once, in the Blob; the element lets go of its copy.
+  function readerblob(script) {
+    var url = URL.createObjectURL(new Blob([script.textContent], { type: 'text/javascript' }));
+    script.remove();
+    return url;
+  }
+
   function takeworker() {
     var worker = spare || new Worker(READERURL);
     spare = new Worker(READERURL);
@@ -90,9 +100,10 @@
 
   // The program's reader for an input: a worker reads it and posts its frames as they come, and
   // they go into the pipe the program waits on (openpage/pagereader.cpp), a report kept until the
-  // molecule or the end it goes with. A worker that stops on its own is said as a crash in the
-  // desktop's words, one the program ends is ended at once. A file the page does not have cannot
-  // be opened, as on the desktop.
+  // molecule or the end it goes with. A worker that stops on its own is said in the desktop's
+  // words: as a crash when it threw, as a reader stopped early when it ended quietly (its lock
+  // let go), and one the program ends is ended at once. A file the page does not have cannot be
+  // opened, as on the desktop.
   function readers(module) {
     var workers = {};  // by the pipe's end the program reads them from
     function end(writefd) {
@@ -110,7 +121,7 @@
         held.forEach(function (bytes) { module.FS.write(pipe, bytes, 0, bytes.length); });
         held = [];
       }
-      var input = { timeout: seconds, frames: true };
+      var input = { timeout: seconds, frames: true, lock: LOCKPREFIX + Math.random().toString(36).slice(2) };
       if (smiles) {
         input.smiles = text;
       } else {
@@ -127,9 +138,20 @@
       page.workers++;
       worker.onmessage = function (event) {
         if (workers[writefd] !== worker) return;
-        if (event.data.kind === 'ready') crashreason = event.data.crashreason;
+        if (event.data.kind === 'ready') {
+          crashreason = event.data.crashreason;
+          if (event.data.locked && navigator.locks) watchlock(input.lock, event.data.stoppedreason);
+        }
         if (event.data.kind === 'frame') hand(event.data.frame);
       };
+      // The worker that holds the lock once it is ready: the page gets it once the worker is gone.
+      function watchlock(lock, stoppedreason) {
+        navigator.locks.request(lock, function () {
+          if (workers[writefd] !== worker) return;
+          hand(makeframe(WIREFAILED, stoppedreason));
+          end(writefd);
+        }).catch(function () {});
+      }
       worker.onerror = function (event) {
         event.preventDefault();
         if (workers[writefd] !== worker) return;
@@ -205,7 +227,11 @@
         canvas.hidden = false;
         welcome.hidden = true;
       },
-      ontitle: function (title) { page.title = document.title = title; },
+      ontitle: function (title) {
+        page.title = document.title = title;
+        // In the viewer's page the window's title is that page's, which this one cannot set.
+        if (window.parent !== window) window.parent.postMessage({ molspintitle: title }, '*');
+      },
       downloadpicture: downloadpicture,
       onend: ended,  // the program is ending, with or without its window
 
@@ -248,54 +274,6 @@
     if (run.module) run.module._pageclose();
   }
 
-  function readfile(file, name) {
-    return file.arrayBuffer().then(function (bytes) { return { file: name, bytes: bytes }; });
-  }
-
-  // A folder's files in the order of their names, folders and all.
-  function readentry(entry, found) {
-    if (entry.isFile) {
-      return new Promise(function (done, fail) { entry.file(done, fail); }).then(function (file) {
-        return readfile(file, entry.fullPath.replace(/^\//, '')).then(function (input) {
-          found.push(input);
-        });
-      });
-    }
-    return new Promise(function (done) {
-      var all = [], reader = entry.createReader();
-      (function more() {
-        reader.readEntries(function (entries) {
-          if (entries.length === 0) return done(all);
-          all = all.concat(entries);
-          more();
-        }, function () { done(all); });
-      })();
-    }).then(function (entries) {
-      entries.sort(function (a, b) { return a.name < b.name ? -1 : a.name > b.name ? 1 : 0; });
-      return entries.reduce(function (chain, child) {
-        return chain.then(function () { return readentry(child, found); });
-      }, Promise.resolve());
-    });
-  }
-
-  function takefiles(files) {
-    return Promise.all(Array.prototype.map.call(files, function (file) {
-      return readfile(file, file.webkitRelativePath || file.name);
-    }));
-  }
-
-  function takedrop(transfer) {
-    var entries = Array.prototype.map.call(transfer.items || [], function (item) {
-      return item.webkitGetAsEntry ? item.webkitGetAsEntry() : null;
-    });
-    if (entries.length === 0 || entries.some(function (entry) { return !entry; }))
-      return takefiles(transfer.files);
-    var found = [];
-    return entries.reduce(function (chain, entry) {
-      return chain.then(function () { return readentry(entry, found); });
-    }, Promise.resolve()).then(function () { return found; });
-  }
-
   // ?load=NAME, repeatable: files beside the page; a lesson brings the files its lines name.
   function lessonsources(text) {
     return text.split(/\r?\n/).map(function (line) { return line.split('|')[0].trim(); })
@@ -317,6 +295,11 @@
   }
 
   function loadbeside(names) {
+    if (location.protocol === 'file:') {
+      print('molspin-open: ?load= fetches files beside the page, which a page opened from disk cannot: ' +
+            'serve its folder over http(s), or drop the files here');
+      return Promise.resolve([]);
+    }
     return Promise.all(names.map(fetchinput)).then(function (inputs) {
       inputs = inputs.filter(Boolean);
       var extra = [];
@@ -465,6 +448,14 @@
   });
 
   new ResizeObserver(followroom).observe(frame);
+
+  // Inputs the viewer's page was given, posted to this page in its frame as takedrop gives them:
+  // {molspininputs: [{file, bytes}]}.
+  window.addEventListener('message', function (event) {
+    if (event.source !== window.parent || !event.data || !Array.isArray(event.data.molspininputs)) return;
+    showinputs(Promise.resolve(event.data.molspininputs));
+  });
+
   spare = new Worker(READERURL);  // loading while the user picks the files
   var loads = params.getAll('load');
   if (loads.length > 0) showinputs(loadbeside(loads));

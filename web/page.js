@@ -1,8 +1,15 @@
 // The page around the viewer: starts it, shows its frames and what it prints, hands it the keys,
-// fits the canvas to the window, and after q or Esc starts it again at the next key.
+// fits the canvas to the window, and after q or Esc starts it again at the next key. The user's
+// own files are the files page's, beside it: ?load= goes there, and files dropped here open in
+// it over the viewer.
 (function () {
   'use strict';
   var FRAMEWIDTH = 800, FRAMEHEIGHT = 600;
+  var OPENPAGE = 'molspin-open.html';
+  if (new URLSearchParams(location.search).has('load')) {
+    location.replace(OPENPAGE + location.search);
+    return;
+  }
   var canvas = document.getElementById('screen');
   var context = canvas.getContext('2d', { alpha: false });
   var output = document.getElementById('output');
@@ -90,6 +97,34 @@
     event.preventDefault();
   });
   canvas.addEventListener('mousedown', function () { canvas.focus(); });
+
+  // The files page in a frame over the whole window, handed the dropped files and folders once it
+  // has loaded (a message, which reaches it from disk as well as served); drops after that are
+  // its own.
+  function openfiles(inputs) {
+    var frame = document.createElement('iframe');
+    frame.id = 'openpage';
+    frame.src = OPENPAGE;
+    frame.addEventListener('load', function () {
+      frame.contentWindow.postMessage({ molspininputs: inputs }, '*',
+                                      inputs.map(function (input) { return input.bytes; }));
+      frame.focus();
+    }, { once: true });
+    document.body.appendChild(frame);
+  }
+  window.addEventListener('message', function (event) {
+    var frame = document.getElementById('openpage');
+    if (frame && event.source === frame.contentWindow && event.data && typeof event.data.molspintitle === 'string')
+      document.title = event.data.molspintitle;
+  });
+  document.addEventListener('dragover', function (event) { event.preventDefault(); });
+  document.addEventListener('drop', function (event) {
+    event.preventDefault();
+    if (document.getElementById('openpage')) return;
+    takedrop(event.dataTransfer).then(function (inputs) {
+      if (inputs.length > 0 && !document.getElementById('openpage')) openfiles(inputs);
+    });
+  });
   window.addEventListener('resize', fit);
   // The display's pixels a page pixel change without a resize when the window moves to another
   // display: a query for the present ratio says when it no longer holds.

@@ -1,5 +1,5 @@
 // What both pages do with their module, before either page's own script: the start-up picture
-// unpacked into its file system, and the keys handed to it.
+// unpacked into its file system, the keys handed to it, and the user's files taken.
 'use strict';
 
 // The start-up picture, carried compressed (keycard.js), is put where the program looks for it.
@@ -26,4 +26,55 @@ function handpagekey(module, code, key) {
   var keycode = module._pagekeydown(texts[0], texts[1]);
   texts.forEach(module._free);
   return keycode;
+}
+
+// The user's files as the files page takes its inputs: {file: name, bytes: ArrayBuffer}, a
+// dropped folder's files named from it, in the order of their names. A drop's entries are taken
+// at once, while its event lasts.
+function readfile(file, name) {
+  return file.arrayBuffer().then(function (bytes) { return { file: name, bytes: bytes }; });
+}
+
+// A folder's files in the order of their names, folders and all.
+function readentry(entry, found) {
+  if (entry.isFile) {
+    return new Promise(function (done, fail) { entry.file(done, fail); }).then(function (file) {
+      return readfile(file, entry.fullPath.replace(/^\//, '')).then(function (input) {
+        found.push(input);
+      });
+    });
+  }
+  return new Promise(function (done) {
+    var all = [], reader = entry.createReader();
+    (function more() {
+      reader.readEntries(function (entries) {
+        if (entries.length === 0) return done(all);
+        all = all.concat(entries);
+        more();
+      }, function () { done(all); });
+    })();
+  }).then(function (entries) {
+    entries.sort(function (a, b) { return a.name < b.name ? -1 : a.name > b.name ? 1 : 0; });
+    return entries.reduce(function (chain, child) {
+      return chain.then(function () { return readentry(child, found); });
+    }, Promise.resolve());
+  });
+}
+
+function takefiles(files) {
+  return Promise.all(Array.prototype.map.call(files, function (file) {
+    return readfile(file, file.webkitRelativePath || file.name);
+  }));
+}
+
+function takedrop(transfer) {
+  var entries = Array.prototype.map.call(transfer.items || [], function (item) {
+    return item.webkitGetAsEntry ? item.webkitGetAsEntry() : null;
+  });
+  if (entries.length === 0 || entries.some(function (entry) { return !entry; }))
+    return takefiles(transfer.files);
+  var found = [];
+  return entries.reduce(function (chain, entry) {
+    return chain.then(function () { return readentry(entry, found); });
+  }, Promise.resolve()).then(function () { return found; });
 }

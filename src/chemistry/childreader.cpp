@@ -266,7 +266,7 @@ std::string childreader::explainexit() {
   while (reaped < 0 && errno == EINTR);
   pid = -1;
   if (reaped < 0) return "reader lost";
-  std::string why = "reader stopped early";
+  std::string why = formatstoppedearly();
   // A toolkit's C code may not check for a refused allocation and crash on it: a child killed
   // by a signal once it held most of its limit ran out of memory.
   const size_t peak = size_t(usage.ru_maxrss) << 10;

@@ -102,3 +102,5 @@ childstep foldprints(const childstep& step, const std::function<std::string()>& 
 std::string formatoutofmemory(size_t limit) {
   return "ran out of memory (over " + std::to_string(limit >> 20) + " MB)";
 }
+
+std::string formatstoppedearly() { return "reader stopped early"; }

@@ -31,4 +31,7 @@ childstep foldprints(const childstep& step, const std::function<std::string()>& 
 // The reason of a reader that took more memory than its limit of bytes allows.
 std::string formatoutofmemory(size_t limit);
 
+// The reason of a reader that ended on its own before its end, with nothing to say why.
+std::string formatstoppedearly();
+
 #endif

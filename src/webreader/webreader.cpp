@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "chemistry/readersteps.h"
 #include "front/openreport.h"
 #include "open/printinfo.h"
 
@@ -58,5 +59,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* formattimeoutreason(double seconds) 
 // The reason alone for a reader that stopped on its own.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* formatcrashreason(const char* why) {
   Pageline = formatcrash(why);
+  return Pageline.c_str();
+}
+
+// The reason alone for a reader that ended quietly before its end, as the desktop's child that
+// exits early.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* formatstoppedreason() {
+  Pageline = formatstoppedearly();
   return Pageline.c_str();
 }

@@ -1,7 +1,7 @@
 // molspin-open's page measured in headless Chromium: its first picture after files are handed
-// to it (the page open a moment, its reader's spare worker loaded, as when a user drops a file),
-// turning a protein by drag, and the size of the page with its reader. Prints the figures;
-// fails when one is over its budget.
+// to it (the page open a moment, its reader's spare worker loaded, as when a user drops a file)
+// and after a file is dropped onto the viewer's page, turning a protein by drag, and the size of the page, the one file that carries its readers.
+// Prints the figures; fails when one is over its budget. The page is opened from disk.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -10,6 +10,7 @@ const driver = require('./opendriver');
 
 const MAXCAFFEINEMS = 500;
 const MAXPROTEINMS = 1000;
+const MAXVIEWERDROPMS = 2000;  // the files page loaded into the viewer's page first
 const MINDRAGHZ = 45;
 const MAXBYTES = 25 * 1024 * 1024;
 const MAXGZIPBYTES = 8 * 1024 * 1024;
@@ -20,7 +21,6 @@ const DRAGSTEPPIXELS = 8;
 
 const CAFFEINE = path.join(driver.FIXTURES, 'molecules', 'caffeine-v3000.sdf');
 const PROTEIN = path.join(driver.FIXTURES, 'real', '1tii.pdb.gz');
-const PAGEFILES = ['molspin-open.html', 'readerworker.js', 'webreader.js'];
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -30,10 +30,10 @@ function median(values) {
 function pause(ms) { return new Promise((done) => setTimeout(done, ms)); }
 
 // Each run in a fresh page: the page's clock from the hand-over to the first picture.
-async function firstpicture(browser, server, file) {
+async function firstpicture(browser, file) {
   const times = [];
   for (let i = 0; i < NBRUNS; i++) {
-    const page = await driver.openpage(browser, server);
+    const page = await driver.openpage(browser);
     await pause(SETTLEMS);
     await driver.upload(page, [file]);
     times.push(await page.evaluate(() => molspinopen.firstpicturems - molspinopen.startms));
@@ -42,10 +42,30 @@ async function firstpicture(browser, server, file) {
   return median(times);
 }
 
+// Each run in a fresh viewer's page at its key card: from the drop onto it to the files page's
+// first scene named in the window's title (the files page loaded into its frame on the way),
+// by this side's clock.
+async function viewerdrop(browser, file) {
+  const times = [];
+  for (let i = 0; i < NBRUNS; i++) {
+    const viewer = await browser.newPage();
+    await viewer.goto('file://' + driver.VIEWERPAGE);
+    await driver.waitfor(viewer, () => window.molspin && molspin.frames >= 1);
+    const started = Date.now();
+    await driver.drop(viewer, [file], 'screen');
+    await driver.waitfor(viewer, () => /\(1\/1\)/.test(document.title));
+    times.push(Date.now() - started);
+    await viewer.close();
+  }
+  return median(times);
+}
+
 // Pictures a second while the left button drags across the protein.
-async function dragrate(browser, server) {
-  const page = await driver.openpage(browser, server);
+async function dragrate(browser) {
+  const page = await driver.openpage(browser);
+  await page.bringToFront();  // a tab in the background is given no animation frames
   await driver.upload(page, [PROTEIN]);
+  await driver.waittitle(page, /ENTEROTOXIN/);
   const box = await (await page.$('#screen')).boundingBox();
   const y = box.y + box.height / 2;
   await page.mouse.move(box.x + 100, y);
@@ -63,27 +83,26 @@ async function dragrate(browser, server) {
 }
 
 async function main() {
-  const folder = path.dirname(driver.PAGE);
-  const bytes = PAGEFILES.map((name) => fs.readFileSync(path.join(folder, name)));
-  const total = bytes.reduce((sum, file) => sum + file.length, 0);
-  const gzipped = bytes.reduce((sum, file) => sum + zlib.gzipSync(file, { level: 9 }).length, 0);
+  const bytes = fs.readFileSync(driver.PAGE);
+  const total = bytes.length;
+  const gzipped = zlib.gzipSync(bytes, { level: 9 }).length;
   const browser = await driver.launch();
-  const server = await driver.serve();
-  let caffeine, protein, drag;
+  let caffeine, protein, dropped, drag;
   try {
-    caffeine = await firstpicture(browser, server, CAFFEINE);
-    protein = await firstpicture(browser, server, PROTEIN);
-    drag = await dragrate(browser, server);
+    caffeine = await firstpicture(browser, CAFFEINE);
+    protein = await firstpicture(browser, PROTEIN);
+    dropped = await viewerdrop(browser, CAFFEINE);
+    drag = await dragrate(browser);
   } finally {
     await browser.close();
-    server.close();
   }
   const mb = (n) => `${(n / 1024 / 1024).toFixed(2)} MB`;
   const rows = [
     ['first picture of caffeine', `${caffeine.toFixed(0)} ms (median of ${NBRUNS})`, `${MAXCAFFEINEMS} ms`, caffeine <= MAXCAFFEINEMS],
     ['first picture of 1tii, 5,684 atoms', `${protein.toFixed(0)} ms (median of ${NBRUNS})`, `${MAXPROTEINMS} ms`, protein <= MAXPROTEINMS],
+    ['caffeine dropped on the viewer', `${dropped.toFixed(0)} ms (median of ${NBRUNS})`, `${MAXVIEWERDROPMS} ms`, dropped <= MAXVIEWERDROPMS],
     ['turning 1tii by drag', `${drag.toFixed(1)} pictures a second`, `${MINDRAGHZ}/s`, drag >= MINDRAGHZ],
-    ['page with its reader', mb(total), mb(MAXBYTES), total <= MAXBYTES],
+    ['the page, its readers inside', mb(total), mb(MAXBYTES), total <= MAXBYTES],
     ['the same compressed with gzip', mb(gzipped), mb(MAXGZIPBYTES), gzipped <= MAXGZIPBYTES],
   ];
   for (const [what, figure, budget, within] of rows)

@@ -1,6 +1,6 @@
-// Drives molspin-open's page in Debian's Chromium (puppeteer-core from tests/web), served from a
-// local server as a user's would serve it (workers need http), and draws the desktop program's
-// pictures of the same files to compare.
+// Drives molspin-open's page in Debian's Chromium or Firefox ESR (puppeteer-core from tests/web),
+// opened from disk as a user opens the one file, or served from a local server where the page
+// fetches files beside it, and draws the desktop program's pictures of the same files to compare.
 'use strict';
 const assert = require('assert');
 const childprocess = require('child_process');
@@ -15,9 +15,15 @@ const POLLMS = 10;
 const STATUSBANDHEIGHT = 12;  // render/statusband.h: the band tools/openframe leaves out
 
 const PAGE = path.resolve(process.env.MOLSPIN_OPENPAGE || 'build-web/molspin-open.html');
+const VIEWERPAGE = path.join(path.dirname(PAGE), 'molspin.html');  // the viewer's, beside it
 const OPEN = path.resolve(process.env.MOLSPIN_OPEN || 'build/molspin-open');
 const OPENFRAME = path.resolve(process.env.MOLSPIN_OPENFRAME || 'build/tools/openframe');
 const FIXTURES = path.resolve(__dirname, '../fixtures');
+// The reader's worker script and modules, for a page given another reader (?reader=): the page's
+// own, and the one whose memory is capped small (src/webreader/CMakeLists.txt).
+const READERWORKER = path.resolve(__dirname, '../../src/webreader/readerworker.js');
+const READER = path.resolve(process.env.MOLSPIN_READER || 'build-webreaders/reader/webreader.js');
+const CAPPEDREADER = path.resolve(process.env.MOLSPIN_CAPPEDREADER || 'build-webreaders/reader/webreader-capped.js');
 
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript' };
 
@@ -42,7 +48,14 @@ async function serve(extra = {}) {
   return server;
 }
 
-function launch() {
+// Debian's Chromium through the DevTools protocol, or with firefox true Debian's Firefox ESR
+// through WebDriver BiDi.
+function launch(firefox = false) {
+  if (firefox)
+    return puppeteer.launch({
+      product: 'firefox', protocol: 'webDriverBiDi', headless: true,
+      executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+    });
   return puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
@@ -54,12 +67,25 @@ function waitfor(page, condition, ...args) {
   return page.waitForFunction(condition, { polling: POLLMS, timeout: WAITMS }, ...args);
 }
 
-// The page with its script running, its reader's spare worker loading; query as the URL's.
-async function openpage(browser, server, query = 'size=800x600') {
+// Until the page's address names the file (a page that goes on to another), polled by the clock.
+async function waitforaddress(page, name) {
+  const deadline = Date.now() + WAITMS;
+  while (path.basename(new URL(page.url()).pathname) !== name) {
+    if (Date.now() > deadline) throw new Error(`the page stays at ${page.url()}, not ${name}`);
+    await new Promise((done) => setTimeout(done, POLLMS));
+  }
+}
+
+// The page with its script running, its reader's spare worker loading; query as the URL's. From
+// disk, or from the server when one is given; through the viewer's page with viewer true.
+async function openpage(browser, query = 'size=800x600', server = null, viewer = false) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1000, height: 800 });
   page.on('pageerror', (error) => { page.lasterror = error; });
-  await page.goto(server.url + '?' + query);
+  const url = server ? server.url : 'file://' + PAGE;
+  await page.goto((viewer ? url.replace(/[^/]*$/, path.basename(VIEWERPAGE)) : url) + '?' + query);
+  // A wait in the page's document: the files page's, not the viewer's it replaces.
+  if (viewer) await waitforaddress(page, path.basename(PAGE));
   await waitfor(page, () => window.molspinopen !== undefined);
   return page;
 }
@@ -72,6 +98,18 @@ async function upload(page, files) {
   await input.uploadFile(...files);
   await waitfor(page, (before) => molspinopen.starts > before &&
       (molspinopen.pictures > 0 || molspinopen.state === 'ended'), starts);
+}
+
+// Drops the files onto the page's frame (or the element of that id), as a file manager's drag
+// would.
+async function drop(page, files, target = 'frame') {
+  const dropped = files.map((file) => ({ name: path.basename(file), bytes: fs.readFileSync(file).toString('base64') }));
+  await page.evaluate((dropped, target) => {
+    const transfer = new DataTransfer();
+    for (const file of dropped)
+      transfer.items.add(new File([Uint8Array.from(atob(file.bytes), (c) => c.charCodeAt(0))], file.name));
+    document.getElementById(target).dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true }));
+  }, dropped, target);
 }
 
 // The title once it names the scene the test waits for.
@@ -123,9 +161,11 @@ function desktopframe(file, width, height, keys = '') {
   return fs.readFileSync(out);
 }
 
-// What the desktop program says on standard error for the inputs, run in their folder.
-function desktoplines(folder, args) {
-  const result = childprocess.spawnSync(OPEN, ['--info', ...args], { cwd: folder, encoding: 'utf8' });
+// What the desktop program says on standard error for the inputs, run in their folder with the
+// environment's variables and env's.
+function desktoplines(folder, args, env = {}) {
+  const result = childprocess.spawnSync(OPEN, ['--info', ...args],
+    { cwd: folder, encoding: 'utf8', env: { ...process.env, ...env } });
   return result.stderr.split('\n').filter(Boolean);
 }
 
@@ -143,7 +183,7 @@ async function assertdesktopfirstpicture(page, file, keys = '') {
 }
 
 module.exports = {
-  FIXTURES, PAGE, STATUSBANDHEIGHT, assertdesktopfirstpicture, desktopframe, desktoplines, differingrows, launch,
-  openpage, serve,
-  upload, waitfor, waitline, waittitle,
+  CAPPEDREADER, FIXTURES, PAGE, READER, READERWORKER, STATUSBANDHEIGHT, VIEWERPAGE, assertdesktopfirstpicture,
+  desktopframe, desktoplines, differingrows, drop, launch, openpage, serve, upload, waitfor, waitline,
+  waittitle,
 };

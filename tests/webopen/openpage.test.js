@@ -17,18 +17,13 @@ const PROTEIN = path.join(driver.FIXTURES, 'real', '4HHB.pdb.gz');  // haemoglob
 const HANGING = path.resolve(driver.FIXTURES, '../webreader/hangingsymmetry.cif');
 const SHORTLIMIT = 2;  // seconds: the hanging reader's limit, as --timeout gives it
 
-let browser, server;
-before(async () => {
-  browser = await driver.launch();
-  server = await driver.serve();
-});
-after(async () => {
-  await browser.close();
-  server.close();
-});
+// The page opened from disk, as one file; a server only where it fetches files beside it.
+let browser;
+before(async () => { browser = await driver.launch(); });
+after(async () => { await browser.close(); });
 
 test('a molecule and a protein handed to the Open button show as molspin-open draws them', async () => {
-  const page = await driver.openpage(browser, server);
+  const page = await driver.openpage(browser);
   await driver.upload(page, [CAFFEINE]);
   assert.match(await driver.waittitle(page, /caffeine \(1\/1\)/), /^molspin-open - caffeine/);
   await driver.assertdesktopfirstpicture(page, CAFFEINE);
@@ -51,7 +46,7 @@ const BADINPUTS = [
 ];
 for (const bad of BADINPUTS)
   test(`${bad.name} costs one line naming it, and the next file shows`, async () => {
-    const page = await driver.openpage(browser, server, bad.query);
+    const page = await driver.openpage(browser, bad.query);
     const started = Date.now();
     await driver.upload(page, bad.files);
     const [line] = driver.desktoplines(path.dirname(bad.files[0]),
@@ -66,8 +61,78 @@ for (const bad of BADINPUTS)
     await page.close();
   });
 
+// A reader that stops on its own once it is ready, for the files named so (crash* throw, stop* end
+// quietly), the page's own otherwise.
+const STOPPINGREADER = `importScripts('readerworker.js');
+const read = onmessage;
+let stopping = null;
+onmessage = (event) => {
+  stopping = /^(crash|stop)/.exec(event.data.name || '');
+  read(event);
+};
+const post = postMessage.bind(self);
+self.postMessage = (message, transfer) => {
+  post(message, transfer);
+  if (message.kind !== 'ready' || !stopping) return;
+  if (stopping[1] === 'stop') close();
+  throw new Error('the reader lost its way');
+};
+`;
+const CAPPEDMB = 64;  // the capped reader's memory, as src/webreader/CMakeLists.txt links it
+
+// 200,000 carbons on a grid: the toolkit's molecule for them needs more than the cap.
+function writegrid(file) {
+  const rows = ['200000', 'carbons on a grid'];
+  for (let i = 0; i < 200000; i++)
+    rows.push(`C ${(i % 40) * 1.5} ${Math.floor(i / 40) % 40 * 1.5} ${Math.floor(i / 1600) * 1.5}`);
+  fs.writeFileSync(file, rows.join('\n') + '\n');
+}
+
+// Each case: the reader the page is given, the bad file, and the line the page says for it.
+const STOPPEDREADERS = [
+  { name: 'a reader that crashes', reader: 'stopping.js', file: 'crash.sdf',
+    // The desktop's words for a crash; the page says why in its own.
+    check: (line, folder) => {
+      const [desktop] = driver.desktoplines(folder, ['crash.sdf'], { MOLSPIN_READER_TESTHOOK: 'crash' });
+      assert.match(desktop, /^molspin-open: crash\.sdf: crashed \(signal/);
+      assert.strictEqual(line, desktop.slice(0, desktop.indexOf('(') + 1) + 'Error: the reader lost its way)');
+    } },
+  { name: 'a reader that ends quietly', reader: 'stopping.js', file: 'stop.sdf',
+    check: (line) => assert.strictEqual(line, 'molspin-open: stop.sdf: reader stopped early') },
+  { name: 'a reader past its memory cap', reader: 'capped/readerworker.js', file: 'grid.xyz',
+    check: (line, folder) => assert.deepStrictEqual([line],
+      driver.desktoplines(folder, ['--memory-limit', String(CAPPEDMB), 'grid.xyz'])) },
+];
+for (const stopped of STOPPEDREADERS)
+  test(`${stopped.name} costs one line naming the file, and the next file shows`, async () => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'molspin-open-stopped-'));
+    fs.writeFileSync(path.join(folder, 'stopping.js'), STOPPINGREADER);
+    for (const name of ['crash.sdf', 'stop.sdf']) fs.copyFileSync(CAFFEINE, path.join(folder, name));
+    writegrid(path.join(folder, 'grid.xyz'));
+    const readers = await driver.serve({
+      'stopping.js': path.join(folder, 'stopping.js'),
+      'readerworker.js': driver.READERWORKER,
+      'webreader.js': driver.READER,
+      'capped/readerworker.js': driver.READERWORKER,
+      'capped/webreader.js': driver.CAPPEDREADER,
+    });
+    try {
+      const page = await driver.openpage(browser, `size=800x600&reader=${stopped.reader}`, readers);
+      await driver.upload(page, [path.join(folder, stopped.file), CAFFEINE]);
+      const lines = await driver.waitline(page, /^molspin-open: /);
+      assert.strictEqual(lines.length, 1);
+      stopped.check(lines[0], folder);
+      await driver.waittitle(page, /caffeine \(1\/1\)/);
+      await driver.assertdesktopfirstpicture(page, CAFFEINE);
+      await driver.waitfor(page, () => molspinopen.workers === 0);
+      await page.close();
+    } finally {
+      readers.close();
+    }
+  });
+
 test('files without a molecule end the program in a line, and the next files start it again', async () => {
-  const page = await driver.openpage(browser, server);
+  const page = await driver.openpage(browser);
   await driver.upload(page, [GARBAGE]);
   assert.deepStrictEqual(await driver.waitline(page, /^molspin-open: /),
     driver.desktoplines(MOLECULES, [path.basename(GARBAGE)]));
@@ -88,7 +153,7 @@ test('a lesson handed over with its files is a lesson: its bad line said, its ca
   ].join('\n'));
   for (const file of [CAFFEINE, ETHANOL]) fs.copyFileSync(file, path.join(folder, path.basename(file)));
   const files = ['chemistry.lesson', path.basename(CAFFEINE), path.basename(ETHANOL)];
-  const page = await driver.openpage(browser, server);
+  const page = await driver.openpage(browser);
   await driver.upload(page, files.map((name) => path.join(folder, name)));
   const desktop = driver.desktoplines(folder, ['chemistry.lesson']);
   assert.strictEqual(desktop.length, 1);
@@ -104,7 +169,7 @@ test('a lesson handed over with its files is a lesson: its bad line said, its ca
 });
 
 test('p downloads the picture on the canvas as PNG, b one three times its size', async () => {
-  const page = await driver.openpage(browser, server);
+  const page = await driver.openpage(browser);
   await driver.upload(page, [CAFFEINE]);
   await driver.waittitle(page, /caffeine \(1\/1\)/);
   await page.keyboard.press('KeyP');
@@ -137,7 +202,7 @@ async function showcaffeine(page) {
 }
 
 test('a left drag turns the molecule, the wheel zooms, and z brings the first view back', async () => {
-  const page = await driver.openpage(browser, server);
+  const page = await driver.openpage(browser);
   const { centre, shown } = await showcaffeine(page);
   let pictures = await shown();
   await page.mouse.move(centre[0], centre[1]);
@@ -165,7 +230,7 @@ async function press(page, key) {
 const canvaspixels = (page) => page.evaluate(() => document.getElementById('screen').toDataURL());
 
 test('a resized page lays the frame out again for its new room, the turn and labels kept', async () => {
-  const page = await driver.openpage(browser, server, '');
+  const page = await driver.openpage(browser, '');
   await showcaffeine(page);
   await press(page, 'Numpad8');
   // Narrower and taller: a phone turned upright.
@@ -182,7 +247,7 @@ test('a resized page lays the frame out again for its new room, the turn and lab
   assert.ok(unturned.some((row) => row < height - driver.STATUSBANDHEIGHT), 'the turn shows');
   // The labels and the status line as a page opened at that size draws them.
   await press(page, 'KeyL');
-  const fresh = await driver.openpage(browser, server, `size=${width}x${height}`);
+  const fresh = await driver.openpage(browser, `size=${width}x${height}`);
   await showcaffeine(fresh);
   await press(fresh, 'Numpad8');
   await press(fresh, 'KeyL');
@@ -192,14 +257,9 @@ test('a resized page lays the frame out again for its new room, the turn and lab
   await page.close();
 });
 
-test('files dropped onto the page are scenes in order, as are files handed to ?load=', async () => {
-  const page = await driver.openpage(browser, server);
-  const files = [CAFFEINE, ETHANOL].map((file) => ({ name: path.basename(file), text: fs.readFileSync(file, 'latin1') }));
-  await page.evaluate((dropped) => {
-    const transfer = new DataTransfer();
-    for (const file of dropped) transfer.items.add(new File([file.text], file.name));
-    document.getElementById('frame').dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true }));
-  }, files);
+test('files dropped onto the page are scenes in order, as are files handed to ?load= served', async () => {
+  const page = await driver.openpage(browser);
+  await driver.drop(page, [CAFFEINE, ETHANOL]);
   await driver.waittitle(page, /caffeine \(1\/2\)/);
   await page.keyboard.press('Space');
   await driver.waittitle(page, /ethanol \(2\/2\)/);
@@ -213,18 +273,46 @@ test('files dropped onto the page are scenes in order, as are files handed to ?l
     [`lessons/${path.basename(ETHANOL)}`]: ETHANOL,
     [`lessons/${path.basename(CAFFEINE)}`]: CAFFEINE,
   });
+  // The viewer's page hands such a link to the files page, the query as it is.
   try {
-    const linked = await driver.openpage(browser, beside, 'size=800x600&load=lessons/today.lesson');
+    const linked = await driver.openpage(browser, 'size=800x600&load=lessons/today.lesson', beside, true);
+    assert.strictEqual(path.basename(new URL(linked.url()).pathname), path.basename(driver.PAGE));
     await driver.waittitle(linked, /\(1\/2\)/);
     assert.deepStrictEqual(await linked.evaluate(() => molspinopen.arguments.slice(2)), ['lessons/today.lesson']);
     await linked.close();
   } finally {
     beside.close();
   }
+  // From disk the page cannot fetch them, and says so in one line.
+  const fromdisk = await driver.openpage(browser, 'size=800x600&load=lessons/today.lesson', null, true);
+  assert.deepStrictEqual(await driver.waitline(fromdisk, /load/), [
+    'molspin-open: ?load= fetches files beside the page, which a page opened from disk cannot: ' +
+    'serve its folder over http(s), or drop the files here']);
+  assert.strictEqual(await fromdisk.evaluate(() => molspinopen.starts), 0);
+  await fromdisk.close();
+});
+
+test('files dropped onto the viewer\'s page open in the files page over it, the catalogue a click away', async () => {
+  const viewer = await browser.newPage();
+  await viewer.setViewport({ width: 1000, height: 800 });
+  await viewer.goto('file://' + driver.VIEWERPAGE);
+  await driver.waitfor(viewer, () => window.molspin && molspin.frames >= 1);
+  await driver.drop(viewer, [CAFFEINE, ETHANOL], 'screen');
+  // The window's title is the files page's once its first scene shows: the frame has loaded.
+  await driver.waitfor(viewer, () => /caffeine \(1\/2\)/.test(document.title));
+  const frame = await (await viewer.$('#openpage')).contentFrame();
+  await driver.waittitle(frame, /caffeine \(1\/2\)/);
+  await driver.assertdesktopfirstpicture(frame, CAFFEINE);
+  assert.strictEqual(await frame.evaluate(() => molspinopen.starts), 1);
+  // The keys are the files page's now.
+  await viewer.keyboard.press('Space');
+  await driver.waittitle(frame, /ethanol \(2\/2\)/);
+  assert.strictEqual(await frame.$eval('#catalogue', (link) => link.target), '_top');
+  await viewer.close();
 });
 
 test('a SMILES typed into the field is built in 3D as a scene', async () => {
-  const page = await driver.openpage(browser, server);
+  const page = await driver.openpage(browser);
   await page.type('#smiles', 'CCO');
   await page.click('#smilesform button');
   assert.match(await driver.waittitle(page, /CCO \(1\/1\)/), /^molspin-open - CCO/);
@@ -233,7 +321,7 @@ test('a SMILES typed into the field is built in 3D as a scene', async () => {
 });
 
 test('one finger turns the molecule, two fingers pinch to zoom', async () => {
-  const page = await driver.openpage(browser, server);
+  const page = await driver.openpage(browser);
   await page.setViewport({ width: 1000, height: 800, hasTouch: true });
   const { centre, shown } = await showcaffeine(page);
   let pictures = await shown();

@@ -6,10 +6,9 @@ const path = require('path');
 const driver = require('./opendriver');
 
 async function main(output) {
-  const server = await driver.serve();
   const browser = await driver.launch();
   try {
-    const page = await driver.openpage(browser, server, 'size=800x600');
+    const page = await driver.openpage(browser, 'size=800x600');
     await driver.upload(page, [path.join(driver.FIXTURES, 'real/4HHB.pdb.gz')]);
     await driver.waittitle(page, /DEOXYHAEMOGLOBIN/);
     // c once: the chain scheme, drawn when the frame after the key is shown.
@@ -19,7 +18,6 @@ async function main(output) {
     await page.screenshot({ path: output });
   } finally {
     await browser.close();
-    server.close();
   }
 }
 
