@@ -110,6 +110,39 @@ bool walkline(littarget& t, float x0, float y0, float x1, float y1, visitor visi
   return true;
 }
 
+// What a cylinder a sample wide shades its samples by: where its colour changes along it, its
+// axis's depth, and the way toward the eye square to its axis (its depth and the light's and the
+// highlight's cosines). Worked out in double: the way is found unnormalised, with one square root.
+struct thinshade {
+  float middle, axisz, towardz, towardlight, towardhalf;
+};
+
+bool makethinshade(const litpoint& from, const litpoint& to, const litpoint& a, const litpoint& b,
+                   float radius, thinshade& s) {
+  const double ax = b.x - a.x, ay = b.y - a.y, az = b.z - a.z;
+  const double axis2 = ax * ax + ay * ay + az * az;
+  const litpoint full = minus(to, from);
+  if (!(axis2 > 0) || !(dot(full, full) > 0)) return false;
+  const litpoint mid = minus(lerp(from, to, 0.5f), a);
+  s.middle = static_cast<float>((mid.x * ax + mid.y * ay + mid.z * az) / axis2);
+  s.axisz = b.z - a.z;
+  // Toward the eye from the middle, less its part along the axis, times the axis's length squared.
+  const double ex = -0.5 * (a.x + b.x), ey = -0.5 * (a.y + b.y), ez = -0.5 * (a.z + b.z);
+  const double along = ex * ax + ey * ay + ez * az;
+  const double tx = ex * axis2 - ax * along, ty = ey * axis2 - ay * along,
+               tz = ez * axis2 - az * along;
+  const double toward2 = tx * tx + ty * ty + tz * tz;
+  const double eye2 = ex * ex + ey * ey + ez * ez;
+  if (!(toward2 > 1e-12 * eye2 * axis2 * axis2)) return false;  // seen end on: the atoms cover it
+  const double k = 1 / std::sqrt(toward2);
+  const litpoint toward = {static_cast<float>(tx * k), static_cast<float>(ty * k),
+                           static_cast<float>(tz * k)};
+  s.towardz = radius * toward.z;
+  s.towardlight = dot(toward, LIGHTWARD);
+  s.towardhalf = dot(toward, HALFWAY);
+  return true;
+}
+
 // A cylinder a sample wide or less: its samples all face the eye (the middle of its band), so each
 // half has one shade, and its depth the axis's brought nearer by the radius toward the eye.
 void drawthincylinder(littarget& t, const litpoint& from, const litpoint& to, const litpoint& a,
@@ -117,12 +150,12 @@ void drawthincylinder(littarget& t, const litpoint& from, const litpoint& to, co
                       const litcolour& second, std::uint32_t whatfirst, std::uint32_t whatsecond) {
   const float front = std::min(a.z, b.z) - radius;
   enum { UNMADE, MADE, EMPTY } state = UNMADE;
-  cylinderframe f = {};
+  thinshade f = {};
   std::uint32_t shadefirst = 0, shadesecond = 0;
   walkline(t, band.x0, band.y0, band.x1, band.y1, [&](int x, int y, float s) {
     if (state == EMPTY || !t.nearer(x, y, front)) return;
     if (state == UNMADE) {
-      state = makecylinderframe(from, to, a, b, radius, band, f) ? MADE : EMPTY;
+      state = makethinshade(from, to, a, b, radius, f) ? MADE : EMPTY;
       if (state == EMPTY) return;
       shadefirst = packcolour(shadesurface(first, f.towardlight, f.towardhalf));
       shadesecond = packcolour(shadesurface(second, f.towardlight, f.towardhalf));
@@ -135,20 +168,13 @@ void drawthincylinder(littarget& t, const litpoint& from, const litpoint& to, co
 }
 
 // The cylinder from a to b, its colour changing from first to second where along passes middle
-// (a part of the way from a to b as drawn, after the cut at the near plane). Its frame is made at
-// its first sample that nearer surfaces do not hide: most bonds of a large molecule are a sample
-// or less, and most of those lie behind the balls drawn before them.
-void drawcylinder(littarget& t, const litpoint& from, const litpoint& to, float radius,
-                  const litcolour& first, const litcolour& second, std::uint32_t whatfirst,
-                  std::uint32_t whatsecond, float nearz) {
-  litpoint a = from, b = to;
-  if (!clipends(a, b, nearz + radius)) return;
-  const litband band = {t.screenx(a),
-                        t.screeny(a),
-                        t.screenx(b),
-                        t.screeny(b),
-                        t.focalfactor * radius / a.z,
-                        t.focalfactor * radius / b.z};
+// (a part of the way from a to b as drawn, after the cut at the near plane), band its samples on
+// the screen. Its frame is made at its first sample that nearer surfaces do not hide: most bonds
+// of a large molecule are a sample or less, and most of those lie behind the balls drawn before
+// them.
+void drawband(littarget& t, const litpoint& from, const litpoint& to, const litpoint& a,
+              const litpoint& b, float radius, const litband& band, const litcolour& first,
+              const litcolour& second, std::uint32_t whatfirst, std::uint32_t whatsecond) {
   if (band.half0 < THINBONDSAMPLES && band.half1 < THINBONDSAMPLES) {
     drawthincylinder(t, from, to, a, b, radius, band, first, second, whatfirst, whatsecond);
     return;
@@ -171,6 +197,21 @@ void drawcylinder(littarget& t, const litpoint& from, const litpoint& to, float 
   });
 }
 
+// The same from the ends as given, cut at the near plane first.
+void drawcylinder(littarget& t, const litpoint& from, const litpoint& to, float radius,
+                  const litcolour& first, const litcolour& second, std::uint32_t whatfirst,
+                  std::uint32_t whatsecond, float nearz) {
+  litpoint a = from, b = to;
+  if (!clipends(a, b, nearz + radius)) return;
+  const litband band = {t.screenx(a),
+                        t.screeny(a),
+                        t.screenx(b),
+                        t.screeny(b),
+                        t.focalfactor * radius / a.z,
+                        t.focalfactor * radius / b.z};
+  drawband(t, from, to, a, b, radius, band, first, second, whatfirst, whatsecond);
+}
+
 }  // namespace
 
 void drawlitcylinder(littarget& t, const litpoint& a, const litpoint& b, float radius,
@@ -182,4 +223,15 @@ void drawlithalves(littarget& t, const litpoint& a, const litpoint& b, float rad
                    const litcolour& coloura, const litcolour& colourb, std::uint32_t whata,
                    std::uint32_t whatb, float nearz) {
   drawcylinder(t, a, b, radius, coloura, colourb, whata, whatb, nearz);
+}
+
+void drawlitbond(littarget& t, const litprojected& a, const litprojected& b, float radius,
+                 const litcolour& coloura, const litcolour& colourb, std::uint32_t whata,
+                 std::uint32_t whatb, float nearz) {
+  if (!(a.p.z >= nearz + radius && b.p.z >= nearz + radius)) {  // cut, or NaN
+    drawcylinder(t, a.p, b.p, radius, coloura, colourb, whata, whatb, nearz);
+    return;
+  }
+  const litband band = {a.sx, a.sy, b.sx, b.sy, a.scale * radius, b.scale * radius};
+  drawband(t, a.p, b.p, a.p, b.p, radius, band, coloura, colourb, whata, whatb);
 }

@@ -16,4 +16,9 @@ void drawlithalves(littarget& target, const litpoint& a, const litpoint& b, floa
                    const litcolour& coloura, const litcolour& colourb, std::uint32_t whata,
                    std::uint32_t whatb, float nearz);
 
+// The same between ends projected already, for the bonds of atoms a frame has projected once.
+void drawlitbond(littarget& target, const litprojected& a, const litprojected& b, float radius,
+                 const litcolour& coloura, const litcolour& colourb, std::uint32_t whata,
+                 std::uint32_t whatb, float nearz);
+
 #endif

@@ -60,9 +60,10 @@ class colourmemo {
 };
 
 // What a frame keeps from one to the next, so that it allocates nothing: the balls' depth order,
-// each atom's bonds, and the colours of the codes drawn.
+// the shown atoms' projections, each atom's bonds, and the colours of the codes drawn.
 struct framescratch {
   std::vector<std::uint64_t> order, spare;
+  std::vector<litprojected> projected;
   bondneighbours neighbours;
   colourmemo colours;
 };
@@ -89,38 +90,40 @@ const int PREFETCHAHEAD = 16;
 
 // What drawsphereof reads of the atom. Inlined where it is used: as a call of its own, it would
 // be found to have no effect and be dropped.
-[[gnu::always_inline]] inline void prefetchball(const molecule3D& m, int i) {
+[[gnu::always_inline]] inline void prefetchball(const molecule3D& m, const litprojected* projected,
+                                                int i) {
   const shape3D& atom = m.atoms[i];
-  __builtin_prefetch(&atom.alignedorigin);
+  __builtin_prefetch(&projected[i]);
   __builtin_prefetch(&atom.colorcode);
   __builtin_prefetch(&atom.shapetype);
   __builtin_prefetch(&m.sharedmeshes->spherepick[i]);
 }
 
-void drawsphereof(molecule3D& m, int i, littarget& t, litdepths& depths,
+// The atom's ball about its centre c, projected.
+void drawsphereof(molecule3D& m, int i, const litprojected& c, littarget& t, litdepths& depths,
                   std::vector<unsigned char>& looks) {
   const shape3D& atom = m.atoms[i];
   const float radius = m.sharedmeshes->meshof(atom, i).outerradius;
-  const litpoint c = pointof(atom.alignedorigin);
-  if (!(c.z + radius >= NEARLIMITZ)) return;
-  drawlitsphere(t, c, radius, colourofcode(atom.colorcode), static_cast<std::uint32_t>(i),
-                NEARLIMITZ);
-  depths.take(c.z - radius, c.z + radius);
+  if (!(c.p.z + radius >= NEARLIMITZ)) return;
+  drawlitball(t, c, radius, colourofcode(atom.colorcode), static_cast<std::uint32_t>(i),
+              NEARLIMITZ);
+  depths.take(c.p.z - radius, c.p.z + radius);
   looks[i] = LOOKDISC;
 }
 
-// The bond's cylinders, side by side for a multiple bond.
-void drawbondof(molecule3D& m, int link, float radius, littarget& t) {
+// The bond's cylinders between its atoms' centres ea and eb, projected; side by side for a
+// multiple bond.
+void drawbondof(molecule3D& m, int link, float radius, const litprojected& ea,
+                const litprojected& eb, littarget& t) {
   const moleculelink& bond = m.links[link];
-  const shape3D& a = m.atoms[bond.atom1];
-  const shape3D& b = m.atoms[bond.atom2];
-  const litpoint pa = pointof(a.alignedorigin), pb = pointof(b.alignedorigin);
-  const litcolour ca = colourofcode(a.colorcode), cb = colourofcode(b.colorcode);
+  const litcolour ca = colourofcode(m.atoms[bond.atom1].colorcode);
+  const litcolour cb = colourofcode(m.atoms[bond.atom2].colorcode);
   const bondorderrow& order = bondorderof(bond.linktype);
   if (order.nbcylinders == 1) {
-    drawlithalves(t, pa, pb, radius, ca, cb, bond.atom1, bond.atom2, NEARLIMITZ);
+    drawlitbond(t, ea, eb, radius, ca, cb, bond.atom1, bond.atom2, NEARLIMITZ);
     return;
   }
+  const litpoint pa = ea.p, pb = eb.p;
   const litpoint side = neighbours().sidewaysof(m, link);
   for (int k = 0; k < order.nbcylinders; k++) {
     const float offset = radius * order.spacingpart * (k - (order.nbcylinders - 1) / 2.0f);
@@ -175,22 +178,29 @@ void drawatomsandbonds(molecule3D& m, littarget& t, litdepths& depths,
   // Nearest first, so that most samples of balls behind are passed over at their first test.
   framescratch& f = scratch();
   f.order.clear();
+  f.projected.resize(m.nbatoms);
   for (int i = 0; i < m.nbatoms; i++) {
     const float z = m.atoms[i].alignedorigin.z;
-    if (cache.isshown(i) && z == z) f.order.push_back(keyedentry(farfirstkey(z), i));
+    if (!cache.isshown(i)) continue;
+    f.projected[i] = t.project(pointof(m.atoms[i].alignedorigin));
+    if (z == z) f.order.push_back(keyedentry(farfirstkey(z), i));
   }
   sortbykey(f.order, f.spare);
   const int nbballs = static_cast<int>(f.order.size());
   for (int k = nbballs - 1; k >= 0; k--) {
     if (k >= PREFETCHAHEAD)
-      prefetchball(m, static_cast<int>(payloadof(f.order[k - PREFETCHAHEAD])));
-    drawsphereof(m, static_cast<int>(payloadof(f.order[k])), t, depths, looks);
+      prefetchball(m, f.projected.data(), static_cast<int>(payloadof(f.order[k - PREFETCHAHEAD])));
+    const int i = static_cast<int>(payloadof(f.order[k]));
+    drawsphereof(m, i, f.projected[i], t, depths, looks);
   }
   if (style.bonds != BONDSBUNDLES && style.bonds != BONDSSTICKS) return;
   const float radius = style.bonds == BONDSSTICKS ? STICKRADIUS : BALLSTICKBONDRADIUS;
   neighbours().update(m);
-  for (int i = 0; i < m.nblinks; i++)
-    if (isbondshown(cache, m.links[i])) drawbondof(m, i, radius, t);
+  for (int i = 0; i < m.nblinks; i++) {
+    const moleculelink& bond = m.links[i];
+    if (isbondshown(cache, bond))
+      drawbondof(m, i, radius, f.projected[bond.atom1], f.projected[bond.atom2], t);
+  }
 }
 
 // The cartoon: the ribbon, and its other atoms and bonds in ball-and-stick.
@@ -200,10 +210,15 @@ void drawcartoon(molecule3D& m, const cartoonmodel& ribbon, littarget& t, litdep
   for (int atom : ribbon.traceatoms) looks[atom] = LOOKMARK;
   const meshcache& cache = *m.sharedmeshes;
   for (int atom : ribbon.shownatoms)
-    if (cache.isshown(atom)) drawsphereof(m, atom, t, depths, looks);
+    if (cache.isshown(atom))
+      drawsphereof(m, atom, t.project(pointof(m.atoms[atom].alignedorigin)), t, depths, looks);
   neighbours().update(m);
-  for (int link : ribbon.shownbonds)
-    if (isbondshown(cache, m.links[link])) drawbondof(m, link, BALLSTICKBONDRADIUS, t);
+  for (int link : ribbon.shownbonds) {
+    const moleculelink& bond = m.links[link];
+    if (!isbondshown(cache, bond)) continue;
+    drawbondof(m, link, BALLSTICKBONDRADIUS, t.project(pointof(m.atoms[bond.atom1].alignedorigin)),
+               t.project(pointof(m.atoms[bond.atom2].alignedorigin)), t);
+  }
 }
 
 // The target as rows top to top + rows of a picture of width x height pixels, samples x samples

@@ -13,6 +13,13 @@ struct litpoint {
   float x, y, z;
 };
 
+// A point of the camera's space with where it falls on the target and the samples a scene unit
+// spans at its depth: worked out once a frame for an atom that its ball and its bonds all meet.
+struct litprojected {
+  litpoint p;
+  float sx, sy, scale;
+};
+
 // Linear colour channels 0 to 255 before the last stages round them.
 struct litcolour {
   float r, g, b;
@@ -84,6 +91,10 @@ class littarget {
 
   float screenx(const litpoint& p) const { return centrex + focalfactor * p.x / p.z; }
   float screeny(const litpoint& p) const { return centrey - focalfactor * p.y / p.z; }
+  litprojected project(const litpoint& p) const {
+    const float scale = focalfactor / p.z;
+    return {p, centrex + scale * p.x, centrey - scale * p.y, scale};
+  }
 };
 
 #endif
