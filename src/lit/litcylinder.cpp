@@ -148,12 +148,13 @@ bool makethinshade(const litpoint& from, const litpoint& to, const litpoint& a, 
 void drawthincylinder(littarget& t, const litpoint& from, const litpoint& to, const litpoint& a,
                       const litpoint& b, float radius, const litband& band, const litcolour& first,
                       const litcolour& second, std::uint32_t whatfirst, std::uint32_t whatsecond) {
-  const float front = std::min(a.z, b.z) - radius;
+  // No sample of the cylinder lies nearer than its axis there brought nearer by the radius.
+  const float front = a.z - radius, frontstep = b.z - a.z;
   enum { UNMADE, MADE, EMPTY } state = UNMADE;
   thinshade f = {};
   std::uint32_t shadefirst = 0, shadesecond = 0;
   walkline(t, band.x0, band.y0, band.x1, band.y1, [&](int x, int y, float s) {
-    if (state == EMPTY || !t.nearer(x, y, front)) return;
+    if (state == EMPTY || !t.nearer(x, y, front + frontstep * s)) return;
     if (state == UNMADE) {
       state = makethinshade(from, to, a, b, radius, f) ? MADE : EMPTY;
       if (state == EMPTY) return;

@@ -42,8 +42,8 @@ shadeddisc makeshadeddisc(int steps, int placex, int placey) {
       const float q = 1 - ny * ny - nx * nx;
       if (q < 0) continue;
       const litpoint n = {nx, ny, -std::sqrt(q)};  // toward the eye
-      d.samples.push_back(
-          {dx, dy, n.z, lightpart(dot(n, LIGHTWARD)), highlightwhite(dot(n, HALFWAY))});
+      d.samples.push_back({static_cast<std::int16_t>(dx), static_cast<std::int16_t>(dy), n.z,
+                           lightpart(dot(n, LIGHTWARD)), highlightwhite(dot(n, HALFWAY))});
       d.left = d.samples.size() == 1 ? dx : std::min(d.left, dx);
       d.right = std::max(d.right, dx);
       d.top = d.samples.size() == 1 ? dy : std::min(d.top, dy);

@@ -10,7 +10,7 @@
 #include "lit/littarget.h"
 
 // Discs narrower than this (radius, samples) come from the table; wider ones are not kept.
-const float DISCTABLESAMPLES = 6.0f;
+const float DISCTABLESAMPLES = 10.0f;
 
 // The table's radii are whole parts of a sample, its centres placed to a part of a sample.
 const int DISCRADIUSSTEPS = 8;
@@ -20,7 +20,7 @@ const int DISCCENTRESTEPS = 8;
 // its surface lies (a part of the ball's radius, negative: nearer) and its light (the colour's
 // part and the highlight's white), as the ball's normal there gives them.
 struct discsample {
-  int dx, dy;
+  std::int16_t dx, dy;
   float nz, light, white;
 };
 

@@ -75,7 +75,10 @@ framescratch& scratch() {
 
 bondneighbours& neighbours() { return scratch().neighbours; }
 
-const litcolour& colourofcode(int colorcode) { return scratch().colours.of(colorcode); }
+// Inlined: every ball and bond asks for its colours.
+[[gnu::always_inline]] inline const litcolour& colourofcode(int colorcode) {
+  return scratch().colours.of(colorcode);
+}
 
 // A length in the base frame's pixels as the target's samples: at least the base's, scaled with
 // a larger frame.

@@ -15,6 +15,21 @@ namespace {
 // int.
 const float FARSAMPLES = 1e6f;
 
+// Balls of a smaller radius (samples) are discs anywhere; up to DISCTABLESAMPLES, those whose
+// outline, stretched away from the axis as a ball off it projects, stays round to STRETCHSAMPLES.
+const float ROUNDBALLSAMPLES = 6.0f;
+const float STRETCHSAMPLES = 0.5f;
+
+// Whether the ball of radius pixels whose centre falls at (sx, sy) is drawn as a disc: a ball at
+// an angle off the axis whose tangent is off projects as an ellipse about sqrt(1 + off^2) times as
+// long away from the axis.
+bool drawsasdisc(const littarget& t, float sx, float sy, float pixels) {
+  if (pixels < ROUNDBALLSAMPLES) return true;
+  if (!(pixels < DISCTABLESAMPLES)) return false;
+  const float offx = (sx - t.centrex) / t.focalfactor, offy = (sy - t.centrey) / t.focalfactor;
+  return pixels * (offx * offx + offy * offy) * 0.5f < STRETCHSAMPLES;
+}
+
 // The disc of radius pixels about (sx, sy), its front reaching reach (scene units) nearer than
 // the centre's depth z at its middle.
 void drawdisc(littarget& t, float sx, float sy, float pixels, float z, float reach,
@@ -80,7 +95,7 @@ void drawlitsphere(littarget& t, const litpoint& c, float radius, const litcolou
   if (!(k > 0)) return;  // the eye inside the ball
   // A small ball's outline is round to well under a sample: a disc, shaded as the ball.
   const float pixels = t.focalfactor * radius / c.z;
-  if (c.z - radius >= nearz && pixels < DISCTABLESAMPLES) {
+  if (c.z - radius >= nearz && drawsasdisc(t, t.screenx(c), t.screeny(c), pixels)) {
     drawshadeddisc(t, t.screenx(c), t.screeny(c), pixels, c.z, radius, colour, what);
     return;
   }
@@ -127,7 +142,8 @@ void drawlitsphere(littarget& t, const litpoint& c, float radius, const litcolou
 void drawlitball(littarget& t, const litprojected& c, float radius, const litcolour& colour,
                  std::uint32_t what, float nearz) {
   const float pixels = c.scale * radius;
-  if (c.p.z - radius >= nearz && pixels < DISCTABLESAMPLES && dot(c.p, c.p) > radius * radius)
+  if (c.p.z - radius >= nearz && dot(c.p, c.p) > radius * radius &&
+      drawsasdisc(t, c.sx, c.sy, pixels))
     drawshadeddisc(t, c.sx, c.sy, pixels, c.p.z, radius, colour, what);
   else
     drawlitsphere(t, c.p, radius, colour, what, nearz);
