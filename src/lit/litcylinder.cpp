@@ -74,6 +74,10 @@ bool makecylinderframe(const litpoint& from, const litpoint& to, const litpoint&
 // Bonds narrower than this (half width, samples) at both ends are drawn as a line a sample wide.
 const float THINBONDSAMPLES = 0.75f;
 
+bool isthinband(const litband& band) {
+  return band.half0 < THINBONDSAMPLES && band.half1 < THINBONDSAMPLES;
+}
+
 // Calls visit(x, y, along) for the samples of the line between (x0, y0) and (x1, y1) that lie in
 // the target, one for each row or column along its longer way; nothing for one under a tenth of a
 // sample long. Returns whether it met the target.
@@ -176,17 +180,19 @@ void drawthincylinder(littarget& t, const litpoint& from, const litpoint& to, co
 void drawband(littarget& t, const litpoint& from, const litpoint& to, const litpoint& a,
               const litpoint& b, float radius, const litband& band, const litcolour& first,
               const litcolour& second, std::uint32_t whatfirst, std::uint32_t whatsecond) {
-  if (band.half0 < THINBONDSAMPLES && band.half1 < THINBONDSAMPLES) {
+  if (isthinband(band)) {
     drawthincylinder(t, from, to, a, b, radius, band, first, second, whatfirst, whatsecond);
     return;
   }
-  const float front = std::min(a.z, b.z) - radius;  // no sample of the cylinder lies nearer
+  // No sample of the cylinder lies nearer than its axis there brought nearer by the radius.
+  const float front = a.z - radius, frontstep = b.z - a.z;
   enum { UNMADE, MADE, EMPTY } state = UNMADE;
   cylinderframe f = {};
-  walkband(t, band, [&](int x, int y, float s, float across) {
-    if (state == EMPTY || !t.nearer(x, y, front)) return;
+  walkband(t, band, [&](int x, int y, float s, auto acrossof) {
+    if (state == EMPTY || !t.nearer(x, y, front + frontstep * s)) return;
     if (state == UNMADE) state = makecylinderframe(from, to, a, b, radius, band, f) ? MADE : EMPTY;
     if (state == EMPTY) return;
+    const float across = acrossof();
     const float round = std::sqrt(1 - across * across);
     const float depth = a.z + f.axisz * s + across * f.sidez + round * f.towardz;
     if (!t.nearer(x, y, depth)) return;
@@ -213,6 +219,37 @@ void drawcylinder(littarget& t, const litpoint& from, const litpoint& to, float 
   drawband(t, from, to, a, b, radius, band, first, second, whatfirst, whatsecond);
 }
 
+// Of a band's length inside a ball, this much (samples) is still drawn: the ball's disc and the
+// band meet on approximations of their outlines.
+const float BALLCUTSAMPLES = 1.0f;
+
+// How far along the bond from its end the cylinder, its surface and all, lies inside the ball of
+// radius ball about the end (scene units), less BALLCUTSAMPLES at the end's depth; 0 for none.
+float hiddenlength(const litprojected& end, float ball, float radius) {
+  const float inside = ball * ball - radius * radius;
+  if (!(inside > 0)) return 0;
+  return std::max(0.0f, std::sqrt(inside) - BALLCUTSAMPLES / end.scale);
+}
+
+// The wide cylinder from a to b whose ends lie in whole balls of these radii (0 for none): the
+// parts inside them, which the balls' nearer fronts hide, are left out of its walk.
+void drawbetweenballs(littarget& t, const litprojected& a, const litprojected& b, float radius,
+                      float balla, float ballb, const litband& band, const litcolour& coloura,
+                      const litcolour& colourb, std::uint32_t whata, std::uint32_t whatb) {
+  const litpoint axis = minus(b.p, a.p);
+  const float axislength = length(axis);
+  const float hidea = hiddenlength(a, balla, radius), hideb = hiddenlength(b, ballb, radius);
+  if (!(axislength > 0) || (hidea == 0 && hideb == 0)) {
+    drawband(t, a.p, b.p, a.p, b.p, radius, band, coloura, colourb, whata, whatb);
+    return;
+  }
+  if (hidea + hideb >= axislength) return;  // wholly inside the balls
+  const litprojected from = t.project(lerp(a.p, b.p, hidea / axislength));
+  const litprojected to = t.project(lerp(a.p, b.p, 1 - hideb / axislength));
+  const litband shown = {from.sx, from.sy, to.sx, to.sy, from.scale * radius, to.scale * radius};
+  drawband(t, a.p, b.p, from.p, to.p, radius, shown, coloura, colourb, whata, whatb);
+}
+
 }  // namespace
 
 void drawlitcylinder(littarget& t, const litpoint& a, const litpoint& b, float radius,
@@ -227,12 +264,18 @@ void drawlithalves(littarget& t, const litpoint& a, const litpoint& b, float rad
 }
 
 void drawlitbond(littarget& t, const litprojected& a, const litprojected& b, float radius,
-                 const litcolour& coloura, const litcolour& colourb, std::uint32_t whata,
-                 std::uint32_t whatb, float nearz) {
+                 float balla, float ballb, const litcolour& coloura, const litcolour& colourb,
+                 std::uint32_t whata, std::uint32_t whatb, float nearz) {
   if (!(a.p.z >= nearz + radius && b.p.z >= nearz + radius)) {  // cut, or NaN
     drawcylinder(t, a.p, b.p, radius, coloura, colourb, whata, whatb, nearz);
     return;
   }
   const litband band = {a.sx, a.sy, b.sx, b.sy, a.scale * radius, b.scale * radius};
-  drawband(t, a.p, b.p, a.p, b.p, radius, band, coloura, colourb, whata, whatb);
+  if (isthinband(band)) {  // a sample or two: cutting it costs more than it saves
+    drawband(t, a.p, b.p, a.p, b.p, radius, band, coloura, colourb, whata, whatb);
+    return;
+  }
+  // A ball the near plane cuts is open: what lies inside it shows.
+  drawbetweenballs(t, a, b, radius, a.p.z - balla >= nearz ? balla : 0,
+                   b.p.z - ballb >= nearz ? ballb : 0, band, coloura, colourb, whata, whatb);
 }

@@ -102,11 +102,15 @@ const int PREFETCHAHEAD = 16;
   __builtin_prefetch(&m.sharedmeshes->spherepick[i]);
 }
 
+float ballradiusof(molecule3D& m, int i) {
+  return m.sharedmeshes->meshof(m.atoms[i], i).outerradius;
+}
+
 // The atom's ball about its centre c, projected.
 void drawsphereof(molecule3D& m, int i, const litprojected& c, littarget& t, litdepths& depths,
                   std::vector<unsigned char>& looks) {
   const shape3D& atom = m.atoms[i];
-  const float radius = m.sharedmeshes->meshof(atom, i).outerradius;
+  const float radius = ballradiusof(m, i);
   if (!(c.p.z + radius >= NEARLIMITZ)) return;
   drawlitball(t, c, radius, colourofcode(atom.colorcode), static_cast<std::uint32_t>(i),
               NEARLIMITZ);
@@ -115,15 +119,17 @@ void drawsphereof(molecule3D& m, int i, const litprojected& c, littarget& t, lit
 }
 
 // The bond's cylinders between its atoms' centres ea and eb, projected; side by side for a
-// multiple bond.
+// multiple bond. Between balls (both its atoms' drawn) a single bond leaves out what they hide.
 void drawbondof(molecule3D& m, int link, float radius, const litprojected& ea,
-                const litprojected& eb, littarget& t) {
+                const litprojected& eb, bool betweenballs, littarget& t) {
   const moleculelink& bond = m.links[link];
   const litcolour ca = colourofcode(m.atoms[bond.atom1].colorcode);
   const litcolour cb = colourofcode(m.atoms[bond.atom2].colorcode);
   const bondorderrow& order = bondorderof(bond.linktype);
   if (order.nbcylinders == 1) {
-    drawlitbond(t, ea, eb, radius, ca, cb, bond.atom1, bond.atom2, NEARLIMITZ);
+    const float balla = betweenballs ? ballradiusof(m, bond.atom1) : 0;
+    const float ballb = betweenballs ? ballradiusof(m, bond.atom2) : 0;
+    drawlitbond(t, ea, eb, radius, balla, ballb, ca, cb, bond.atom1, bond.atom2, NEARLIMITZ);
     return;
   }
   const litpoint pa = ea.p, pb = eb.p;
@@ -202,7 +208,7 @@ void drawatomsandbonds(molecule3D& m, littarget& t, litdepths& depths,
   for (int i = 0; i < m.nblinks; i++) {
     const moleculelink& bond = m.links[i];
     if (isbondshown(cache, bond))
-      drawbondof(m, i, radius, f.projected[bond.atom1], f.projected[bond.atom2], t);
+      drawbondof(m, i, radius, f.projected[bond.atom1], f.projected[bond.atom2], true, t);
   }
 }
 
@@ -220,7 +226,7 @@ void drawcartoon(molecule3D& m, const cartoonmodel& ribbon, littarget& t, litdep
     const moleculelink& bond = m.links[link];
     if (!isbondshown(cache, bond)) continue;
     drawbondof(m, link, BALLSTICKBONDRADIUS, t.project(pointof(m.atoms[bond.atom1].alignedorigin)),
-               t.project(pointof(m.atoms[bond.atom2].alignedorigin)), t);
+               t.project(pointof(m.atoms[bond.atom2].alignedorigin)), false, t);
   }
 }
 
