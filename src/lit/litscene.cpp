@@ -284,6 +284,8 @@ void drawlitframe(molecule3D& m, const cartoonmodel* ribbon, const litsettings& 
 
 int findlitatom(const littarget& window, int x, int y) {
   if (x < 0 || y < 0 || x >= window.width || y >= window.height || window.item.empty()) return -1;
-  const std::uint32_t what = window.item[window.index(x, y)];
+  const std::size_t i = window.index(x, y);
+  if (!window.isdrawn(i)) return -1;
+  const std::uint32_t what = window.item[i];
   return what == NOTHINGDRAWN ? -1 : static_cast<int>(what);
 }

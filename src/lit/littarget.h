@@ -61,15 +61,15 @@ class littarget {
   float centrex = 0, centrey = 0;
   std::vector<std::uint32_t> colour;  // packed 0x00RRGGBB, where depth says a sample is drawn
   std::vector<float> depth;           // camera z of the nearest surface, +inf for none
-  std::vector<std::uint32_t> item;    // per sample, what drew it (an atom's index), or NOTHINGDRAWN
+  std::vector<std::uint32_t> item;    // per drawn sample, what drew it (an atom's index)
   bool keepsitems = false;            // only the window's target answers picks
   // The box of samples drawn since the last clear, empty when left > right.
   int left = 0, top = 0, right = -1, bottom = -1;
 
   // Width x height samples, every one cleared; items are kept when keepsitems is set first.
   void resize(int samplewidth, int sampleheight);
-  // Every sample drawn since the last clear made empty again (its colour is left: depth says
-  // which samples hold one).
+  // Every sample drawn since the last clear made empty again (its colour and item are left:
+  // depth says which samples hold one).
   void clear();
   bool isdrawn(std::size_t i) const { return depth[i] < NOSURFACE; }
   // The sample at (x, y) taken when nearer than what it holds.
