@@ -24,17 +24,3 @@ void littarget::clear() {
   left = top = 0;
   right = bottom = -1;
 }
-
-void littarget::cover(int x0, int y0, int x1, int y1) {
-  if (right < left) {
-    left = x0;
-    top = y0;
-    right = x1;
-    bottom = y1;
-    return;
-  }
-  left = std::min(left, x0);
-  top = std::min(top, y0);
-  right = std::max(right, x1);
-  bottom = std::max(bottom, y1);
-}

@@ -85,8 +85,21 @@ class littarget {
     colour[i] = packed;
     if (keepsitems) item[i] = what;
   }
-  // The box drawn widened over samples x0..x1, y0..y1, clipped to the target already.
-  void cover(int x0, int y0, int x1, int y1);
+  // The box drawn widened over samples x0..x1, y0..y1, clipped to the target already. Inlined:
+  // every primitive widens it.
+  void cover(int x0, int y0, int x1, int y1) {
+    if (right < left) {
+      left = x0;
+      top = y0;
+      right = x1;
+      bottom = y1;
+      return;
+    }
+    left = std::min(left, x0);
+    top = std::min(top, y0);
+    right = std::max(right, x1);
+    bottom = std::max(bottom, y1);
+  }
   std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width + x; }
 
   float screenx(const litpoint& p) const { return centrex + focalfactor * p.x / p.z; }
