@@ -59,11 +59,19 @@ class colourmemo {
   std::array<litcolour, NBENTRIES> colours;
 };
 
+// What a frame's balls and bonds read of a shown atom, gathered in the atoms' order once: the
+// depth order and the bonds then visit this small record, not the atom's.
+struct shownatom {
+  litprojected centre;
+  float ball;  // radius, scene units
+  int colorcode;
+};
+
 // What a frame keeps from one to the next, so that it allocates nothing: the balls' depth order,
-// the shown atoms' projections, each atom's bonds, and the colours of the codes drawn.
+// the shown atoms' records, each atom's bonds, and the colours of the codes drawn.
 struct framescratch {
   std::vector<std::uint64_t> order, spare;
-  std::vector<litprojected> projected;
+  std::vector<shownatom> shown;
   bondneighbours neighbours;
   colourmemo colours;
 };
@@ -91,48 +99,42 @@ float basesamples(const littarget& t, float pixels) {
 // about the atoms' records, and each ball would wait on memory otherwise.
 const int PREFETCHAHEAD = 16;
 
+shownatom makeshownatom(molecule3D& m, int i, const littarget& t) {
+  const shape3D& atom = m.atoms[i];
+  return {t.project(pointof(atom.alignedorigin)), m.sharedmeshes->meshof(atom, i).outerradius,
+          atom.colorcode};
+}
+
 // What drawsphereof reads of the atom. Inlined where it is used: as a call of its own, it would
 // be found to have no effect and be dropped.
-[[gnu::always_inline]] inline void prefetchball(const molecule3D& m, const litprojected* projected,
-                                                int i) {
-  const shape3D& atom = m.atoms[i];
-  __builtin_prefetch(&projected[i]);
-  __builtin_prefetch(&atom.colorcode);
-  __builtin_prefetch(&atom.shapetype);
-  __builtin_prefetch(&m.sharedmeshes->spherepick[i]);
+[[gnu::always_inline]] inline void prefetchball(const shownatom* shown, int i) {
+  __builtin_prefetch(&shown[i]);
 }
 
-float ballradiusof(molecule3D& m, int i) {
-  return m.sharedmeshes->meshof(m.atoms[i], i).outerradius;
-}
-
-// The atom's ball about its centre c, projected.
-void drawsphereof(molecule3D& m, int i, const litprojected& c, littarget& t, litdepths& depths,
+// The atom's ball.
+void drawsphereof(int i, const shownatom& a, littarget& t, litdepths& depths,
                   std::vector<unsigned char>& looks) {
-  const shape3D& atom = m.atoms[i];
-  const float radius = ballradiusof(m, i);
-  if (!(c.p.z + radius >= NEARLIMITZ)) return;
-  drawlitball(t, c, radius, colourofcode(atom.colorcode), static_cast<std::uint32_t>(i),
-              NEARLIMITZ);
-  depths.take(c.p.z - radius, c.p.z + radius);
+  const litprojected& c = a.centre;
+  if (!(c.p.z + a.ball >= NEARLIMITZ)) return;
+  drawlitball(t, c, a.ball, colourofcode(a.colorcode), static_cast<std::uint32_t>(i), NEARLIMITZ);
+  depths.take(c.p.z - a.ball, c.p.z + a.ball);
   looks[i] = LOOKDISC;
 }
 
-// The bond's cylinders between its atoms' centres ea and eb, projected; side by side for a
-// multiple bond. Between balls (both its atoms' drawn) a single bond leaves out what they hide.
-void drawbondof(molecule3D& m, int link, float radius, const litprojected& ea,
-                const litprojected& eb, bool betweenballs, littarget& t) {
+// The bond's cylinders between its atoms ea and eb; side by side for a multiple bond. Between
+// balls (both its atoms' drawn) a single bond leaves out what they hide.
+void drawbondof(molecule3D& m, int link, float radius, const shownatom& ea, const shownatom& eb,
+                bool betweenballs, littarget& t) {
   const moleculelink& bond = m.links[link];
-  const litcolour ca = colourofcode(m.atoms[bond.atom1].colorcode);
-  const litcolour cb = colourofcode(m.atoms[bond.atom2].colorcode);
+  const litcolour ca = colourofcode(ea.colorcode);
+  const litcolour cb = colourofcode(eb.colorcode);
   const bondorderrow& order = bondorderof(bond.linktype);
   if (order.nbcylinders == 1) {
-    const float balla = betweenballs ? ballradiusof(m, bond.atom1) : 0;
-    const float ballb = betweenballs ? ballradiusof(m, bond.atom2) : 0;
-    drawlitbond(t, ea, eb, radius, balla, ballb, ca, cb, bond.atom1, bond.atom2, NEARLIMITZ);
+    drawlitbond(t, ea.centre, eb.centre, radius, betweenballs ? ea.ball : 0,
+                betweenballs ? eb.ball : 0, ca, cb, bond.atom1, bond.atom2, NEARLIMITZ);
     return;
   }
-  const litpoint pa = ea.p, pb = eb.p;
+  const litpoint pa = ea.centre.p, pb = eb.centre.p;
   const litpoint side = neighbours().sidewaysof(m, link);
   for (int k = 0; k < order.nbcylinders; k++) {
     const float offset = radius * order.spacingpart * (k - (order.nbcylinders - 1) / 2.0f);
@@ -187,20 +189,20 @@ void drawatomsandbonds(molecule3D& m, littarget& t, litdepths& depths,
   // Nearest first, so that most samples of balls behind are passed over at their first test.
   framescratch& f = scratch();
   f.order.clear();
-  f.projected.resize(m.nbatoms);
+  f.shown.resize(m.nbatoms);
   for (int i = 0; i < m.nbatoms; i++) {
     const float z = m.atoms[i].alignedorigin.z;
     if (!cache.isshown(i)) continue;
-    f.projected[i] = t.project(pointof(m.atoms[i].alignedorigin));
+    f.shown[i] = makeshownatom(m, i, t);
     if (z == z) f.order.push_back(keyedentry(farfirstkey(z), i));
   }
   sortbykey(f.order, f.spare);
   const int nbballs = static_cast<int>(f.order.size());
   for (int k = nbballs - 1; k >= 0; k--) {
     if (k >= PREFETCHAHEAD)
-      prefetchball(m, f.projected.data(), static_cast<int>(payloadof(f.order[k - PREFETCHAHEAD])));
+      prefetchball(f.shown.data(), static_cast<int>(payloadof(f.order[k - PREFETCHAHEAD])));
     const int i = static_cast<int>(payloadof(f.order[k]));
-    drawsphereof(m, i, f.projected[i], t, depths, looks);
+    drawsphereof(i, f.shown[i], t, depths, looks);
   }
   if (style.bonds != BONDSBUNDLES && style.bonds != BONDSSTICKS) return;
   const float radius = style.bonds == BONDSSTICKS ? STICKRADIUS : BALLSTICKBONDRADIUS;
@@ -208,7 +210,7 @@ void drawatomsandbonds(molecule3D& m, littarget& t, litdepths& depths,
   for (int i = 0; i < m.nblinks; i++) {
     const moleculelink& bond = m.links[i];
     if (isbondshown(cache, bond))
-      drawbondof(m, i, radius, f.projected[bond.atom1], f.projected[bond.atom2], true, t);
+      drawbondof(m, i, radius, f.shown[bond.atom1], f.shown[bond.atom2], true, t);
   }
 }
 
@@ -219,14 +221,13 @@ void drawcartoon(molecule3D& m, const cartoonmodel& ribbon, littarget& t, litdep
   for (int atom : ribbon.traceatoms) looks[atom] = LOOKMARK;
   const meshcache& cache = *m.sharedmeshes;
   for (int atom : ribbon.shownatoms)
-    if (cache.isshown(atom))
-      drawsphereof(m, atom, t.project(pointof(m.atoms[atom].alignedorigin)), t, depths, looks);
+    if (cache.isshown(atom)) drawsphereof(atom, makeshownatom(m, atom, t), t, depths, looks);
   neighbours().update(m);
   for (int link : ribbon.shownbonds) {
     const moleculelink& bond = m.links[link];
     if (!isbondshown(cache, bond)) continue;
-    drawbondof(m, link, BALLSTICKBONDRADIUS, t.project(pointof(m.atoms[bond.atom1].alignedorigin)),
-               t.project(pointof(m.atoms[bond.atom2].alignedorigin)), false, t);
+    drawbondof(m, link, BALLSTICKBONDRADIUS, makeshownatom(m, bond.atom1, t),
+               makeshownatom(m, bond.atom2, t), false, t);
   }
 }
 
