@@ -2,6 +2,7 @@
 // sample's normal and light cost more than the stores, so each disc is worked out once.
 #include "lit/litdisc.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "lit/litlight.h"
