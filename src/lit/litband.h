@@ -19,8 +19,10 @@ struct litband {
 // int.
 const float FARBAND = 1e6f;
 
-// Calls visit(x, y, along, across) for each sample of the band that lies in the target, its
+// Calls visit(x, y, along, acrossof) for each sample of the band that lies in the target, its
 // centre inside the quad the band spans; nothing for a band under a tenth of a sample long.
+// acrossof() gives the sample's across, worked out only for a sample that a nearer surface does
+// not hide.
 template <class visitor>
 void walkband(littarget& t, const litband& b, visitor visit) {
   const float dx = b.x1 - b.x0, dy = b.y1 - b.y0;
@@ -71,9 +73,10 @@ void walkband(littarget& t, const litband& b, visitor visit) {
     for (int x = x0; x <= x1; x++) {
       const float qx = x + 0.5f - b.x0, qy = sy - b.y0;
       const float along = std::clamp((qx * ux + qy * uy) * inverselength, 0.0f, 1.0f);
-      const float half = b.half0 + (b.half1 - b.half0) * along;
-      const float across = half > 0 ? std::clamp((qx * px + qy * py) / half, -1.0f, 1.0f) : 0;
-      visit(x, y, along, across);
+      visit(x, y, along, [&] {
+        const float half = b.half0 + (b.half1 - b.half0) * along;
+        return half > 0 ? std::clamp((qx * px + qy * py) / half, -1.0f, 1.0f) : 0.0f;
+      });
     }
   }
   if (xleft <= xright) t.cover(xleft, ytop, xright, ybottom);

@@ -74,6 +74,10 @@ bool makecylinderframe(const litpoint& from, const litpoint& to, const litpoint&
 // Bonds narrower than this (half width, samples) at both ends are drawn as a line a sample wide.
 const float THINBONDSAMPLES = 0.75f;
 
+bool isthinband(const litband& band) {
+  return band.half0 < THINBONDSAMPLES && band.half1 < THINBONDSAMPLES;
+}
+
 // Calls visit(x, y, along) for the samples of the line between (x0, y0) and (x1, y1) that lie in
 // the target, one for each row or column along its longer way; nothing for one under a tenth of a
 // sample long. Returns whether it met the target.
@@ -110,19 +114,53 @@ bool walkline(littarget& t, float x0, float y0, float x1, float y1, visitor visi
   return true;
 }
 
+// What a cylinder a sample wide shades its samples by: where its colour changes along it, its
+// axis's depth, and the way toward the eye square to its axis (its depth and the light's and the
+// highlight's cosines). Worked out in double: the way is found unnormalised, with one square root.
+struct thinshade {
+  float middle, axisz, towardz, towardlight, towardhalf;
+};
+
+bool makethinshade(const litpoint& from, const litpoint& to, const litpoint& a, const litpoint& b,
+                   float radius, thinshade& s) {
+  const double ax = b.x - a.x, ay = b.y - a.y, az = b.z - a.z;
+  const double axis2 = ax * ax + ay * ay + az * az;
+  const litpoint full = minus(to, from);
+  if (!(axis2 > 0) || !(dot(full, full) > 0)) return false;
+  const litpoint mid = minus(lerp(from, to, 0.5f), a);
+  s.middle = static_cast<float>((mid.x * ax + mid.y * ay + mid.z * az) / axis2);
+  s.axisz = b.z - a.z;
+  // Toward the eye from the middle, less its part along the axis, times the axis's length squared.
+  const double ex = -0.5 * (a.x + b.x), ey = -0.5 * (a.y + b.y), ez = -0.5 * (a.z + b.z);
+  const double along = ex * ax + ey * ay + ez * az;
+  const double tx = ex * axis2 - ax * along, ty = ey * axis2 - ay * along,
+               tz = ez * axis2 - az * along;
+  const double toward2 = tx * tx + ty * ty + tz * tz;
+  const double eye2 = ex * ex + ey * ey + ez * ez;
+  if (!(toward2 > 1e-12 * eye2 * axis2 * axis2)) return false;  // seen end on: the atoms cover it
+  const double k = 1 / std::sqrt(toward2);
+  const litpoint toward = {static_cast<float>(tx * k), static_cast<float>(ty * k),
+                           static_cast<float>(tz * k)};
+  s.towardz = radius * toward.z;
+  s.towardlight = dot(toward, LIGHTWARD);
+  s.towardhalf = dot(toward, HALFWAY);
+  return true;
+}
+
 // A cylinder a sample wide or less: its samples all face the eye (the middle of its band), so each
 // half has one shade, and its depth the axis's brought nearer by the radius toward the eye.
 void drawthincylinder(littarget& t, const litpoint& from, const litpoint& to, const litpoint& a,
                       const litpoint& b, float radius, const litband& band, const litcolour& first,
                       const litcolour& second, std::uint32_t whatfirst, std::uint32_t whatsecond) {
-  const float front = std::min(a.z, b.z) - radius;
+  // No sample of the cylinder lies nearer than its axis there brought nearer by the radius.
+  const float front = a.z - radius, frontstep = b.z - a.z;
   enum { UNMADE, MADE, EMPTY } state = UNMADE;
-  cylinderframe f = {};
+  thinshade f = {};
   std::uint32_t shadefirst = 0, shadesecond = 0;
   walkline(t, band.x0, band.y0, band.x1, band.y1, [&](int x, int y, float s) {
-    if (state == EMPTY || !t.nearer(x, y, front)) return;
+    if (state == EMPTY || !t.nearer(x, y, front + frontstep * s)) return;
     if (state == UNMADE) {
-      state = makecylinderframe(from, to, a, b, radius, band, f) ? MADE : EMPTY;
+      state = makethinshade(from, to, a, b, radius, f) ? MADE : EMPTY;
       if (state == EMPTY) return;
       shadefirst = packcolour(shadesurface(first, f.towardlight, f.towardhalf));
       shadesecond = packcolour(shadesurface(second, f.towardlight, f.towardhalf));
@@ -135,9 +173,38 @@ void drawthincylinder(littarget& t, const litpoint& from, const litpoint& to, co
 }
 
 // The cylinder from a to b, its colour changing from first to second where along passes middle
-// (a part of the way from a to b as drawn, after the cut at the near plane). Its frame is made at
-// its first sample that nearer surfaces do not hide: most bonds of a large molecule are a sample
-// or less, and most of those lie behind the balls drawn before them.
+// (a part of the way from a to b as drawn, after the cut at the near plane), band its samples on
+// the screen. Its frame is made at its first sample that nearer surfaces do not hide: most bonds
+// of a large molecule are a sample or less, and most of those lie behind the balls drawn before
+// them.
+void drawband(littarget& t, const litpoint& from, const litpoint& to, const litpoint& a,
+              const litpoint& b, float radius, const litband& band, const litcolour& first,
+              const litcolour& second, std::uint32_t whatfirst, std::uint32_t whatsecond) {
+  if (isthinband(band)) {
+    drawthincylinder(t, from, to, a, b, radius, band, first, second, whatfirst, whatsecond);
+    return;
+  }
+  // No sample of the cylinder lies nearer than its axis there brought nearer by the radius.
+  const float front = a.z - radius, frontstep = b.z - a.z;
+  enum { UNMADE, MADE, EMPTY } state = UNMADE;
+  cylinderframe f = {};
+  walkband(t, band, [&](int x, int y, float s, auto acrossof) {
+    if (state == EMPTY || !t.nearer(x, y, front + frontstep * s)) return;
+    if (state == UNMADE) state = makecylinderframe(from, to, a, b, radius, band, f) ? MADE : EMPTY;
+    if (state == EMPTY) return;
+    const float across = acrossof();
+    const float round = std::sqrt(1 - across * across);
+    const float depth = a.z + f.axisz * s + across * f.sidez + round * f.towardz;
+    if (!t.nearer(x, y, depth)) return;
+    const bool isfirst = s < f.middle;
+    t.put(x, y, depth,
+          shadesurface(isfirst ? first : second, across * f.sidelight + round * f.towardlight,
+                       across * f.sidehalf + round * f.towardhalf),
+          isfirst ? whatfirst : whatsecond);
+  });
+}
+
+// The same from the ends as given, cut at the near plane first.
 void drawcylinder(littarget& t, const litpoint& from, const litpoint& to, float radius,
                   const litcolour& first, const litcolour& second, std::uint32_t whatfirst,
                   std::uint32_t whatsecond, float nearz) {
@@ -149,26 +216,38 @@ void drawcylinder(littarget& t, const litpoint& from, const litpoint& to, float 
                         t.screeny(b),
                         t.focalfactor * radius / a.z,
                         t.focalfactor * radius / b.z};
-  if (band.half0 < THINBONDSAMPLES && band.half1 < THINBONDSAMPLES) {
-    drawthincylinder(t, from, to, a, b, radius, band, first, second, whatfirst, whatsecond);
+  drawband(t, from, to, a, b, radius, band, first, second, whatfirst, whatsecond);
+}
+
+// Of a band's length inside a ball, this much (samples) is still drawn: the ball's disc and the
+// band meet on approximations of their outlines.
+const float BALLCUTSAMPLES = 1.0f;
+
+// How far along the bond from its end the cylinder, its surface and all, lies inside the ball of
+// radius ball about the end (scene units), less BALLCUTSAMPLES at the end's depth; 0 for none.
+float hiddenlength(const litprojected& end, float ball, float radius) {
+  const float inside = ball * ball - radius * radius;
+  if (!(inside > 0)) return 0;
+  return std::max(0.0f, std::sqrt(inside) - BALLCUTSAMPLES / end.scale);
+}
+
+// The wide cylinder from a to b whose ends lie in whole balls of these radii (0 for none): the
+// parts inside them, which the balls' nearer fronts hide, are left out of its walk.
+void drawbetweenballs(littarget& t, const litprojected& a, const litprojected& b, float radius,
+                      float balla, float ballb, const litband& band, const litcolour& coloura,
+                      const litcolour& colourb, std::uint32_t whata, std::uint32_t whatb) {
+  const litpoint axis = minus(b.p, a.p);
+  const float axislength = length(axis);
+  const float hidea = hiddenlength(a, balla, radius), hideb = hiddenlength(b, ballb, radius);
+  if (!(axislength > 0) || (hidea == 0 && hideb == 0)) {
+    drawband(t, a.p, b.p, a.p, b.p, radius, band, coloura, colourb, whata, whatb);
     return;
   }
-  const float front = std::min(a.z, b.z) - radius;  // no sample of the cylinder lies nearer
-  enum { UNMADE, MADE, EMPTY } state = UNMADE;
-  cylinderframe f = {};
-  walkband(t, band, [&](int x, int y, float s, float across) {
-    if (state == EMPTY || !t.nearer(x, y, front)) return;
-    if (state == UNMADE) state = makecylinderframe(from, to, a, b, radius, band, f) ? MADE : EMPTY;
-    if (state == EMPTY) return;
-    const float round = std::sqrt(1 - across * across);
-    const float depth = a.z + f.axisz * s + across * f.sidez + round * f.towardz;
-    if (!t.nearer(x, y, depth)) return;
-    const bool isfirst = s < f.middle;
-    t.put(x, y, depth,
-          shadesurface(isfirst ? first : second, across * f.sidelight + round * f.towardlight,
-                       across * f.sidehalf + round * f.towardhalf),
-          isfirst ? whatfirst : whatsecond);
-  });
+  if (hidea + hideb >= axislength) return;  // wholly inside the balls
+  const litprojected from = t.project(lerp(a.p, b.p, hidea / axislength));
+  const litprojected to = t.project(lerp(a.p, b.p, 1 - hideb / axislength));
+  const litband shown = {from.sx, from.sy, to.sx, to.sy, from.scale * radius, to.scale * radius};
+  drawband(t, a.p, b.p, from.p, to.p, radius, shown, coloura, colourb, whata, whatb);
 }
 
 }  // namespace
@@ -182,4 +261,21 @@ void drawlithalves(littarget& t, const litpoint& a, const litpoint& b, float rad
                    const litcolour& coloura, const litcolour& colourb, std::uint32_t whata,
                    std::uint32_t whatb, float nearz) {
   drawcylinder(t, a, b, radius, coloura, colourb, whata, whatb, nearz);
+}
+
+void drawlitbond(littarget& t, const litprojected& a, const litprojected& b, float radius,
+                 float balla, float ballb, const litcolour& coloura, const litcolour& colourb,
+                 std::uint32_t whata, std::uint32_t whatb, float nearz) {
+  if (!(a.p.z >= nearz + radius && b.p.z >= nearz + radius)) {  // cut, or NaN
+    drawcylinder(t, a.p, b.p, radius, coloura, colourb, whata, whatb, nearz);
+    return;
+  }
+  const litband band = {a.sx, a.sy, b.sx, b.sy, a.scale * radius, b.scale * radius};
+  if (isthinband(band)) {  // a sample or two: cutting it costs more than it saves
+    drawband(t, a.p, b.p, a.p, b.p, radius, band, coloura, colourb, whata, whatb);
+    return;
+  }
+  // A ball the near plane cuts is open: what lies inside it shows.
+  drawbetweenballs(t, a, b, radius, a.p.z - balla >= nearz ? balla : 0,
+                   b.p.z - ballb >= nearz ? ballb : 0, band, coloura, colourb, whata, whatb);
 }

@@ -3,6 +3,7 @@
 #define MOLSPIN_LIT_LITDEPTHCUE_H
 
 #include <algorithm>
+#include <cstdint>
 
 #include "lit/littarget.h"
 
@@ -15,6 +16,10 @@ struct depthcue {
   float nearz = 0;
   float slope = 0;
   float factorat(float z) const { return std::clamp(1 - (z - nearz) * slope, DEPTHCUEFLOOR, 1.0f); }
+  // The same in 65536ths, for a fade in whole numbers (fadechannel).
+  std::uint32_t wholefactorat(float z) const {
+    return static_cast<std::uint32_t>(factorat(z) * 65536.0f + 0.5f);
+  }
 };
 
 // The fade over nearz to farz, or none when off or when farz is not beyond nearz.
@@ -24,6 +29,12 @@ depthcue makedepthcue(bool on, float nearz, float farz);
 // the picture, each sample faded once by the depth that won it.
 inline std::uint32_t fadecolour(std::uint32_t c, float k) {
   return packcolour({((c >> 16) & 0xFF) * k, ((c >> 8) & 0xFF) * k, (c & 0xFF) * k});
+}
+
+// A channel (0 to 255) faded by a factor in 65536ths, rounded: as fadecolour to within a rounding,
+// without its clamps, for the window's copy of every drawn sample.
+inline std::uint32_t fadechannel(std::uint32_t v, std::uint32_t wholefactor) {
+  return (v * wholefactor + 32768) >> 16;
 }
 
 #endif

@@ -22,14 +22,21 @@ extern const litpoint HALFWAY;
 const int NBHIGHLIGHTSTEPS = 1024;
 extern const std::array<float, NBHIGHLIGHTSTEPS + 1> Highlights;
 
+// The part of its own colour a surface takes for the cosine of its normal with LIGHTWARD, and the
+// white it adds for the cosine with HALFWAY.
+inline float lightpart(float lightcosine) {
+  return AMBIENTPART + DIFFUSEPART * (lightcosine > 0 ? lightcosine : 0);
+}
+inline float highlightwhite(float halfcosine) {
+  return halfcosine > 0
+             ? Highlights[static_cast<int>((halfcosine < 1 ? halfcosine : 1) * NBHIGHLIGHTSTEPS)]
+             : 0;
+}
+
 // The colour of a surface of this colour whose unit normal has these cosines with LIGHTWARD and
 // HALFWAY; inlined, as every lit sample is shaded through it.
 inline litcolour shadesurface(const litcolour& base, float lightcosine, float halfcosine) {
-  const float light = AMBIENTPART + DIFFUSEPART * (lightcosine > 0 ? lightcosine : 0);
-  const float white =
-      halfcosine > 0
-          ? Highlights[static_cast<int>((halfcosine < 1 ? halfcosine : 1) * NBHIGHLIGHTSTEPS)]
-          : 0;
+  const float light = lightpart(lightcosine), white = highlightwhite(halfcosine);
   return {base.r * light + white, base.g * light + white, base.b * light + white};
 }
 

@@ -20,7 +20,7 @@ void drawlitline(littarget& t, const litpoint& from, const litpoint& to, float w
   }
   const litband band = {t.screenx(a), t.screeny(a), t.screenx(b),
                         t.screeny(b), width / 2,    width / 2};
-  walkband(t, band, [&](int x, int y, float s, float) {
+  walkband(t, band, [&](int x, int y, float s, auto) {
     const float depth = a.z + (b.z - a.z) * s;
     if (!t.nearer(x, y, depth)) return;
     const bool first = s < middle;

@@ -11,20 +11,36 @@
 
 namespace {
 
-void copydithered(const littarget& t, const depthcue& cue, BITMAP* bmp, int firstrow) {
+// The drawn samples of rows of the target faded and dithered into the 16-bit bitmap's rows, each
+// channel faded in whole numbers and dithered by the tables: the copy runs over every sample of
+// the box drawn, each frame.
+template <bool cued>
+void copyrows(const littarget& t, const depthcue& cue, BITMAP* bmp, int firstrow) {
   const int x0 = std::max(0, t.left), x1 = std::min(t.right, bmp->w - 1);
   for (int y = std::max(t.top, -firstrow); y <= t.bottom && y + firstrow < bmp->h; y++) {
     std::uint16_t* row = reinterpret_cast<std::uint16_t*>(bmp->line[y + firstrow]);
+    const float* depth = &t.depth[t.index(0, y)];
+    const std::uint32_t* colour = &t.colour[t.index(0, y)];
+    const int* thresholds = Bayer[(y + firstrow) & 3];
     for (int x = x0; x <= x1; x++) {
-      const std::size_t i = t.index(x, y);
-      if (!t.isdrawn(i)) continue;
-      const std::uint32_t c =
-          cue.slope != 0 ? fadecolour(t.colour[i], cue.factorat(t.depth[i])) : t.colour[i];
-      const ditheredcolour d = dithercolour(c, x, y + firstrow);
-      row[x] = static_cast<std::uint16_t>(d.r5 << _rgb_r_shift_16 | d.g6 << _rgb_g_shift_16 |
-                                          d.b5 << _rgb_b_shift_16);
+      if (!(depth[x] < NOSURFACE)) continue;
+      const std::uint32_t c = colour[x];
+      const std::uint32_t k = cued ? cue.wholefactorat(depth[x]) : 65536;
+      const int threshold = thresholds[x & 3];
+      const std::uint32_t r = Fivebits[threshold][fadechannel((c >> 16) & 0xFF, k)];
+      const std::uint32_t g = Sixbits[threshold][fadechannel((c >> 8) & 0xFF, k)];
+      const std::uint32_t b = Fivebits[threshold][fadechannel(c & 0xFF, k)];
+      row[x] = static_cast<std::uint16_t>(r << _rgb_r_shift_16 | g << _rgb_g_shift_16 |
+                                          b << _rgb_b_shift_16);
     }
   }
+}
+
+void copydithered(const littarget& t, const depthcue& cue, BITMAP* bmp, int firstrow) {
+  if (cue.slope != 0)
+    copyrows<true>(t, cue, bmp, firstrow);
+  else
+    copyrows<false>(t, cue, bmp, firstrow);
 }
 
 // The mean of the pixel's samples (the background's black where none is drawn), each channel

@@ -59,10 +59,19 @@ class colourmemo {
   std::array<litcolour, NBENTRIES> colours;
 };
 
+// What a frame's balls and bonds read of a shown atom, gathered in the atoms' order once: the
+// depth order and the bonds then visit this small record, not the atom's.
+struct shownatom {
+  litprojected centre;
+  float ball;  // radius, scene units
+  int colorcode;
+};
+
 // What a frame keeps from one to the next, so that it allocates nothing: the balls' depth order,
-// each atom's bonds, and the colours of the codes drawn.
+// the shown atoms' records, each atom's bonds, and the colours of the codes drawn.
 struct framescratch {
   std::vector<std::uint64_t> order, spare;
+  std::vector<shownatom> shown;
   bondneighbours neighbours;
   colourmemo colours;
 };
@@ -74,7 +83,10 @@ framescratch& scratch() {
 
 bondneighbours& neighbours() { return scratch().neighbours; }
 
-const litcolour& colourofcode(int colorcode) { return scratch().colours.of(colorcode); }
+// Inlined: every ball and bond asks for its colours.
+[[gnu::always_inline]] inline const litcolour& colourofcode(int colorcode) {
+  return scratch().colours.of(colorcode);
+}
 
 // A length in the base frame's pixels as the target's samples: at least the base's, scaled with
 // a larger frame.
@@ -87,40 +99,42 @@ float basesamples(const littarget& t, float pixels) {
 // about the atoms' records, and each ball would wait on memory otherwise.
 const int PREFETCHAHEAD = 16;
 
-// What drawsphereof reads of the atom. Inlined where it is used: as a call of its own, it would
-// be found to have no effect and be dropped.
-[[gnu::always_inline]] inline void prefetchball(const molecule3D& m, int i) {
+shownatom makeshownatom(molecule3D& m, int i, const littarget& t) {
   const shape3D& atom = m.atoms[i];
-  __builtin_prefetch(&atom.alignedorigin);
-  __builtin_prefetch(&atom.colorcode);
-  __builtin_prefetch(&atom.shapetype);
-  __builtin_prefetch(&m.sharedmeshes->spherepick[i]);
+  return {t.project(pointof(atom.alignedorigin)), m.sharedmeshes->meshof(atom, i).outerradius,
+          atom.colorcode};
 }
 
-void drawsphereof(molecule3D& m, int i, littarget& t, litdepths& depths,
+// What drawsphereof reads of the atom. Inlined where it is used: as a call of its own, it would
+// be found to have no effect and be dropped.
+[[gnu::always_inline]] inline void prefetchball(const shownatom* shown, int i) {
+  __builtin_prefetch(&shown[i]);
+}
+
+// The atom's ball.
+void drawsphereof(int i, const shownatom& a, littarget& t, litdepths& depths,
                   std::vector<unsigned char>& looks) {
-  const shape3D& atom = m.atoms[i];
-  const float radius = m.sharedmeshes->meshof(atom, i).outerradius;
-  const litpoint c = pointof(atom.alignedorigin);
-  if (!(c.z + radius >= NEARLIMITZ)) return;
-  drawlitsphere(t, c, radius, colourofcode(atom.colorcode), static_cast<std::uint32_t>(i),
-                NEARLIMITZ);
-  depths.take(c.z - radius, c.z + radius);
+  const litprojected& c = a.centre;
+  if (!(c.p.z + a.ball >= NEARLIMITZ)) return;
+  drawlitball(t, c, a.ball, colourofcode(a.colorcode), static_cast<std::uint32_t>(i), NEARLIMITZ);
+  depths.take(c.p.z - a.ball, c.p.z + a.ball);
   looks[i] = LOOKDISC;
 }
 
-// The bond's cylinders, side by side for a multiple bond.
-void drawbondof(molecule3D& m, int link, float radius, littarget& t) {
+// The bond's cylinders between its atoms ea and eb; side by side for a multiple bond. Between
+// balls (both its atoms' drawn) a single bond leaves out what they hide.
+void drawbondof(molecule3D& m, int link, float radius, const shownatom& ea, const shownatom& eb,
+                bool betweenballs, littarget& t) {
   const moleculelink& bond = m.links[link];
-  const shape3D& a = m.atoms[bond.atom1];
-  const shape3D& b = m.atoms[bond.atom2];
-  const litpoint pa = pointof(a.alignedorigin), pb = pointof(b.alignedorigin);
-  const litcolour ca = colourofcode(a.colorcode), cb = colourofcode(b.colorcode);
+  const litcolour ca = colourofcode(ea.colorcode);
+  const litcolour cb = colourofcode(eb.colorcode);
   const bondorderrow& order = bondorderof(bond.linktype);
   if (order.nbcylinders == 1) {
-    drawlithalves(t, pa, pb, radius, ca, cb, bond.atom1, bond.atom2, NEARLIMITZ);
+    drawlitbond(t, ea.centre, eb.centre, radius, betweenballs ? ea.ball : 0,
+                betweenballs ? eb.ball : 0, ca, cb, bond.atom1, bond.atom2, NEARLIMITZ);
     return;
   }
+  const litpoint pa = ea.centre.p, pb = eb.centre.p;
   const litpoint side = neighbours().sidewaysof(m, link);
   for (int k = 0; k < order.nbcylinders; k++) {
     const float offset = radius * order.spacingpart * (k - (order.nbcylinders - 1) / 2.0f);
@@ -175,22 +189,29 @@ void drawatomsandbonds(molecule3D& m, littarget& t, litdepths& depths,
   // Nearest first, so that most samples of balls behind are passed over at their first test.
   framescratch& f = scratch();
   f.order.clear();
+  f.shown.resize(m.nbatoms);
   for (int i = 0; i < m.nbatoms; i++) {
     const float z = m.atoms[i].alignedorigin.z;
-    if (cache.isshown(i) && z == z) f.order.push_back(keyedentry(farfirstkey(z), i));
+    if (!cache.isshown(i)) continue;
+    f.shown[i] = makeshownatom(m, i, t);
+    if (z == z) f.order.push_back(keyedentry(farfirstkey(z), i));
   }
   sortbykey(f.order, f.spare);
   const int nbballs = static_cast<int>(f.order.size());
   for (int k = nbballs - 1; k >= 0; k--) {
     if (k >= PREFETCHAHEAD)
-      prefetchball(m, static_cast<int>(payloadof(f.order[k - PREFETCHAHEAD])));
-    drawsphereof(m, static_cast<int>(payloadof(f.order[k])), t, depths, looks);
+      prefetchball(f.shown.data(), static_cast<int>(payloadof(f.order[k - PREFETCHAHEAD])));
+    const int i = static_cast<int>(payloadof(f.order[k]));
+    drawsphereof(i, f.shown[i], t, depths, looks);
   }
   if (style.bonds != BONDSBUNDLES && style.bonds != BONDSSTICKS) return;
   const float radius = style.bonds == BONDSSTICKS ? STICKRADIUS : BALLSTICKBONDRADIUS;
   neighbours().update(m);
-  for (int i = 0; i < m.nblinks; i++)
-    if (isbondshown(cache, m.links[i])) drawbondof(m, i, radius, t);
+  for (int i = 0; i < m.nblinks; i++) {
+    const moleculelink& bond = m.links[i];
+    if (isbondshown(cache, bond))
+      drawbondof(m, i, radius, f.shown[bond.atom1], f.shown[bond.atom2], true, t);
+  }
 }
 
 // The cartoon: the ribbon, and its other atoms and bonds in ball-and-stick.
@@ -200,10 +221,14 @@ void drawcartoon(molecule3D& m, const cartoonmodel& ribbon, littarget& t, litdep
   for (int atom : ribbon.traceatoms) looks[atom] = LOOKMARK;
   const meshcache& cache = *m.sharedmeshes;
   for (int atom : ribbon.shownatoms)
-    if (cache.isshown(atom)) drawsphereof(m, atom, t, depths, looks);
+    if (cache.isshown(atom)) drawsphereof(atom, makeshownatom(m, atom, t), t, depths, looks);
   neighbours().update(m);
-  for (int link : ribbon.shownbonds)
-    if (isbondshown(cache, m.links[link])) drawbondof(m, link, BALLSTICKBONDRADIUS, t);
+  for (int link : ribbon.shownbonds) {
+    const moleculelink& bond = m.links[link];
+    if (!isbondshown(cache, bond)) continue;
+    drawbondof(m, link, BALLSTICKBONDRADIUS, makeshownatom(m, bond.atom1, t),
+               makeshownatom(m, bond.atom2, t), false, t);
+  }
 }
 
 // The target as rows top to top + rows of a picture of width x height pixels, samples x samples
@@ -260,6 +285,8 @@ void drawlitframe(molecule3D& m, const cartoonmodel* ribbon, const litsettings& 
 
 int findlitatom(const littarget& window, int x, int y) {
   if (x < 0 || y < 0 || x >= window.width || y >= window.height || window.item.empty()) return -1;
-  const std::uint32_t what = window.item[window.index(x, y)];
+  const std::size_t i = window.index(x, y);
+  if (!window.isdrawn(i)) return -1;
+  const std::uint32_t what = window.item[i];
   return what == NOTHINGDRAWN ? -1 : static_cast<int>(what);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lit/litdisc.h"
 #include "lit/litlight.h"
 
 namespace {
@@ -14,8 +15,20 @@ namespace {
 // int.
 const float FARSAMPLES = 1e6f;
 
-// Balls of a smaller radius (samples) are drawn as discs.
-const float SMALLBALLSAMPLES = 6.0f;
+// Balls of a smaller radius (samples) are discs anywhere; up to DISCTABLESAMPLES, those whose
+// outline, stretched away from the axis as a ball off it projects, stays round to STRETCHSAMPLES.
+const float ROUNDBALLSAMPLES = 6.0f;
+const float STRETCHSAMPLES = 0.5f;
+
+// Whether the ball of radius pixels whose centre falls at (sx, sy) is drawn as a disc: a ball at
+// an angle off the axis whose tangent is off projects as an ellipse about sqrt(1 + off^2) times as
+// long away from the axis.
+bool drawsasdisc(const littarget& t, float sx, float sy, float pixels) {
+  if (pixels < ROUNDBALLSAMPLES) return true;
+  if (!(pixels < DISCTABLESAMPLES)) return false;
+  const float offx = (sx - t.centrex) / t.focalfactor, offy = (sy - t.centrey) / t.focalfactor;
+  return pixels * (offx * offx + offy * offy) * 0.5f < STRETCHSAMPLES;
+}
 
 // The disc of radius pixels about (sx, sy), its front reaching reach (scene units) nearer than
 // the centre's depth z at its middle.
@@ -82,8 +95,8 @@ void drawlitsphere(littarget& t, const litpoint& c, float radius, const litcolou
   if (!(k > 0)) return;  // the eye inside the ball
   // A small ball's outline is round to well under a sample: a disc, shaded as the ball.
   const float pixels = t.focalfactor * radius / c.z;
-  if (c.z - radius >= nearz && pixels < SMALLBALLSAMPLES) {
-    drawdisc(t, t.screenx(c), t.screeny(c), pixels, c.z, radius, colour, what);
+  if (c.z - radius >= nearz && drawsasdisc(t, t.screenx(c), t.screeny(c), pixels)) {
+    drawshadeddisc(t, t.screenx(c), t.screeny(c), pixels, c.z, radius, colour, what);
     return;
   }
   int y0, y1;
@@ -126,9 +139,23 @@ void drawlitsphere(littarget& t, const litpoint& c, float radius, const litcolou
   if (xleft <= xright) t.cover(xleft, y0, xright, y1);
 }
 
+void drawlitball(littarget& t, const litprojected& c, float radius, const litcolour& colour,
+                 std::uint32_t what, float nearz) {
+  const float pixels = c.scale * radius;
+  if (c.p.z - radius >= nearz && dot(c.p, c.p) > radius * radius &&
+      drawsasdisc(t, c.sx, c.sy, pixels))
+    drawshadeddisc(t, c.sx, c.sy, pixels, c.p.z, radius, colour, what);
+  else
+    drawlitsphere(t, c.p, radius, colour, what, nearz);
+}
+
 void drawlitdot(littarget& target, const litpoint& centre, float samples, const litcolour& colour,
                 std::uint32_t what, float nearz) {
   if (!(centre.z >= nearz)) return;
-  drawdisc(target, target.screenx(centre), target.screeny(centre), samples, centre.z,
-           samples * centre.z / target.focalfactor, colour, what);
+  const float sx = target.screenx(centre), sy = target.screeny(centre);
+  const float reach = samples * centre.z / target.focalfactor;
+  if (samples < DISCTABLESAMPLES)
+    drawshadeddisc(target, sx, sy, samples, centre.z, reach, colour, what);
+  else
+    drawdisc(target, sx, sy, samples, centre.z, reach, colour, what);
 }

@@ -13,6 +13,10 @@
 void drawlitsphere(littarget& target, const litpoint& centre, float radius, const litcolour& colour,
                    std::uint32_t what, float nearz);
 
+// The same for a centre projected already.
+void drawlitball(littarget& target, const litprojected& centre, float radius,
+                 const litcolour& colour, std::uint32_t what, float nearz);
+
 // The same with a radius in samples, for marks of a fixed size on the screen.
 void drawlitdot(littarget& target, const litpoint& centre, float samples, const litcolour& colour,
                 std::uint32_t what, float nearz);

@@ -1,4 +1,5 @@
-// Clearing passes over the box drawn last only: most frames cover a small part of the window.
+// Clearing passes over the box drawn last only, and its depths only (they say which samples hold
+// a colour and an item): most frames cover a small part of the window.
 #include "lit/littarget.h"
 
 #include <algorithm>
@@ -19,22 +20,7 @@ void littarget::clear() {
     const std::size_t row = index(left, y);
     const std::size_t n = static_cast<std::size_t>(right) - static_cast<std::size_t>(left) + 1;
     std::fill_n(depth.begin() + row, n, NOSURFACE);
-    if (keepsitems) std::fill_n(item.begin() + row, n, NOTHINGDRAWN);
   }
   left = top = 0;
   right = bottom = -1;
-}
-
-void littarget::cover(int x0, int y0, int x1, int y1) {
-  if (right < left) {
-    left = x0;
-    top = y0;
-    right = x1;
-    bottom = y1;
-    return;
-  }
-  left = std::min(left, x0);
-  top = std::min(top, y0);
-  right = std::max(right, x1);
-  bottom = std::max(bottom, y1);
 }

@@ -13,6 +13,13 @@ struct litpoint {
   float x, y, z;
 };
 
+// A point of the camera's space with where it falls on the target and the samples a scene unit
+// spans at its depth: worked out once a frame for an atom that its ball and its bonds all meet.
+struct litprojected {
+  litpoint p;
+  float sx, sy, scale;
+};
+
 // Linear colour channels 0 to 255 before the last stages round them.
 struct litcolour {
   float r, g, b;
@@ -54,15 +61,15 @@ class littarget {
   float centrex = 0, centrey = 0;
   std::vector<std::uint32_t> colour;  // packed 0x00RRGGBB, where depth says a sample is drawn
   std::vector<float> depth;           // camera z of the nearest surface, +inf for none
-  std::vector<std::uint32_t> item;    // per sample, what drew it (an atom's index), or NOTHINGDRAWN
+  std::vector<std::uint32_t> item;    // per drawn sample, what drew it (an atom's index)
   bool keepsitems = false;            // only the window's target answers picks
   // The box of samples drawn since the last clear, empty when left > right.
   int left = 0, top = 0, right = -1, bottom = -1;
 
   // Width x height samples, every one cleared; items are kept when keepsitems is set first.
   void resize(int samplewidth, int sampleheight);
-  // Every sample drawn since the last clear made empty again (its colour is left: depth says
-  // which samples hold one).
+  // Every sample drawn since the last clear made empty again (its colour and item are left:
+  // depth says which samples hold one).
   void clear();
   bool isdrawn(std::size_t i) const { return depth[i] < NOSURFACE; }
   // The sample at (x, y) taken when nearer than what it holds.
@@ -78,12 +85,29 @@ class littarget {
     colour[i] = packed;
     if (keepsitems) item[i] = what;
   }
-  // The box drawn widened over samples x0..x1, y0..y1, clipped to the target already.
-  void cover(int x0, int y0, int x1, int y1);
+  // The box drawn widened over samples x0..x1, y0..y1, clipped to the target already. Inlined:
+  // every primitive widens it.
+  void cover(int x0, int y0, int x1, int y1) {
+    if (right < left) {
+      left = x0;
+      top = y0;
+      right = x1;
+      bottom = y1;
+      return;
+    }
+    left = std::min(left, x0);
+    top = std::min(top, y0);
+    right = std::max(right, x1);
+    bottom = std::max(bottom, y1);
+  }
   std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width + x; }
 
   float screenx(const litpoint& p) const { return centrex + focalfactor * p.x / p.z; }
   float screeny(const litpoint& p) const { return centrey - focalfactor * p.y / p.z; }
+  litprojected project(const litpoint& p) const {
+    const float scale = focalfactor / p.z;
+    return {p, centrex + scale * p.x, centrey - scale * p.y, scale};
+  }
 };
 
 #endif

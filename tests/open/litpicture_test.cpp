@@ -9,6 +9,8 @@
 #include "front/sceneview.h"
 #include "geometry/camera.h"
 #include "lit/litcylinder.h"
+#include "lit/litdisc.h"
+#include "lit/litlight.h"
 #include "lit/litscene.h"
 #include "lit/litsphere.h"
 #include "lit/littarget.h"
@@ -157,6 +159,51 @@ TEST(LitSphere, IntersectingBallsShowTheNearerSurfaceAtEverySample) {
   EXPECT_GT(both, 2000);  // the balls overlap on the screen over a large patch
   EXPECT_GT(checked, size * size / 2);
   EXPECT_LE(wrong, 40) << "of " << checked;
+}
+
+// A small ball comes from the table of shaded discs: against the exact disc about its own centre
+// (each sample's normal from the centre unrounded, shaded through the light), a sample differs in
+// whether it is drawn only at the rim, and in its colour and depth by little; for radii and
+// centres between the table's steps.
+TEST(LitSphere, ASmallBallsTableDiscMatchesTheExactShadingAndOutline) {
+  const int size = 40;
+  const float focal = 1000, z = 10000;  // a scene unit is a tenth of a sample
+  struct disccase {
+    float pixels, fx, fy;
+  };
+  const disccase Cases[] = {
+      {1.3f, 0.1f, 0.7f}, {2.55f, 0.6f, 0.35f}, {4.2f, 0.93f, 0.05f}, {5.9f, 0.4f, 0.8f}};
+  for (const disccase& c : Cases) {
+    SCOPED_TRACE(c.pixels);
+    littarget t;
+    setsquare(t, size, focal);
+    const float sx = size / 2 + c.fx, sy = size / 2 + c.fy;
+    const float radius = c.pixels * z / focal;
+    const litcolour colour = {200, 120, 60};
+    drawlitsphere(t, {(sx - t.centrex) * z / focal, (t.centrey - sy) * z / focal, z}, radius,
+                  colour, 1, 1);
+    int inside = 0;
+    for (int y = 0; y < size; y++)
+      for (int x = 0; x < size; x++) {
+        const float nx = (x + 0.5f - sx) / c.pixels, ny = (sy - (y + 0.5f)) / c.pixels;
+        const float rim = 1 - std::sqrt(nx * nx + ny * ny);  // a part of the radius, inside
+        const std::size_t i = t.index(x, y);
+        if (std::fabs(rim) * c.pixels < 0.25f) continue;  // the rounding may go either way
+        ASSERT_EQ(t.isdrawn(i), rim > 0) << x << "," << y;
+        if (rim * c.pixels < 1) continue;  // within a sample of the rim a normal turns fast
+        inside++;
+        const litpoint n = {nx, ny, -std::sqrt(1 - nx * nx - ny * ny)};
+        const std::uint32_t exact = packcolour(shadenormal(colour, n)), seen = t.colour[i];
+        for (int shift : {16, 8, 0})
+          EXPECT_NEAR(static_cast<int>(seen >> shift & 0xFF),
+                      static_cast<int>(exact >> shift & 0xFF), 20)
+              << x << "," << y;
+        EXPECT_NEAR(t.depth[i], z + radius * n.z, radius * 0.15f) << x << "," << y;
+      }
+    if (c.pixels > 2) {
+      EXPECT_GT(inside, 3);
+    }
+  }
 }
 
 // A ball that reaches past the near plane is cut there: what is drawn lies beyond the plane (a

@@ -1,0 +1,111 @@
+// Most balls of a large molecule are a sample or two across: their rows' square roots and each
+// sample's normal and light cost more than the stores, so each disc is worked out once.
+#include "lit/litdisc.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "lit/litlight.h"
+
+namespace {
+
+const int NBDISCSTEPS = static_cast<int>(DISCTABLESAMPLES * DISCRADIUSSTEPS) + 1;
+const int NBPLACES = DISCCENTRESTEPS * DISCCENTRESTEPS;
+
+// Beyond this many samples from the target, a disc is passed over: its edges would not fit in an
+// int.
+const float FARSAMPLES = 1e6f;
+
+struct disctable {
+  std::vector<shadeddisc> discs = std::vector<shadeddisc>(NBDISCSTEPS * NBPLACES);
+  std::vector<unsigned char> made = std::vector<unsigned char>(NBDISCSTEPS * NBPLACES, 0);
+};
+
+disctable& table() {
+  static disctable t;
+  return t;
+}
+
+// The samples of the disc whose normal (nx, ny, nz) meets the ball in front: those whose centre
+// lies within its radius, as the ball's outline seen straight on.
+shadeddisc makeshadeddisc(int steps, int placex, int placey) {
+  shadeddisc d;
+  const float radius = static_cast<float>(steps) / DISCRADIUSSTEPS;
+  if (!(radius > 0)) return d;
+  const float cx = static_cast<float>(placex) / DISCCENTRESTEPS;
+  const float cy = static_cast<float>(placey) / DISCCENTRESTEPS;
+  const int reach = static_cast<int>(std::ceil(radius)) + 1;
+  for (int dy = -reach; dy <= reach; dy++) {
+    const float ny = (cy - (dy + 0.5f)) / radius;  // up is positive y in the camera's space
+    if (!(ny * ny < 1)) continue;
+    for (int dx = -reach; dx <= reach; dx++) {
+      const float nx = (dx + 0.5f - cx) / radius;
+      const float q = 1 - ny * ny - nx * nx;
+      if (q < 0) continue;
+      const litpoint n = {nx, ny, -std::sqrt(q)};  // toward the eye
+      d.samples.push_back({static_cast<std::int16_t>(dx), static_cast<std::int16_t>(dy), n.z,
+                           lightpart(dot(n, LIGHTWARD)), highlightwhite(dot(n, HALFWAY))});
+      d.left = d.samples.size() == 1 ? dx : std::min(d.left, dx);
+      d.right = std::max(d.right, dx);
+      d.top = d.samples.size() == 1 ? dy : std::min(d.top, dy);
+      d.bottom = std::max(d.bottom, dy);
+    }
+  }
+  return d;
+}
+
+// The whole samples below v, and the steps of a sample past them (v in samples times steps).
+void splitsteps(float v, int steps, int& whole, int& part) {
+  const int all = floorsample(v * steps + 0.5f);
+  whole = all >= 0 ? all / steps : -((steps - 1 - all) / steps);
+  part = all - whole * steps;
+}
+
+// The disc's samples at (x0, y0) from its centre's sample; clipped tests each against the target.
+template <bool clipped>
+void putdisc(littarget& t, const shadeddisc& d, int x0, int y0, float z, float reach,
+             const litcolour& colour, std::uint32_t what) {
+  for (const discsample& s : d.samples) {
+    const int x = x0 + s.dx, y = y0 + s.dy;
+    if (clipped && (x < 0 || y < 0 || x >= t.width || y >= t.height)) continue;
+    const float depth = z + reach * s.nz;
+    if (!t.nearer(x, y, depth)) continue;
+    t.put(
+        x, y, depth,
+        {colour.r * s.light + s.white, colour.g * s.light + s.white, colour.b * s.light + s.white},
+        what);
+  }
+}
+
+}  // namespace
+
+const shadeddisc& shadeddiscof(int steps, int placex, int placey) {
+  disctable& t = table();
+  const std::size_t k =
+      static_cast<std::size_t>(steps) * NBPLACES + placey * DISCCENTRESTEPS + placex;
+  if (!t.made[k]) {
+    t.discs[k] = makeshadeddisc(steps, placex, placey);
+    t.made[k] = 1;
+  }
+  return t.discs[k];
+}
+
+void drawshadeddisc(littarget& t, float sx, float sy, float pixels, float z, float reach,
+                    const litcolour& colour, std::uint32_t what) {
+  if (!(pixels > 0 && pixels < DISCTABLESAMPLES && std::fabs(sx) < FARSAMPLES &&
+        std::fabs(sy) < FARSAMPLES))
+    return;
+  int x0, y0, placex, placey;
+  splitsteps(sx, DISCCENTRESTEPS, x0, placex);
+  splitsteps(sy, DISCCENTRESTEPS, y0, placey);
+  const shadeddisc& d =
+      shadeddiscof(static_cast<int>(pixels * DISCRADIUSSTEPS + 0.5f), placex, placey);
+  const int left = std::max(0, x0 + d.left), right = std::min(t.width - 1, x0 + d.right);
+  const int top = std::max(0, y0 + d.top), bottom = std::min(t.height - 1, y0 + d.bottom);
+  if (left > right || top > bottom) return;
+  t.cover(left, top, right, bottom);
+  if (left == x0 + d.left && right == x0 + d.right && top == y0 + d.top && bottom == y0 + d.bottom)
+    putdisc<false>(t, d, x0, y0, z, reach, colour, what);
+  else
+    putdisc<true>(t, d, x0, y0, z, reach, colour, what);
+}
