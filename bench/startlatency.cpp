@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -17,9 +18,11 @@ namespace {
 
 const int STEP = 4;       // every fourth pixel of every fourth row is compared
 const int TOLERANCE = 8;  // per channel: a 16-bit screen keeps 5 or 6 of a channel's 8 bits
-// A program's first scene is compared as means over blocks of STEP x STEP pixels within this,
-// and this part of them must match: its picture from --snapshot is anti-aliased, the screen's
-// frame dithered and not, so blocks across fine detail (thin bonds, small atoms) differ.
+// A program's first scene is compared as means over blocks of SCENEBLOCK x SCENEBLOCK pixels
+// within this, and this part of them must match: its picture from --snapshot is anti-aliased,
+// the screen's frame dithered and not, so blocks across fine detail (thin bonds, atoms of a
+// pixel or two) differ, the more the smaller the blocks.
+const int SCENEBLOCK = 8;
 const int SCENETOLERANCE = 24;
 const double SCENEMATCHING = 0.85;
 const double MATCHING = 0.98;  // the part of the compared pixels that must match
@@ -46,10 +49,11 @@ struct rgbsum {
   int r = 0, g = 0, b = 0;
 };
 
-// The screen's and the picture's channels summed over the block of STEP x STEP at (x, y).
+// The screen's and the picture's channels summed over the block of SCENEBLOCK x SCENEBLOCK at
+// (x, y).
 void sumblock(XImage* image, BITMAP* picture, int x, int y, rgbsum& screen, rgbsum& drawn) {
-  for (int dy = 0; dy < STEP && y + dy < picture->h; dy++)
-    for (int dx = 0; dx < STEP && x + dx < picture->w; dx++) {
+  for (int dy = 0; dy < SCENEBLOCK && y + dy < picture->h; dy++)
+    for (int dx = 0; dx < SCENEBLOCK && x + dx < picture->w; dx++) {
       const unsigned long p = XGetPixel(image, x + dx, y + dy);
       const int c = getpixel(picture, x + dx, y + dy);
       screen.r += channel(p, image->red_mask);
@@ -61,23 +65,24 @@ void sumblock(XImage* image, BITMAP* picture, int x, int y, rgbsum& screen, rgbs
     }
 }
 
-// Whether the screen's top-left corner shows the picture, allowing for a 16-bit screen. A scene
-// on black would match a black screen: litonly compares only the picture's pixels that are not,
-// and the blocks about them by their means.
-bool showspicture(Display* display, BITMAP* picture, bool litonly) {
+// The part of the compared pixels where the screen's top-left corner shows the picture, allowing
+// for a 16-bit screen. A scene on black would match a black screen: litonly compares only the
+// picture's pixels that are not, and the blocks about them by their means.
+double matchedpart(Display* display, BITMAP* picture, bool litonly) {
   const Window root = DefaultRootWindow(display);
   XImage* image = XGetImage(display, root, 0, 0, picture->w, picture->h, AllPlanes, ZPixmap);
-  if (image == nullptr) return false;
+  if (image == nullptr) return 0;
   long compared = 0, matched = 0;
-  for (int y = 0; y < picture->h; y += STEP)
-    for (int x = 0; x < picture->w; x += STEP) {
+  const int step = litonly ? SCENEBLOCK : STEP;
+  for (int y = 0; y < picture->h; y += step)
+    for (int x = 0; x < picture->w; x += step) {
       const int c = getpixel(picture, x, y);
       if (litonly && getr32(c) == 0 && getg32(c) == 0 && getb32(c) == 0) continue;
       compared++;
       if (litonly) {
         rgbsum screen, drawn;
         sumblock(image, picture, x, y, screen, drawn);
-        const int n = STEP * STEP;
+        const int n = SCENEBLOCK * SCENEBLOCK;
         if (within(screen.r / n, drawn.r / n, SCENETOLERANCE) &&
             within(screen.g / n, drawn.g / n, SCENETOLERANCE) &&
             within(screen.b / n, drawn.b / n, SCENETOLERANCE))
@@ -91,8 +96,10 @@ bool showspicture(Display* display, BITMAP* picture, bool litonly) {
         matched++;
     }
   XDestroyImage(image);
-  return matched >= (litonly ? SCENEMATCHING : MATCHING) * compared;
+  return compared == 0 ? 1 : static_cast<double>(matched) / compared;
 }
+
+double neededpart(bool litonly) { return litonly ? SCENEMATCHING : MATCHING; }
 
 }  // namespace
 
@@ -131,7 +138,8 @@ int main(int argc, char** argv) {
     fprintf(stderr, "no X display\n");
     return 2;
   }
-  if (showspicture(display, picture, expected != nullptr)) {
+  const bool litonly = expected != nullptr;
+  if (matchedpart(display, picture, litonly) >= neededpart(litonly)) {
     fprintf(stderr, "the screen shows the picture before the viewer starts\n");
     return 2;
   }
@@ -149,14 +157,18 @@ int main(int argc, char** argv) {
 
   int nbpolls = 0;
   bool shown = false;
-  double elapsed = 0;
+  double elapsed = 0, bestpart = 0;
   while (!shown && elapsed < TIMEOUTMS) {
-    shown = showspicture(display, picture, expected != nullptr);
+    const double part = matchedpart(display, picture, litonly);
+    bestpart = std::max(bestpart, part);
+    shown = part >= neededpart(litonly);
     nbpolls++;
     elapsed = nowms() - start;
   }
   if (!shown) {
-    printf("start-up picture not on the screen within %.0f ms\n", TIMEOUTMS);
+    printf(
+        "start-up picture not on the screen within %.0f ms (at best %.0f%% of it, %.0f%% needed)\n",
+        TIMEOUTMS, bestpart * 100, neededpart(litonly) * 100);
     fflush(stdout);
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
