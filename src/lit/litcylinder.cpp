@@ -269,7 +269,7 @@ void drawlitbond(littarget& t, const litprojected& a, const litprojected& b, flo
   }
   const litband band = {a.sx, a.sy, b.sx, b.sy, a.scale * radius, b.scale * radius};
   if (isthinband(band)) {  // a sample or two: cutting it costs more than it saves
-    drawband(t, a.p, b.p, a.p, b.p, radius, band, coloura, colourb, whata, whatb);
+    drawthincylinder(t, a.p, b.p, a.p, b.p, radius, band, coloura, colourb, whata, whatb);
     return;
   }
   // A ball the near plane cuts is open: what lies inside it shows.
