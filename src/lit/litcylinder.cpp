@@ -78,11 +78,12 @@ bool isthinband(const litband& band) {
   return band.half0 < THINBONDSAMPLES && band.half1 < THINBONDSAMPLES;
 }
 
-// Calls visit(x, y, along) for the samples of the line between (x0, y0) and (x1, y1) that lie in
-// the target, one for each row or column along its longer way; nothing for one under a tenth of a
-// sample long. Returns whether it met the target.
+// Calls visit(i, along) for the samples of the line between (x0, y0) and (x1, y1) that lie in the
+// target, i the sample's index, one for each row or column along its longer way; nothing for one
+// under a tenth of a sample long. visit says whether it drew the sample: the box drawn widens over
+// those alone, as most samples of a large molecule's bonds lie behind its balls.
 template <class visitor>
-bool walkline(littarget& t, float x0, float y0, float x1, float y1, visitor visit) {
+void walkline(littarget& t, float x0, float y0, float x1, float y1, visitor visit) {
   const float dx = x1 - x0, dy = y1 - y0;
   const bool steep = std::fabs(dy) > std::fabs(dx);
   const float major0 = steep ? y0 : x0, major1 = steep ? y1 : x1;
@@ -90,28 +91,23 @@ bool walkline(littarget& t, float x0, float y0, float x1, float y1, visitor visi
   const float span = major1 - major0;
   if (!(std::fabs(span) > 0.1f && std::fabs(span) < FARBAND && std::fabs(minor0) < FARBAND &&
         std::fabs(minor1) < FARBAND && std::fabs(major0) < FARBAND))
-    return false;
+    return;
   const int majorlimit = (steep ? t.height : t.width) - 1;
-  const int minorlimit = (steep ? t.width : t.height) - 1;
+  const unsigned minorlimit = static_cast<unsigned>(steep ? t.width : t.height) - 1;
+  const std::size_t majorstride = steep ? t.width : 1, minorstride = steep ? 1 : t.width;
   const float low = std::min(major0, major1), high = std::max(major0, major1);
   const int m0 = std::max(0, ceilsample(low - 0.5f));
   const int m1 = std::min(majorlimit, floorsample(high - 0.5f));
   const float inversespan = 1 / span, slope = (minor1 - minor0) * inversespan;
-  int xleft = t.width, xright = -1, ytop = t.height, ybottom = -1;
   for (int m = m0; m <= m1; m++) {
-    const float along = (m + 0.5f - major0) * inversespan;
-    const int n = floorsample(minor0 + slope * (m + 0.5f - major0));
-    if (n < 0 || n > minorlimit) continue;
+    const float offset = m + 0.5f - major0;
+    const int n = floorsample(minor0 + slope * offset);
+    if (static_cast<unsigned>(n) > minorlimit) continue;  // off the target, or negative
+    const std::size_t i = m * majorstride + static_cast<std::size_t>(n) * minorstride;
+    if (!visit(i, std::clamp(offset * inversespan, 0.0f, 1.0f))) continue;
     const int x = steep ? n : m, y = steep ? m : n;
-    xleft = std::min(xleft, x);
-    xright = std::max(xright, x);
-    ytop = std::min(ytop, y);
-    ybottom = std::max(ybottom, y);
-    visit(x, y, std::clamp(along, 0.0f, 1.0f));
+    t.cover(x, y, x, y);
   }
-  if (xleft > xright) return false;
-  t.cover(xleft, ytop, xright, ybottom);
-  return true;
 }
 
 // What a cylinder a sample wide shades its samples by: where its colour changes along it, its
@@ -157,18 +153,19 @@ void drawthincylinder(littarget& t, const litpoint& from, const litpoint& to, co
   enum { UNMADE, MADE, EMPTY } state = UNMADE;
   thinshade f = {};
   std::uint32_t shadefirst = 0, shadesecond = 0;
-  walkline(t, band.x0, band.y0, band.x1, band.y1, [&](int x, int y, float s) {
-    if (state == EMPTY || !t.nearer(x, y, front + frontstep * s)) return;
+  walkline(t, band.x0, band.y0, band.x1, band.y1, [&](std::size_t i, float s) {
+    if (state == EMPTY || !t.nearerat(i, front + frontstep * s)) return false;
     if (state == UNMADE) {
       state = makethinshade(from, to, a, b, radius, f) ? MADE : EMPTY;
-      if (state == EMPTY) return;
+      if (state == EMPTY) return false;
       shadefirst = packcolour(shadesurface(first, f.towardlight, f.towardhalf));
       shadesecond = packcolour(shadesurface(second, f.towardlight, f.towardhalf));
     }
     const float depth = a.z + f.axisz * s + f.towardz;
-    if (!t.nearer(x, y, depth)) return;
+    if (!t.nearerat(i, depth)) return false;
     const bool isfirst = s < f.middle;
-    t.putpacked(x, y, depth, isfirst ? shadefirst : shadesecond, isfirst ? whatfirst : whatsecond);
+    t.putpackedat(i, depth, isfirst ? shadefirst : shadesecond, isfirst ? whatfirst : whatsecond);
+    return true;
   });
 }
 
@@ -272,7 +269,7 @@ void drawlitbond(littarget& t, const litprojected& a, const litprojected& b, flo
   }
   const litband band = {a.sx, a.sy, b.sx, b.sy, a.scale * radius, b.scale * radius};
   if (isthinband(band)) {  // a sample or two: cutting it costs more than it saves
-    drawband(t, a.p, b.p, a.p, b.p, radius, band, coloura, colourb, whata, whatb);
+    drawthincylinder(t, a.p, b.p, a.p, b.p, radius, band, coloura, colourb, whata, whatb);
     return;
   }
   // A ball the near plane cuts is open: what lies inside it shows.

@@ -76,10 +76,11 @@ struct framescratch {
   colourmemo colours;
 };
 
-framescratch& scratch() {
-  static framescratch s;
-  return s;
-}
+// At namespace scope, not a function's static: every ball and bond reaches it, and a static
+// would be tested for its construction at each.
+framescratch Scratch;
+
+framescratch& scratch() { return Scratch; }
 
 bondneighbours& neighbours() { return scratch().neighbours; }
 

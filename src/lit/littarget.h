@@ -73,14 +73,18 @@ class littarget {
   void clear();
   bool isdrawn(std::size_t i) const { return depth[i] < NOSURFACE; }
   // The sample at (x, y) taken when nearer than what it holds.
-  bool nearer(int x, int y, float z) const { return z < depth[index(x, y)]; }
+  bool nearer(int x, int y, float z) const { return nearerat(index(x, y), z); }
+  bool nearerat(std::size_t i, float z) const { return z < depth[i]; }
   // Draws the sample; the primitive has widened the box over it with cover first.
   void put(int x, int y, float z, const litcolour& c, std::uint32_t what) {
     putpacked(x, y, z, packcolour(c), what);
   }
   // The same with the colour packed already, for primitives that shade many samples alike.
   void putpacked(int x, int y, float z, std::uint32_t packed, std::uint32_t what) {
-    const std::size_t i = index(x, y);
+    putpackedat(index(x, y), z, packed, what);
+  }
+  // The same at the sample of index i.
+  void putpackedat(std::size_t i, float z, std::uint32_t packed, std::uint32_t what) {
     depth[i] = z;
     colour[i] = packed;
     if (keepsitems) item[i] = what;
