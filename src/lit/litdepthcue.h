@@ -18,7 +18,7 @@ struct depthcue {
   float factorat(float z) const { return std::clamp(1 - (z - nearz) * slope, DEPTHCUEFLOOR, 1.0f); }
   // The same in 65536ths, for a fade in whole numbers (fadechannel).
   std::uint32_t wholefactorat(float z) const {
-    return static_cast<std::uint32_t>(factorat(z) * 65536.0f + 0.5f);
+    return static_cast<std::uint32_t>(floorsample(factorat(z) * 65536.0f + 0.5f));
   }
 };
 

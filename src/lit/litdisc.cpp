@@ -98,8 +98,7 @@ void drawshadeddisc(littarget& t, float sx, float sy, float pixels, float z, flo
   int x0, y0, placex, placey;
   splitsteps(sx, DISCCENTRESTEPS, x0, placex);
   splitsteps(sy, DISCCENTRESTEPS, y0, placey);
-  const shadeddisc& d =
-      shadeddiscof(static_cast<int>(pixels * DISCRADIUSSTEPS + 0.5f), placex, placey);
+  const shadeddisc& d = shadeddiscof(floorsample(pixels * DISCRADIUSSTEPS + 0.5f), placex, placey);
   const int left = std::max(0, x0 + d.left), right = std::min(t.width - 1, x0 + d.right);
   const int top = std::max(0, y0 + d.top), bottom = std::min(t.height - 1, y0 + d.bottom);
   if (left > right || top > bottom) return;

@@ -177,7 +177,7 @@ TEST(LitSphere, ASmallBallsTableDiscMatchesTheExactShadingAndOutline) {
     SCOPED_TRACE(c.pixels);
     littarget t;
     setsquare(t, size, focal);
-    const float sx = size / 2 + c.fx, sy = size / 2 + c.fy;
+    const float sx = size * 0.5f + c.fx, sy = size * 0.5f + c.fy;
     const float radius = c.pixels * z / focal;
     const litcolour colour = {200, 120, 60};
     drawlitsphere(t, {(sx - t.centrex) * z / focal, (t.centrey - sy) * z / focal, z}, radius,
