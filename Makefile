@@ -217,7 +217,8 @@ webopen: web webreaders ## molspin-open as one web page, build-web/molspin-open.
 # the viewer's page, show as molspin-open's window draws them (tools/openframe), a bad file, a
 # hanging reader, a reader that crashes, ends quietly or grows past its memory (the readers that
 # webreaders builds, given to the page in their place) and a lesson's bad line cost one line
-# each, and p and b download the picture. About a minute.
+# each, p and b download the picture, and a resized page lays its frame out again, the view
+# kept. About a minute.
 test-webopen: build webopen $(WEBMODULES) ## molspin-open's page in headless Chromium and Firefox against the desktop's
 	$(call install_missing,$(WEBTEST_PACKAGES))
 	MOLSPIN_OPENPAGE=$(WEBBUILD)/molspin-open.html MOLSPIN_OPEN=$(BUILD)/molspin-open \
