@@ -16,6 +16,7 @@
 #include "lit/littarget.h"
 #include "molecule/colourschemes.h"
 #include "render/drawstyles.h"
+#include "support/chemicalatoms.h"
 #include "support/headless.h"
 
 namespace {
@@ -25,15 +26,6 @@ void setsquare(littarget& t, int size, float focalfactor) {
   t.resize(size, size);
   t.focalfactor = focalfactor;
   t.centrex = t.centrey = size / 2.0f;
-}
-
-chemicalatom makeatom(int z, double x, double y, double zc) {
-  chemicalatom a;
-  a.atomicnumber = z;
-  a.x = x;
-  a.y = y;
-  a.z = zc;
-  return a;
 }
 
 struct rgb {

@@ -21,18 +21,10 @@
 #include "render/colortable.h"
 #include "render/drawframe.h"
 #include "render/statusband.h"
+#include "support/chemicalatoms.h"
 #include "support/headless.h"
 
 namespace {
-
-chemicalatom makeatom(int z, double x, double y, double zc) {
-  chemicalatom atom;
-  atom.atomicnumber = z;
-  atom.x = x;
-  atom.y = y;
-  atom.z = zc;
-  return atom;
-}
 
 chemicalmolecule makewater() {
   chemicalmolecule water;

@@ -26,21 +26,10 @@
 #include "render/drawstyles.h"
 #include "render/highlightmark.h"
 #include "render/statusband.h"
+#include "support/chemicalatoms.h"
 #include "support/headless.h"
 
 namespace {
-
-chemicalatom makeatom(int z, double x, double y, double zc, const char* residue = "",
-                      const char* chain = "") {
-  chemicalatom a;
-  a.atomicnumber = z;
-  a.x = x;
-  a.y = y;
-  a.z = zc;
-  a.residuename = residue;
-  a.chainid = chain;
-  return a;
-}
 
 scenerecord readfixture(const std::string& name) {
   moleculereader reader;
