@@ -78,95 +78,111 @@ bool isthinband(const litband& band) {
   return band.half0 < THINBONDSAMPLES && band.half1 < THINBONDSAMPLES;
 }
 
-// Calls visit(i, along) for the samples of the line between (x0, y0) and (x1, y1) that lie in the
-// target, i the sample's index, one for each row or column along its longer way; nothing for one
-// under a tenth of a sample long. visit says whether it drew the sample: the box drawn widens over
-// those alone, as most samples of a large molecule's bonds lie behind its balls.
-template <class visitor>
-void walkline(littarget& t, float x0, float y0, float x1, float y1, visitor visit) {
-  const float dx = x1 - x0, dy = y1 - y0;
-  const bool steep = std::fabs(dy) > std::fabs(dx);
-  const float major0 = steep ? y0 : x0, major1 = steep ? y1 : x1;
-  const float minor0 = steep ? x0 : y0, minor1 = steep ? x1 : y1;
+// What a cylinder a sample wide shades its samples by: the light's and the highlight's cosines
+// with the way toward the eye square to its axis, and how much nearer than the axis that way
+// brings its surface. Found unnormalised, with one square root; false when it is seen end on
+// (the atoms at its ends cover it).
+struct thinshade {
+  float towardz, towardlight, towardhalf;
+};
+
+bool makethinshade(const litpoint& a, const litpoint& b, float radius, thinshade& s) {
+  const litpoint axis = minus(b, a);
+  const float axis2 = dot(axis, axis);
+  // Toward the eye from the middle, less its part along the axis, times the axis's length squared.
+  const litpoint eye = {-0.5f * (a.x + b.x), -0.5f * (a.y + b.y), -0.5f * (a.z + b.z)};
+  const float along = dot(eye, axis);
+  const litpoint toward = minus(scaled(eye, axis2), scaled(axis, along));
+  const float toward2 = dot(toward, toward);
+  if (!(toward2 > 1e-12f * dot(eye, eye) * axis2 * axis2)) return false;
+  const float k = 1 / std::sqrt(toward2);
+  s.towardz = radius * toward.z * k;
+  s.towardlight = dot(toward, LIGHTWARD) * k;
+  s.towardhalf = dot(toward, HALFWAY) * k;
+  return true;
+}
+
+// The walk of a line a sample wide: one sample for each row or column along its longer way, m0
+// to m1, its place across in 16.16 fixed point and its part of the way along stepped a sample at
+// a time.
+struct linewalk {
+  int m0, m1;
+  bool steep;
+  std::int64_t minor, minorstep;
+  float along, alongstep;
+  unsigned minorlimit;
+  std::size_t majorstride, minorstride;
+};
+
+// False for a line under a tenth of a sample long, too far out to walk, or off the target.
+bool startwalk(const littarget& t, float x0, float y0, float x1, float y1, linewalk& w) {
+  w.steep = std::fabs(y1 - y0) > std::fabs(x1 - x0);
+  const float major0 = w.steep ? y0 : x0, major1 = w.steep ? y1 : x1;
+  const float minor0 = w.steep ? x0 : y0, minor1 = w.steep ? x1 : y1;
   const float span = major1 - major0;
   if (!(std::fabs(span) > 0.1f && std::fabs(span) < FARBAND && std::fabs(minor0) < FARBAND &&
         std::fabs(minor1) < FARBAND && std::fabs(major0) < FARBAND))
-    return;
-  const int majorlimit = (steep ? t.height : t.width) - 1;
-  const unsigned minorlimit = static_cast<unsigned>(steep ? t.width : t.height) - 1;
-  const std::size_t majorstride = steep ? t.width : 1, minorstride = steep ? 1 : t.width;
-  const float low = std::min(major0, major1), high = std::max(major0, major1);
-  const int m0 = std::max(0, ceilsample(low - 0.5f));
-  const int m1 = std::min(majorlimit, floorsample(high - 0.5f));
-  const float inversespan = 1 / span, slope = (minor1 - minor0) * inversespan;
-  for (int m = m0; m <= m1; m++) {
-    const float offset = m + 0.5f - major0;
-    const int n = floorsample(minor0 + slope * offset);
-    if (static_cast<unsigned>(n) > minorlimit) continue;  // off the target, or negative
-    const std::size_t i = m * majorstride + static_cast<std::size_t>(n) * minorstride;
-    if (!visit(i, std::clamp(offset * inversespan, 0.0f, 1.0f))) continue;
-    const int x = steep ? n : m, y = steep ? m : n;
-    t.cover(x, y, x, y);
-  }
-}
-
-// What a cylinder a sample wide shades its samples by: where its colour changes along it, its
-// axis's depth, and the way toward the eye square to its axis (its depth and the light's and the
-// highlight's cosines). Worked out in double: the way is found unnormalised, with one square root.
-struct thinshade {
-  float middle, axisz, towardz, towardlight, towardhalf;
-};
-
-bool makethinshade(const litpoint& from, const litpoint& to, const litpoint& a, const litpoint& b,
-                   float radius, thinshade& s) {
-  const double ax = b.x - a.x, ay = b.y - a.y, az = b.z - a.z;
-  const double axis2 = ax * ax + ay * ay + az * az;
-  const litpoint full = minus(to, from);
-  if (!(axis2 > 0) || !(dot(full, full) > 0)) return false;
-  const litpoint mid = minus(lerp(from, to, 0.5f), a);
-  s.middle = static_cast<float>((mid.x * ax + mid.y * ay + mid.z * az) / axis2);
-  s.axisz = b.z - a.z;
-  // Toward the eye from the middle, less its part along the axis, times the axis's length squared.
-  const double ex = -0.5 * (a.x + b.x), ey = -0.5 * (a.y + b.y), ez = -0.5 * (a.z + b.z);
-  const double along = ex * ax + ey * ay + ez * az;
-  const double tx = ex * axis2 - ax * along, ty = ey * axis2 - ay * along,
-               tz = ez * axis2 - az * along;
-  const double toward2 = tx * tx + ty * ty + tz * tz;
-  const double eye2 = ex * ex + ey * ey + ez * ez;
-  if (!(toward2 > 1e-12 * eye2 * axis2 * axis2)) return false;  // seen end on: the atoms cover it
-  const double k = 1 / std::sqrt(toward2);
-  const litpoint toward = {static_cast<float>(tx * k), static_cast<float>(ty * k),
-                           static_cast<float>(tz * k)};
-  s.towardz = radius * toward.z;
-  s.towardlight = dot(toward, LIGHTWARD);
-  s.towardhalf = dot(toward, HALFWAY);
+    return false;
+  const int majorlimit = (w.steep ? t.height : t.width) - 1;
+  w.m0 = std::max(0, ceilsample(std::min(major0, major1) - 0.5f));
+  w.m1 = std::min(majorlimit, floorsample(std::max(major0, major1) - 0.5f));
+  if (w.m0 > w.m1) return false;
+  w.minorlimit = static_cast<unsigned>(w.steep ? t.width : t.height) - 1;
+  w.majorstride = w.steep ? t.width : 1;
+  w.minorstride = w.steep ? 1 : t.width;
+  w.alongstep = 1 / span;
+  const float slope = (minor1 - minor0) * w.alongstep, offset = w.m0 + 0.5f - major0;
+  w.minor = static_cast<std::int64_t>(std::floor((minor0 + slope * offset) * 65536.0f));
+  w.minorstep = static_cast<std::int64_t>(slope * 65536.0f);
+  w.along = offset * w.alongstep;
   return true;
 }
 
 // A cylinder a sample wide or less: its samples all face the eye (the middle of its band), so each
-// half has one shade, and its depth the axis's brought nearer by the radius toward the eye.
-void drawthincylinder(littarget& t, const litpoint& from, const litpoint& to, const litpoint& a,
-                      const litpoint& b, float radius, const litband& band, const litcolour& first,
+// half has one shade, and its depth the axis's brought nearer by the radius toward the eye. The
+// colour changes from first to second where along passes middle. Its shading is worked out at its
+// first sample that nearer surfaces do not hide, and each half's colour at its first drawn
+// sample: most bonds of a large molecule are a sample or two, and half of them lie wholly behind
+// the balls drawn before them.
+void drawthincylinder(littarget& t, const litpoint& a, const litpoint& b, float middle,
+                      float radius, const litband& band, const litcolour& first,
                       const litcolour& second, std::uint32_t whatfirst, std::uint32_t whatsecond) {
+  linewalk w;
+  if (!startwalk(t, band.x0, band.y0, band.x1, band.y1, w)) return;
   // No sample of the cylinder lies nearer than its axis there brought nearer by the radius.
   const float front = a.z - radius, frontstep = b.z - a.z;
-  enum { UNMADE, MADE, EMPTY } state = UNMADE;
+  enum { UNMADE, MADE } state = UNMADE;
   thinshade f = {};
-  std::uint32_t shadefirst = 0, shadesecond = 0;
-  walkline(t, band.x0, band.y0, band.x1, band.y1, [&](std::size_t i, float s) {
-    if (state == EMPTY || !t.nearerat(i, front + frontstep * s)) return false;
+  std::uint32_t shades[2] = {NOTHINGDRAWN, NOTHINGDRAWN};
+  for (int m = w.m0; m <= w.m1; m++, w.minor += w.minorstep, w.along += w.alongstep) {
+    const int n = static_cast<int>(w.minor >> 16);  // rounded down, as the shift is arithmetic
+    if (static_cast<unsigned>(n) > w.minorlimit) continue;  // off the target, or negative
+    const std::size_t i = m * w.majorstride + static_cast<std::size_t>(n) * w.minorstride;
+    const float s = std::clamp(w.along, 0.0f, 1.0f);
+    if (!t.nearerat(i, front + frontstep * s)) continue;
     if (state == UNMADE) {
-      state = makethinshade(from, to, a, b, radius, f) ? MADE : EMPTY;
-      if (state == EMPTY) return false;
-      shadefirst = packcolour(shadesurface(first, f.towardlight, f.towardhalf));
-      shadesecond = packcolour(shadesurface(second, f.towardlight, f.towardhalf));
+      if (!makethinshade(a, b, radius, f)) return;
+      state = MADE;
     }
-    const float depth = a.z + f.axisz * s + f.towardz;
-    if (!t.nearerat(i, depth)) return false;
-    const bool isfirst = s < f.middle;
-    t.putpackedat(i, depth, isfirst ? shadefirst : shadesecond, isfirst ? whatfirst : whatsecond);
-    return true;
-  });
+    const float depth = a.z + frontstep * s + f.towardz;
+    if (!t.nearerat(i, depth)) continue;
+    const int half = s < middle ? 0 : 1;
+    if (shades[half] == NOTHINGDRAWN)
+      shades[half] =
+          packcolour(shadesurface(half == 0 ? first : second, f.towardlight, f.towardhalf));
+    t.putpackedat(i, depth, shades[half], half == 0 ? whatfirst : whatsecond);
+    const int x = w.steep ? n : m, y = w.steep ? m : n;
+    t.cover(x, y, x, y);
+  }
+}
+
+// Where the colour of the cylinder from a to b changes, as a part of the way from a to b: the
+// middle of the uncut one from from to to.
+float findmiddle(const litpoint& from, const litpoint& to, const litpoint& a, const litpoint& b) {
+  const litpoint axis = minus(b, a);
+  const float axis2 = dot(axis, axis);
+  if (!(axis2 > 0)) return 0.5f;
+  return dot(minus(lerp(from, to, 0.5f), a), axis) / axis2;
 }
 
 // The cylinder from a to b, its colour changing from first to second where along passes middle
@@ -178,7 +194,8 @@ void drawband(littarget& t, const litpoint& from, const litpoint& to, const litp
               const litpoint& b, float radius, const litband& band, const litcolour& first,
               const litcolour& second, std::uint32_t whatfirst, std::uint32_t whatsecond) {
   if (isthinband(band)) {
-    drawthincylinder(t, from, to, a, b, radius, band, first, second, whatfirst, whatsecond);
+    drawthincylinder(t, a, b, findmiddle(from, to, a, b), radius, band, first, second, whatfirst,
+                     whatsecond);
     return;
   }
   // No sample of the cylinder lies nearer than its axis there brought nearer by the radius.
@@ -269,7 +286,7 @@ void drawlitbond(littarget& t, const litprojected& a, const litprojected& b, flo
   }
   const litband band = {a.sx, a.sy, b.sx, b.sy, a.scale * radius, b.scale * radius};
   if (isthinband(band)) {  // a sample or two: cutting it costs more than it saves
-    drawthincylinder(t, a.p, b.p, a.p, b.p, radius, band, coloura, colourb, whata, whatb);
+    drawthincylinder(t, a.p, b.p, 0.5f, radius, band, coloura, colourb, whata, whatb);
     return;
   }
   // A ball the near plane cuts is open: what lies inside it shows.

@@ -21,10 +21,9 @@ struct disctable {
   std::vector<unsigned char> made = std::vector<unsigned char>(NBDISCSTEPS * NBPLACES, 0);
 };
 
-disctable& table() {
-  static disctable t;
-  return t;
-}
+// At namespace scope, not a function's static: every ball reaches it, and a static would be
+// tested for its construction at each.
+disctable Table;
 
 // The samples of the disc whose normal (nx, ny, nz) meets the ball in front: those whose centre
 // lies within its radius, as the ball's outline seen straight on.
@@ -54,11 +53,15 @@ shadeddisc makeshadeddisc(int steps, int placex, int placey) {
   return d;
 }
 
-// The whole samples below v, and the steps of a sample past them (v in samples times steps).
-void splitsteps(float v, int steps, int& whole, int& part) {
-  const int all = floorsample(v * steps + 0.5f);
-  whole = all >= 0 ? all / steps : -((steps - 1 - all) / steps);
-  part = all - whole * steps;
+// The whole samples below v, and the steps of DISCCENTRESTEPS (a power of two) a sample past
+// them, v rounded to the nearest step: the shift rounds down below 0 too.
+static_assert((DISCCENTRESTEPS & (DISCCENTRESTEPS - 1)) == 0, "centre steps: a power of two");
+const int CENTRESHIFT = __builtin_ctz(DISCCENTRESTEPS);
+
+void splitsteps(float v, int& whole, int& part) {
+  const int all = floorsample(v * DISCCENTRESTEPS + 0.5f);
+  whole = all >> CENTRESHIFT;
+  part = all & (DISCCENTRESTEPS - 1);
 }
 
 // The disc's samples at (x0, y0) from its centre's sample; clipped tests each against the target.
@@ -80,7 +83,7 @@ void putdisc(littarget& t, const shadeddisc& d, int x0, int y0, float z, float r
 }  // namespace
 
 const shadeddisc& shadeddiscof(int steps, int placex, int placey) {
-  disctable& t = table();
+  disctable& t = Table;
   const std::size_t k =
       static_cast<std::size_t>(steps) * NBPLACES + placey * DISCCENTRESTEPS + placex;
   if (!t.made[k]) {
@@ -96,8 +99,8 @@ void drawshadeddisc(littarget& t, float sx, float sy, float pixels, float z, flo
         std::fabs(sy) < FARSAMPLES))
     return;
   int x0, y0, placex, placey;
-  splitsteps(sx, DISCCENTRESTEPS, x0, placex);
-  splitsteps(sy, DISCCENTRESTEPS, y0, placey);
+  splitsteps(sx, x0, placex);
+  splitsteps(sy, y0, placey);
   const shadeddisc& d = shadeddiscof(floorsample(pixels * DISCRADIUSSTEPS + 0.5f), placex, placey);
   const int left = std::max(0, x0 + d.left), right = std::min(t.width - 1, x0 + d.right);
   const int top = std::max(0, y0 + d.top), bottom = std::min(t.height - 1, y0 + d.bottom);

@@ -25,11 +25,17 @@ struct litcolour {
   float r, g, b;
 };
 
-// A channel held within 0 to 255 (a NaN as 0) and rounded (not negative, adding a half and
-// truncating rounds); without branches, as every drawn sample packs three.
+// Channels are converted to an int only within this reach of 0.
+const float CHANNELREACH = 1e6f;
+
+// A channel rounded and held within 0 to 255 (a NaN as 0): adding a half and truncating rounds
+// what is not negative, and what truncation leaves negative is held at 0. Held as a whole number:
+// held as a float, the compiler branches to each end's constant, and every drawn sample packs
+// three channels of varied light. Only a value beyond any light (or a NaN) takes the branch.
 inline std::uint32_t channelbyte(float v) {
-  const float held = std::min(std::max(0.0f, v), 255.0f);
-  return static_cast<std::uint32_t>(held + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+  if (!(v > -CHANNELREACH && v < CHANNELREACH)) return v > 0 ? 255 : 0;
+  const int rounded = static_cast<int>(v + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+  return static_cast<std::uint32_t>(std::min(std::max(rounded, 0), 255));
 }
 
 inline std::uint32_t packcolour(const litcolour& c) {

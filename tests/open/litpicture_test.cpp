@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "chemistry/moleculereader.h"
@@ -357,4 +358,17 @@ TEST(LitPicture, ATwentyFourBitPictureIsTheMeanOfFourSamplesAPixel) {
     }
   EXPECT_GT(lit, 1000);
   EXPECT_GT(partial, 100);
+}
+
+// Each channel is rounded and held within a byte, whatever the light gave it.
+TEST(LitPicture, AChannelIsRoundedAndHeldWithinAByte) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    float v;
+    std::uint32_t byte;
+  } Cases[] = {{-inf, 0},  {-1e30f, 0}, {-1.6f, 0},    {-0.4f, 0},        {0, 0},
+               {0.49f, 0}, {0.5f, 1},   {127.5f, 128}, {254.4f, 254},     {254.5f, 255},
+               {300, 255}, {2e9f, 255}, {inf, 255},    {std::nanf(""), 0}};
+  for (const auto& c : Cases) EXPECT_EQ(channelbyte(c.v), c.byte) << c.v;
+  EXPECT_EQ(packcolour({255.2f, 127.6f, -3}), 0xFF8000u);
 }
