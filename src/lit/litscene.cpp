@@ -96,6 +96,10 @@ float basesamples(const littarget& t, float pixels) {
   return std::max(pixels, pixels * scale) * t.samples;
 }
 
+// Balls covering more than this share of the box their centres span are drawn nearest first.
+const double DENSEBALLS = 1.0;
+const double PI = 3.14159265358979;
+
 // Balls a few places ahead in the depth order are fetched while one is drawn: the order jumps
 // about the atoms' records, and each ball would wait on memory otherwise.
 const int PREFETCHAHEAD = 16;
@@ -110,6 +114,34 @@ shownatom makeshownatom(molecule3D& m, int i, const littarget& t) {
 // be found to have no effect and be dropped.
 [[gnu::always_inline]] inline void prefetchball(const shownatom* shown, int i) {
   __builtin_prefetch(&shown[i]);
+}
+
+// How much the balls of a frame cover one another: the sum of their discs' areas against the box
+// their centres span, from at most SPREADBALLS of them spread through the order. Where they are
+// dense (spacefill, or any style near), nearest first is worth its sort: a sample of a ball behind
+// costs one test, not its shading. Where they are small and apart (a large molecule's
+// ball-and-stick, a sample or two each), the atoms' own order draws neighbours in space one after
+// another, through the same lines of the target, and costs less than the sort and its jumps about
+// the target. Either way the depths decide what shows.
+const int SPREADBALLS = 1024;
+
+bool aredense(const std::vector<std::uint64_t>& order, const std::vector<shownatom>& shown) {
+  const std::size_t step = std::max<std::size_t>(1, order.size() / SPREADBALLS);
+  double area = 0;
+  float left = 0, top = 0, right = -1, bottom = -1;
+  for (std::size_t k = 0; k < order.size(); k += step) {
+    const litprojected& c = shown[payloadof(order[k])].centre;
+    const float pixels = c.scale * shown[payloadof(order[k])].ball;
+    area += static_cast<double>(pixels) * pixels * static_cast<double>(step);
+    if (k == 0) left = right = c.sx, top = bottom = c.sy;
+    left = std::min(left, c.sx);
+    right = std::max(right, c.sx);
+    top = std::min(top, c.sy);
+    bottom = std::max(bottom, c.sy);
+  }
+  const double box =
+      (static_cast<double>(right) - left + 1) * (static_cast<double>(bottom) - top + 1);
+  return !(PI * area < DENSEBALLS * box);  // NaN sums too
 }
 
 // The atom's ball.
@@ -187,7 +219,6 @@ void drawatomsandbonds(molecule3D& m, littarget& t, litdepths& depths,
     drawwireframe(m, t, depths, looks);
     return;
   }
-  // Nearest first, so that most samples of balls behind are passed over at their first test.
   framescratch& f = scratch();
   f.order.clear();
   f.shown.resize(m.nbatoms);
@@ -195,9 +226,10 @@ void drawatomsandbonds(molecule3D& m, littarget& t, litdepths& depths,
     const float z = m.atoms[i].alignedorigin.z;
     if (!cache.isshown(i)) continue;
     f.shown[i] = makeshownatom(m, i, t);
-    if (z == z) f.order.push_back(keyedentry(farfirstkey(z), i));
+    if (!(z == z)) continue;
+    f.order.push_back(keyedentry(farfirstkey(z), i));
   }
-  sortbykey(f.order, f.spare);
+  if (aredense(f.order, f.shown)) sortbykey(f.order, f.spare);
   const int nbballs = static_cast<int>(f.order.size());
   for (int k = nbballs - 1; k >= 0; k--) {
     if (k >= PREFETCHAHEAD)
