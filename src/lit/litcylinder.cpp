@@ -277,18 +277,26 @@ void drawlithalves(littarget& t, const litpoint& a, const litpoint& b, float rad
   drawcylinder(t, a, b, radius, coloura, colourb, whata, whatb, nearz);
 }
 
+bool drawlitthinbond(littarget& t, const litprojected& a, const litprojected& b, float radius,
+                     const litcolour& coloura, const litcolour& colourb, std::uint32_t whata,
+                     std::uint32_t whatb, float nearz) {
+  if (!(a.p.z >= nearz + radius && b.p.z >= nearz + radius)) return false;  // cut, or NaN
+  const litband band = {a.sx, a.sy, b.sx, b.sy, a.scale * radius, b.scale * radius};
+  if (!isthinband(band)) return false;
+  // A sample or two: cutting it at its balls costs more than it saves.
+  drawthincylinder(t, a.p, b.p, 0.5f, radius, band, coloura, colourb, whata, whatb);
+  return true;
+}
+
 void drawlitbond(littarget& t, const litprojected& a, const litprojected& b, float radius,
                  float balla, float ballb, const litcolour& coloura, const litcolour& colourb,
                  std::uint32_t whata, std::uint32_t whatb, float nearz) {
+  if (drawlitthinbond(t, a, b, radius, coloura, colourb, whata, whatb, nearz)) return;
   if (!(a.p.z >= nearz + radius && b.p.z >= nearz + radius)) {  // cut, or NaN
     drawcylinder(t, a.p, b.p, radius, coloura, colourb, whata, whatb, nearz);
     return;
   }
   const litband band = {a.sx, a.sy, b.sx, b.sy, a.scale * radius, b.scale * radius};
-  if (isthinband(band)) {  // a sample or two: cutting it costs more than it saves
-    drawthincylinder(t, a.p, b.p, 0.5f, radius, band, coloura, colourb, whata, whatb);
-    return;
-  }
   // A ball the near plane cuts is open: what lies inside it shows.
   drawbetweenballs(t, a, b, radius, a.p.z - balla >= nearz ? balla : 0,
                    b.p.z - ballb >= nearz ? ballb : 0, band, coloura, colourb, whata, whatb);

@@ -16,6 +16,12 @@ void drawlithalves(littarget& target, const litpoint& a, const litpoint& b, floa
                    const litcolour& coloura, const litcolour& colourb, std::uint32_t whata,
                    std::uint32_t whatb, float nearz);
 
+// The bond between ends projected already when it is a sample wide or less at both and the near
+// plane cuts neither, each half in its end's colour; false, drawing nothing, for any other.
+bool drawlitthinbond(littarget& target, const litprojected& a, const litprojected& b, float radius,
+                     const litcolour& coloura, const litcolour& colourb, std::uint32_t whata,
+                     std::uint32_t whatb, float nearz);
+
 // The same between ends projected already, for the bonds of atoms a frame has projected once;
 // balla and ballb are the radii of the balls drawn about its ends (0 for none), whose fronts hide
 // the parts of it inside them.

@@ -242,8 +242,15 @@ void drawatomsandbonds(molecule3D& m, littarget& t, litdepths& depths,
   neighbours().update(m);
   for (int i = 0; i < m.nblinks; i++) {
     const moleculelink& bond = m.links[i];
-    if (isbondshown(cache, bond))
-      drawbondof(m, i, radius, f.shown[bond.atom1], f.shown[bond.atom2], true, t);
+    if (!isbondshown(cache, bond)) continue;
+    const shownatom& ea = f.shown[bond.atom1];
+    const shownatom& eb = f.shown[bond.atom2];
+    // Most bonds of a large molecule: single, a sample wide, straight to their walk.
+    if (bondorderof(bond.linktype).nbcylinders == 1 &&
+        drawlitthinbond(t, ea.centre, eb.centre, radius, colourofcode(ea.colorcode),
+                        colourofcode(eb.colorcode), bond.atom1, bond.atom2, NEARLIMITZ))
+      continue;
+    drawbondof(m, i, radius, ea, eb, true, t);
   }
 }
 
