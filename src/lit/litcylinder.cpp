@@ -149,21 +149,25 @@ void drawthincylinder(littarget& t, const litpoint& a, const litpoint& b, float 
                       const litcolour& second, std::uint32_t whatfirst, std::uint32_t whatsecond) {
   linewalk w;
   if (!startwalk(t, band.x0, band.y0, band.x1, band.y1, w)) return;
-  // No sample of the cylinder lies nearer than its axis there brought nearer by the radius.
+  // No sample of the cylinder lies nearer than its axis there brought nearer by the radius: the
+  // samples up to the first that nothing nearer hides are tested against that alone.
   const float front = a.z - radius, frontstep = b.z - a.z;
-  enum { UNMADE, MADE } state = UNMADE;
-  thinshade f = {};
-  std::uint32_t shades[2] = {NOTHINGDRAWN, NOTHINGDRAWN};
-  for (int m = w.m0; m <= w.m1; m++, w.minor += w.minorstep, w.along += w.alongstep) {
+  int m = w.m0;
+  for (;; m++, w.minor += w.minorstep, w.along += w.alongstep) {
+    if (m > w.m1) return;
     const int n = static_cast<int>(w.minor >> 16);  // rounded down, as the shift is arithmetic
     if (static_cast<unsigned>(n) > w.minorlimit) continue;  // off the target, or negative
     const std::size_t i = m * w.majorstride + static_cast<std::size_t>(n) * w.minorstride;
+    if (t.nearerat(i, front + frontstep * std::clamp(w.along, 0.0f, 1.0f))) break;
+  }
+  thinshade f;
+  if (!makethinshade(a, b, radius, f)) return;
+  std::uint32_t shades[2] = {NOTHINGDRAWN, NOTHINGDRAWN};
+  for (; m <= w.m1; m++, w.minor += w.minorstep, w.along += w.alongstep) {
+    const int n = static_cast<int>(w.minor >> 16);
+    if (static_cast<unsigned>(n) > w.minorlimit) continue;
+    const std::size_t i = m * w.majorstride + static_cast<std::size_t>(n) * w.minorstride;
     const float s = std::clamp(w.along, 0.0f, 1.0f);
-    if (!t.nearerat(i, front + frontstep * s)) continue;
-    if (state == UNMADE) {
-      if (!makethinshade(a, b, radius, f)) return;
-      state = MADE;
-    }
     const float depth = a.z + frontstep * s + f.towardz;
     if (!t.nearerat(i, depth)) continue;
     const int half = s < middle ? 0 : 1;
