@@ -104,6 +104,7 @@ void drawlitsphere(littarget& t, const litpoint& c, float radius, const litcolou
   const float f = t.focalfactor, inverseradius = 1 / radius;
   const float a = c.x * c.x - k;  // negative unless the ball is as near as it is wide
   int xleft = t.width, xright = -1;
+  const float* rays = t.columnrays();
   for (int y = y0; y <= y1; y++) {
     const float dy = (t.centrey - (y + 0.5f)) / f;
     const float m = dy * c.y + c.z;
@@ -125,7 +126,7 @@ void drawlitsphere(littarget& t, const litpoint& c, float radius, const litcolou
     const float front = c.z - radius;  // no sample of the ball lies nearer
     for (int x = x0; x <= x1; x++) {
       if (!t.nearer(x, y, front)) continue;  // wholly behind what the sample holds
-      const float dx = (x + 0.5f - t.centrex) / f;
+      const float dx = rays[x];
       const float dd = dx * dx + dy * dy + 1, dc = dx * c.x + m;
       const float q = dc * dc - dd * k;
       if (q < 0) continue;

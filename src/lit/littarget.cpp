@@ -24,3 +24,11 @@ void littarget::clear() {
   left = top = 0;
   right = bottom = -1;
 }
+
+void littarget::makecolumnrays() const {
+  rays.resize(static_cast<std::size_t>(std::max(0, width)));
+  for (int x = 0; x < width; x++) rays[x] = (x + 0.5f - centrex) / focalfactor;
+  rayswidth = width;
+  rayscentrex = centrex;
+  raysfocal = focalfactor;
+}

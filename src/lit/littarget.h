@@ -111,6 +111,17 @@ class littarget {
     bottom = std::max(bottom, y1);
   }
   std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width + x; }
+  // Per column, the x of its samples' rays at z = 1: (x + 0.5 - centrex) / focalfactor, made
+  // anew when the target's width or lens has changed.
+  const float* columnrays() const {
+    if (rayswidth != width || rayscentrex != centrex || raysfocal != focalfactor) makecolumnrays();
+    return rays.data();
+  }
+
+  void makecolumnrays() const;
+  mutable std::vector<float> rays;
+  mutable int rayswidth = -1;
+  mutable float rayscentrex = 0, raysfocal = 0;
 
   float screenx(const litpoint& p) const { return centrex + focalfactor * p.x / p.z; }
   float screeny(const litpoint& p) const { return centrey - focalfactor * p.y / p.z; }
