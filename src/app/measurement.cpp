@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/trigo.h"
+
 namespace {
 
-const double DEGREES = 180.0 / 3.14159265358979323846;
+const double DEGREES = 180.0 / PI;
 
 measurepoint minus(const measurepoint& a, const measurepoint& b) {
   return {a.x - b.x, a.y - b.y, a.z - b.z};

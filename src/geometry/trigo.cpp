@@ -7,9 +7,8 @@ float SinTable[256];
 float CosTable[256];
 
 void init_trigo() {
-  const double pi = 3.141592653589793;
   for (int i = 0; i < 256; i++) {
-    double angle = i * pi / 128;
+    double angle = i * PI / 128;
     SinTable[i] = static_cast<float>(std::sin(angle));
     CosTable[i] = static_cast<float>(std::cos(angle));
   }

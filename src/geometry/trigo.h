@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+// The one value of pi: the tables' turn, and the angles and areas the layers above work out.
+const double PI = 3.141592653589793;
+
 extern float SinTable[256];  // entry i = sin(i * pi / 128)
 extern float CosTable[256];  // entry i = cos(i * pi / 128)
 

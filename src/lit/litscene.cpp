@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "geometry/frame.h"
+#include "geometry/trigo.h"
 #include "lit/litbondorder.h"
 #include "lit/litcylinder.h"
 #include "lit/litdepthcue.h"
@@ -98,7 +99,6 @@ float basesamples(const littarget& t, float pixels) {
 
 // Balls covering more than this share of the box their centres span are drawn nearest first.
 const double DENSEBALLS = 1.0;
-const double PI = 3.14159265358979;
 
 // Balls a few places ahead in the depth order are fetched while one is drawn: the order jumps
 // about the atoms' records, and each ball would wait on memory otherwise.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "geometry/frame.h"
+#include "geometry/trigo.h"
 #include "molecule/meshcache.h"
 #include "render/bonds.h"
 #include "render/colortable.h"
@@ -109,7 +110,7 @@ void projectcircle(const point_3D& c, float r, int n, int* vertices) {
   }
   const float wx = -vz * ty, wy = vz * tx, wz = vx * ty - vy * tx;  // v x t
   for (int k = 0; k < n; k++) {
-    const float a = k * (2 * 3.14159265f / n);
+    const float a = k * (2 * static_cast<float>(PI) / n);
     const float ca = r * std::cos(a), sa = r * std::sin(a);
     const float px = c.x + ca * tx + sa * wx;
     const float py = c.y + ca * ty + sa * wy;

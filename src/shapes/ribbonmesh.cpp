@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "geometry/trigo.h"
+
 // clang-format off
 const ribbonsection RibbonSections[3] = {
     // structure  half width  half thickness
@@ -14,7 +16,7 @@ const ribbonsection RibbonSections[3] = {
 
 namespace {
 
-const float PI = 3.14159265f;
+const float PIFLOAT = static_cast<float>(PI);  // the sections' corners are placed in float
 
 const ribbonsection& sectionof(char structure) {
   for (const ribbonsection& row : RibbonSections)
@@ -63,9 +65,10 @@ void appendsection(ribbonmesh& mesh, const splinesample& s, sectionsize size, in
   const meshpoint& side = s.side;
   const meshpoint up = {t.y * side.z - t.z * side.y, t.z * side.x - t.x * side.z,
                         t.x * side.y - t.y * side.x};
-  const float reach = 1 / std::cos(PI / sides);  // the polygon's flats, not its corners, reach out
+  const float reach =
+      1 / std::cos(PIFLOAT / sides);  // the polygon's flats, not its corners, reach out
   for (int j = 0; j < sides; j++) {
-    const float a = 2 * PI * (j + 0.5f) / sides;
+    const float a = 2 * PIFLOAT * (j + 0.5f) / sides;
     const float across = size.halfwidth * angstrom * reach * std::cos(a);
     const float along = size.halfthickness * angstrom * reach * std::sin(a);
     mesh.points.push_back({s.at.x + side.x * across + up.x * along,
