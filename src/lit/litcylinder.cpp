@@ -138,6 +138,14 @@ bool startwalk(const littarget& t, float x0, float y0, float x1, float y1, linew
   return true;
 }
 
+// The sample of the walk's row or column m: its index i and its place across n; false when it
+// lies off the target.
+bool walksample(const linewalk& w, int m, int& n, std::size_t& i) {
+  n = static_cast<int>(w.minor >> 16);  // rounded down, as the shift is arithmetic
+  i = m * w.majorstride + static_cast<std::size_t>(n) * w.minorstride;
+  return static_cast<unsigned>(n) <= w.minorlimit;  // negative ones too
+}
+
 // A cylinder a sample wide or less: its samples all face the eye (the middle of its band), so each
 // half has one shade, and its depth the axis's brought nearer by the radius toward the eye. The
 // colour changes from first to second where along passes middle. Its shading is worked out at its
@@ -152,21 +160,19 @@ void drawthincylinder(littarget& t, const litpoint& a, const litpoint& b, float 
   // No sample of the cylinder lies nearer than its axis there brought nearer by the radius: the
   // samples up to the first that nothing nearer hides are tested against that alone.
   const float front = a.z - radius, frontstep = b.z - a.z;
-  int m = w.m0;
+  int m = w.m0, n;
+  std::size_t i;
   for (;; m++, w.minor += w.minorstep, w.along += w.alongstep) {
     if (m > w.m1) return;
-    const int n = static_cast<int>(w.minor >> 16);  // rounded down, as the shift is arithmetic
-    if (static_cast<unsigned>(n) > w.minorlimit) continue;  // off the target, or negative
-    const std::size_t i = m * w.majorstride + static_cast<std::size_t>(n) * w.minorstride;
-    if (t.nearerat(i, front + frontstep * std::clamp(w.along, 0.0f, 1.0f))) break;
+    if (walksample(w, m, n, i) &&
+        t.nearerat(i, front + frontstep * std::clamp(w.along, 0.0f, 1.0f)))
+      break;
   }
   thinshade f;
   if (!makethinshade(a, b, radius, f)) return;
   std::uint32_t shades[2] = {NOTHINGDRAWN, NOTHINGDRAWN};
   for (; m <= w.m1; m++, w.minor += w.minorstep, w.along += w.alongstep) {
-    const int n = static_cast<int>(w.minor >> 16);
-    if (static_cast<unsigned>(n) > w.minorlimit) continue;
-    const std::size_t i = m * w.majorstride + static_cast<std::size_t>(n) * w.minorstride;
+    if (!walksample(w, m, n, i)) continue;
     const float s = std::clamp(w.along, 0.0f, 1.0f);
     const float depth = a.z + frontstep * s + f.towardz;
     if (!t.nearerat(i, depth)) continue;
@@ -295,12 +301,15 @@ bool drawlitthinbond(littarget& t, const litprojected& a, const litprojected& b,
 void drawlitbond(littarget& t, const litprojected& a, const litprojected& b, float radius,
                  float balla, float ballb, const litcolour& coloura, const litcolour& colourb,
                  std::uint32_t whata, std::uint32_t whatb, float nearz) {
-  if (drawlitthinbond(t, a, b, radius, coloura, colourb, whata, whatb, nearz)) return;
   if (!(a.p.z >= nearz + radius && b.p.z >= nearz + radius)) {  // cut, or NaN
     drawcylinder(t, a.p, b.p, radius, coloura, colourb, whata, whatb, nearz);
     return;
   }
   const litband band = {a.sx, a.sy, b.sx, b.sy, a.scale * radius, b.scale * radius};
+  if (isthinband(band)) {  // the frame's bond loop draws its own through drawlitthinbond
+    drawthincylinder(t, a.p, b.p, 0.5f, radius, band, coloura, colourb, whata, whatb);
+    return;
+  }
   // A ball the near plane cuts is open: what lies inside it shows.
   drawbetweenballs(t, a, b, radius, a.p.z - balla >= nearz ? balla : 0,
                    b.p.z - ballb >= nearz ? ballb : 0, band, coloura, colourb, whata, whatb);

@@ -130,8 +130,9 @@ bool aredense(const std::vector<std::uint64_t>& order, const std::vector<shownat
   double area = 0;
   float left = 0, top = 0, right = -1, bottom = -1;
   for (std::size_t k = 0; k < order.size(); k += step) {
-    const litprojected& c = shown[payloadof(order[k])].centre;
-    const float pixels = c.scale * shown[payloadof(order[k])].ball;
+    const shownatom& a = shown[payloadof(order[k])];
+    const litprojected& c = a.centre;
+    const float pixels = c.scale * a.ball;
     area += static_cast<double>(pixels) * pixels * static_cast<double>(step);
     if (k == 0) left = right = c.sx, top = bottom = c.sy;
     left = std::min(left, c.sx);
