@@ -1,10 +1,12 @@
 // The lit frames of a file's first molecule as molspin-open's window draws them, turned a small
 // step before each as a drag turns it: the median frame in milliseconds, for timing and profiling
-// one style on a real file.
+// one style on a real file, and a checksum of every frame's pixels, which a change meant to leave
+// them as they were must leave as it was.
 #include <allegro.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -20,6 +22,15 @@
 namespace {
 
 const int COLORDEPTH = 16;
+
+// FNV-1a over the frame's rows, into the checksum so far.
+std::uint64_t addframe(std::uint64_t sum, BITMAP* frame) {
+  for (int y = 0; y < frame->h; y++) {
+    const unsigned char* row = frame->line[y];
+    for (int i = 0; i < frame->w * 2; i++) sum = (sum ^ row[i]) * 0x100000001B3ull;
+  }
+  return sum;
+}
 
 double median(std::vector<double> times) {
   std::sort(times.begin(), times.end());
@@ -50,13 +61,16 @@ int main(int argc, char** argv) {
     scenes.view.show(scenes.records[0], molecule);
     BITMAP* buffer = create_bitmap(FRAMEWIDTH, FRAMEHEIGHT);
     std::vector<double> frames;
+    std::uint64_t checksum = 0xCBF29CE484222325ull;
     for (int f = 0; f < nbframes; f++) {
       molecule.rotateall(0.01f, 0.02f, 0);
       const double t0 = benchclock::now();
       scenes.view.draw(molecule, buffer);
       frames.push_back(1000 * (benchclock::now() - t0));
+      checksum = addframe(checksum, buffer);
     }
-    std::printf("%.3f ms a frame (median of %d)\n", median(frames), nbframes);
+    std::printf("%.3f ms a frame (median of %d), pixels %016llx\n", median(frames), nbframes,
+                static_cast<unsigned long long>(checksum));
     destroy_bitmap(buffer);
   }
   return 0;

@@ -16,9 +16,10 @@ struct depthcue {
   float nearz = 0;
   float slope = 0;
   float factorat(float z) const { return std::clamp(1 - (z - nearz) * slope, DEPTHCUEFLOOR, 1.0f); }
-  // The same in 65536ths, for a fade in whole numbers (fadechannel).
+  // The same in 65536ths, rounded, for a fade in whole numbers (fadechannel); for a surface's
+  // depth, not NaN: the factor is then positive, so truncation rounds it down.
   std::uint32_t wholefactorat(float z) const {
-    return static_cast<std::uint32_t>(floorsample(factorat(z) * 65536.0f + 0.5f));
+    return static_cast<std::uint32_t>(static_cast<int>(factorat(z) * 65536.0f + 0.5f));
   }
 };
 

@@ -1,9 +1,11 @@
 // Most balls of a large molecule are a sample or two across: their rows' square roots and each
-// sample's normal and light cost more than the stores, so each disc is worked out once.
+// sample's normal and light cost more than the stores, so each disc is worked out once, and where
+// the balls lie apart its samples' colours in each colour drawn are kept as well.
 #include "lit/litdisc.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "lit/litlight.h"
 
@@ -64,34 +66,80 @@ void splitsteps(float v, int& whole, int& part) {
   part = all & (DISCCENTRESTEPS - 1);
 }
 
-// The disc's samples at (x0, y0) from its centre's sample; clipped tests each against the target.
-template <bool clipped>
+// A disc's samples' colours packed for one colour of ball, kept from frame to frame: a turning
+// molecule draws its few colours on the same discs again and again, and packing a sample's three
+// channels costs as much as the rest of its drawing. A slot holds one disc in one colour; another
+// that the hash sends there replaces it.
+const std::size_t NOPACKEDDISC = ~std::size_t{0};
+
+struct packeddisc {
+  std::size_t disc = NOPACKEDDISC;
+  litcolour colour = {0, 0, 0};
+  std::vector<std::uint32_t> packed;
+};
+
+const std::size_t NBPACKEDDISCS = 16384;  // at most a few megabytes, the largest discs in all
+std::vector<packeddisc> Packed(NBPACKEDDISCS);
+
+bool samecolour(const litcolour& a, const litcolour& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
+std::uint32_t bitsof(float v) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  return bits;
+}
+
+std::size_t packedslot(std::size_t disc, const litcolour& c) {
+  std::uint32_t h = static_cast<std::uint32_t>(disc) * 0x9E3779B1u;
+  h ^= bitsof(c.r) * 0x85EBCA6Bu ^ bitsof(c.g) * 0xC2B2AE35u ^ bitsof(c.b) * 0x27D4EB2Fu;
+  return (h ^ h >> 16) & (NBPACKEDDISCS - 1);
+}
+
+// The slot of disc d (the table's disc of that index) in colour c, its samples' colours packed as
+// they are first drawn (NOTHINGDRAWN, which no packed colour is, until then): where balls crowd,
+// most of a disc lies behind nearer ones.
+std::uint32_t* packedcolours(std::size_t disc, const shadeddisc& d, const litcolour& c) {
+  packeddisc& p = Packed[packedslot(disc, c)];
+  if (p.disc == disc && samecolour(p.colour, c)) return p.packed.data();
+  p.disc = disc;
+  p.colour = c;
+  p.packed.assign(d.samples.size(), NOTHINGDRAWN);
+  return p.packed.data();
+}
+
+std::uint32_t shadesample(const litcolour& c, const discsample& s) {
+  return packcolour({c.r * s.light + s.white, c.g * s.light + s.white, c.b * s.light + s.white});
+}
+
+// The disc's samples at (x0, y0) from its centre's sample in colour c; clipped tests each against
+// the target, and kept takes each colour from the slot packed, packing it there at its first use.
+template <bool clipped, bool kept>
 void putdisc(littarget& t, const shadeddisc& d, int x0, int y0, float z, float reach,
-             const litcolour& colour, std::uint32_t what) {
-  for (const discsample& s : d.samples) {
+             const litcolour& c, std::uint32_t* packed, std::uint32_t what) {
+  for (std::size_t i = 0; i < d.samples.size(); i++) {
+    const discsample& s = d.samples[i];
     const int x = x0 + s.dx, y = y0 + s.dy;
     if (clipped && (x < 0 || y < 0 || x >= t.width || y >= t.height)) continue;
     const float depth = z + reach * s.nz;
     if (!t.nearer(x, y, depth)) continue;
-    t.put(
-        x, y, depth,
-        {colour.r * s.light + s.white, colour.g * s.light + s.white, colour.b * s.light + s.white},
-        what);
+    if (kept && packed[i] == NOTHINGDRAWN) packed[i] = shadesample(c, s);
+    t.putpacked(x, y, depth, kept ? packed[i] : shadesample(c, s), what);
   }
 }
 
-}  // namespace
-
-const shadeddisc& shadeddiscof(int steps, int placex, int placey) {
+// The table's disc of index k, made on first use and kept.
+const shadeddisc& shadeddiscof(std::size_t k, int steps, int placex, int placey) {
   disctable& t = Table;
-  const std::size_t k =
-      static_cast<std::size_t>(steps) * NBPLACES + placey * DISCCENTRESTEPS + placex;
   if (!t.made[k]) {
     t.discs[k] = makeshadeddisc(steps, placex, placey);
     t.made[k] = 1;
   }
   return t.discs[k];
 }
+
+}  // namespace
 
 void drawshadeddisc(littarget& t, float sx, float sy, float pixels, float z, float reach,
                     const litcolour& colour, std::uint32_t what) {
@@ -101,13 +149,23 @@ void drawshadeddisc(littarget& t, float sx, float sy, float pixels, float z, flo
   int x0, y0, placex, placey;
   splitsteps(sx, x0, placex);
   splitsteps(sy, y0, placey);
-  const shadeddisc& d = shadeddiscof(floorsample(pixels * DISCRADIUSSTEPS + 0.5f), placex, placey);
+  const int steps = floorsample(pixels * DISCRADIUSSTEPS + 0.5f);
+  const std::size_t k =
+      static_cast<std::size_t>(steps) * NBPLACES + placey * DISCCENTRESTEPS + placex;
+  const shadeddisc& d = shadeddiscof(k, steps, placex, placey);
   const int left = std::max(0, x0 + d.left), right = std::min(t.width - 1, x0 + d.right);
   const int top = std::max(0, y0 + d.top), bottom = std::min(t.height - 1, y0 + d.bottom);
   if (left > right || top > bottom) return;
   t.cover(left, top, right, bottom);
-  if (left == x0 + d.left && right == x0 + d.right && top == y0 + d.top && bottom == y0 + d.bottom)
-    putdisc<false>(t, d, x0, y0, z, reach, colour, what);
+  const bool whole =
+      left == x0 + d.left && right == x0 + d.right && top == y0 + d.top && bottom == y0 + d.bottom;
+  std::uint32_t* packed = t.ballsapart ? packedcolours(k, d, colour) : nullptr;
+  if (whole && packed != nullptr)
+    putdisc<false, true>(t, d, x0, y0, z, reach, colour, packed, what);
+  else if (packed != nullptr)
+    putdisc<true, true>(t, d, x0, y0, z, reach, colour, packed, what);
+  else if (whole)
+    putdisc<false, false>(t, d, x0, y0, z, reach, colour, packed, what);
   else
-    putdisc<true>(t, d, x0, y0, z, reach, colour, what);
+    putdisc<true, false>(t, d, x0, y0, z, reach, colour, packed, what);
 }

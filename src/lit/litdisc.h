@@ -30,11 +30,6 @@ struct shadeddisc {
   int left = 0, top = 0, right = -1, bottom = -1;
 };
 
-// The disc of radius steps / DISCRADIUSSTEPS samples whose centre lies (placex, placey) /
-// DISCCENTRESTEPS of a sample right of and below its sample's top left corner; made on first
-// use and kept.
-const shadeddisc& shadeddiscof(int steps, int placex, int placey);
-
 // The disc of radius pixels (under DISCTABLESAMPLES) about (sx, sy), its front reach (scene
 // units) nearer than the centre's depth z at its middle, in its colour lit; the radius and the
 // centre rounded to the table's steps.

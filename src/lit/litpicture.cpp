@@ -11,29 +11,59 @@
 
 namespace {
 
-// The drawn samples of rows of the target faded and dithered into the 16-bit bitmap's rows, each
-// channel faded in whole numbers and dithered by the tables: the copy runs over every sample of
-// the box drawn, each frame.
+// The 16-bit pixel's channels by dither threshold and channel value, each at its place in the
+// pixel: the copy of a sample is then three look-ups and two ors. Made anew when the library's
+// 16-bit layout has changed (a mode set), which the copy checks each frame.
+struct pixeltables {
+  int rshift = -1, gshift = -1, bshift = -1;
+  std::uint16_t red[16][256], green[16][256], blue[16][256];
+};
+
+const pixeltables& pixeltablesfor16() {
+  static pixeltables p;
+  if (p.rshift == _rgb_r_shift_16 && p.gshift == _rgb_g_shift_16 && p.bshift == _rgb_b_shift_16)
+    return p;
+  p.rshift = _rgb_r_shift_16;
+  p.gshift = _rgb_g_shift_16;
+  p.bshift = _rgb_b_shift_16;
+  for (int t = 0; t < 16; t++)
+    for (int v = 0; v < 256; v++) {
+      p.red[t][v] = static_cast<std::uint16_t>(Fivebits[t][v] << p.rshift);
+      p.green[t][v] = static_cast<std::uint16_t>(Sixbits[t][v] << p.gshift);
+      p.blue[t][v] = static_cast<std::uint16_t>(Fivebits[t][v] << p.bshift);
+    }
+  return p;
+}
+
+// One row's drawn samples among x0..x1 faded and dithered into the bitmap's row, each channel
+// faded in whole numbers and dithered by the tables. The fade is taken by value and the rows as
+// pointers that alias nothing, so that the loop keeps them all in registers.
+template <bool cued>
+void copyrow(const float* __restrict depth, const std::uint32_t* __restrict colour,
+             std::uint16_t* __restrict row, const int* thresholds, int x0, int x1,
+             const pixeltables& p, const depthcue cue) {
+  for (int x = x0; x <= x1; x++) {
+    const float z = depth[x];
+    if (!(z < NOSURFACE)) continue;
+    const std::uint32_t c = colour[x];
+    const std::uint32_t k = cued ? cue.wholefactorat(z) : 65536;
+    const int threshold = thresholds[x & 3];
+    row[x] = static_cast<std::uint16_t>(p.red[threshold][fadechannel((c >> 16) & 0xFF, k)] |
+                                        p.green[threshold][fadechannel((c >> 8) & 0xFF, k)] |
+                                        p.blue[threshold][fadechannel(c & 0xFF, k)]);
+  }
+}
+
+// The drawn samples of rows of the target into the 16-bit bitmap's rows: the copy runs over every
+// sample of the box drawn, each frame.
 template <bool cued>
 void copyrows(const littarget& t, const depthcue& cue, BITMAP* bmp, int firstrow) {
+  const pixeltables& p = pixeltablesfor16();
   const int x0 = std::max(0, t.left), x1 = std::min(t.right, bmp->w - 1);
-  for (int y = std::max(t.top, -firstrow); y <= t.bottom && y + firstrow < bmp->h; y++) {
-    std::uint16_t* row = reinterpret_cast<std::uint16_t*>(bmp->line[y + firstrow]);
-    const float* depth = &t.depth[t.index(0, y)];
-    const std::uint32_t* colour = &t.colour[t.index(0, y)];
-    const int* thresholds = Bayer[(y + firstrow) & 3];
-    for (int x = x0; x <= x1; x++) {
-      if (!(depth[x] < NOSURFACE)) continue;
-      const std::uint32_t c = colour[x];
-      const std::uint32_t k = cued ? cue.wholefactorat(depth[x]) : 65536;
-      const int threshold = thresholds[x & 3];
-      const std::uint32_t r = Fivebits[threshold][fadechannel((c >> 16) & 0xFF, k)];
-      const std::uint32_t g = Sixbits[threshold][fadechannel((c >> 8) & 0xFF, k)];
-      const std::uint32_t b = Fivebits[threshold][fadechannel(c & 0xFF, k)];
-      row[x] = static_cast<std::uint16_t>(r << _rgb_r_shift_16 | g << _rgb_g_shift_16 |
-                                          b << _rgb_b_shift_16);
-    }
-  }
+  for (int y = std::max(t.top, -firstrow); y <= t.bottom && y + firstrow < bmp->h; y++)
+    copyrow<cued>(&t.depth[t.index(0, y)], &t.colour[t.index(0, y)],
+                  reinterpret_cast<std::uint16_t*>(bmp->line[y + firstrow]),
+                  Bayer[(y + firstrow) & 3], x0, x1, p, cue);
 }
 
 void copydithered(const littarget& t, const depthcue& cue, BITMAP* bmp, int firstrow) {

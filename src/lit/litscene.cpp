@@ -230,7 +230,8 @@ void drawatomsandbonds(molecule3D& m, littarget& t, litdepths& depths,
     if (!(z == z)) continue;
     f.order.push_back(keyedentry(farfirstkey(z), i));
   }
-  if (aredense(f.order, f.shown)) sortbykey(f.order, f.spare);
+  t.ballsapart = !aredense(f.order, f.shown);
+  if (!t.ballsapart) sortbykey(f.order, f.spare);
   const int nbballs = static_cast<int>(f.order.size());
   for (int k = nbballs - 1; k >= 0; k--) {
     if (k >= PREFETCHAHEAD)
@@ -261,6 +262,7 @@ void drawcartoon(molecule3D& m, const cartoonmodel& ribbon, littarget& t, litdep
   drawlitribbon(ribbon, m, t, depths);
   for (int atom : ribbon.traceatoms) looks[atom] = LOOKMARK;
   const meshcache& cache = *m.sharedmeshes;
+  t.ballsapart = true;  // the ligands' balls, in ball-and-stick
   for (int atom : ribbon.shownatoms)
     if (cache.isshown(atom)) drawsphereof(atom, makeshownatom(m, atom, t), t, depths, looks);
   neighbours().update(m);

@@ -69,6 +69,7 @@ class littarget {
   std::vector<float> depth;           // camera z of the nearest surface, +inf for none
   std::vector<std::uint32_t> item;    // per drawn sample, what drew it (an atom's index)
   bool keepsitems = false;            // only the window's target answers picks
+  bool ballsapart = false;  // the frame's balls mostly show whole: their discs' colours are kept
   // The box of samples drawn since the last clear, empty when left > right.
   int left = 0, top = 0, right = -1, bottom = -1;
 
