@@ -19,7 +19,8 @@ struct depthcue {
   // The same in 65536ths, rounded, for a fade in whole numbers (fadechannel); for a surface's
   // depth, not NaN: the factor is then positive, so truncation rounds it down.
   std::uint32_t wholefactorat(float z) const {
-    return static_cast<std::uint32_t>(static_cast<int>(factorat(z) * 65536.0f + 0.5f));
+    const float scaled = factorat(z) * 65536.0f + 0.5f;  // NOLINT(bugprone-incorrect-roundings)
+    return static_cast<std::uint32_t>(static_cast<int>(scaled));
   }
 };
 

@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "lit/litdither.h"
 
 namespace {
@@ -54,16 +58,122 @@ void copyrow(const float* __restrict depth, const std::uint32_t* __restrict colo
   }
 }
 
+#if defined(__SSE2__)
+// Four samples at a time where the processor has SSE2 (every x86-64): the same whole numbers as
+// copyrow's, step by step, with one test of four depths where copyrow guesses at each sample's
+// edge. Each product below is a whole number under 2^24, so its float is exact.
+struct fourlanes {
+  __m128 inf, nearz, slope, floor, one, scale, half, rounding, unscale;
+  __m128i ff, top5, top6, offset, shiftr, shiftg, shiftb;
+};
+
+fourlanes makefourlanes(const depthcue& cue) {
+  return {_mm_set1_ps(NOSURFACE),
+          _mm_set1_ps(cue.nearz),
+          _mm_set1_ps(cue.slope),
+          _mm_set1_ps(DEPTHCUEFLOOR),
+          _mm_set1_ps(1.0f),
+          _mm_set1_ps(65536.0f),
+          _mm_set1_ps(0.5f),
+          _mm_set1_ps(32768.0f),
+          _mm_set1_ps(1.0f / 65536.0f),
+          _mm_set1_epi32(0xFF),
+          _mm_set1_epi32(31),
+          _mm_set1_epi32(63),
+          _mm_set1_epi32(32768),
+          _mm_cvtsi32_si128(_rgb_r_shift_16),
+          _mm_cvtsi32_si128(_rgb_g_shift_16),
+          _mm_cvtsi32_si128(_rgb_b_shift_16)};
+}
+
+// Channels (0 to 255) faded by factors in 65536ths, as fadechannel.
+inline __m128i fadelanes(__m128i v, __m128 factors, const fourlanes& l) {
+  const __m128 faded = _mm_add_ps(_mm_mul_ps(_mm_cvtepi32_ps(v), factors), l.rounding);
+  return _mm_cvttps_epi32(_mm_mul_ps(faded, l.unscale));
+}
+
+// Channels (0 to 255) at the bits of top (31 or 63) dithered by thresholds, as the dither's tables:
+// the sixteenths v * top * 16 / 255 rounded down (the float quotient lies well inside the whole
+// number's step), plus one where they pass the threshold, held at top.
+inline __m128i ditherlanes(__m128i v, __m128i thresholds, __m128i top, float top16) {
+  const __m128 q =
+      _mm_div_ps(_mm_mul_ps(_mm_cvtepi32_ps(v), _mm_set1_ps(top16)), _mm_set1_ps(255.0f));
+  const __m128i sixteenths = _mm_cvttps_epi32(q);
+  const __m128i passed = _mm_cmpgt_epi32(_mm_and_si128(sixteenths, _mm_set1_epi32(15)), thresholds);
+  const __m128i level =
+      _mm_sub_epi32(_mm_srli_epi32(sixteenths, 4), passed);  // a passed lane is -1
+  const __m128i over = _mm_cmpgt_epi32(level, top);
+  return _mm_or_si128(_mm_and_si128(over, top), _mm_andnot_si128(over, level));
+}
+
+// Samples x .. x + 3 into the row where drawn, the others left as they are.
+template <bool cued>
+inline void copyfour(const float* depth, const std::uint32_t* colour, std::uint16_t* row, int x,
+                     __m128i thresholds, const fourlanes& l) {
+  const __m128 z = _mm_loadu_ps(depth + x);
+  const __m128 drawn = _mm_cmplt_ps(z, l.inf);
+  if (_mm_movemask_ps(drawn) == 0) return;
+  const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colour + x));
+  __m128i r = _mm_and_si128(_mm_srli_epi32(c, 16), l.ff);
+  __m128i g = _mm_and_si128(_mm_srli_epi32(c, 8), l.ff);
+  __m128i b = _mm_and_si128(c, l.ff);
+  if (cued) {  // depthcue::wholefactorat: the factor held between the floor and 1, rounded
+    const __m128 f = _mm_sub_ps(l.one, _mm_mul_ps(_mm_sub_ps(z, l.nearz), l.slope));
+    const __m128 held = _mm_min_ps(_mm_max_ps(f, l.floor), l.one);
+    const __m128 factors =
+        _mm_cvtepi32_ps(_mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(held, l.scale), l.half)));
+    r = fadelanes(r, factors, l);
+    g = fadelanes(g, factors, l);
+    b = fadelanes(b, factors, l);
+  }
+  const __m128i pixel = _mm_or_si128(
+      _mm_or_si128(_mm_sll_epi32(ditherlanes(r, thresholds, l.top5, 31 * 16), l.shiftr),
+                   _mm_sll_epi32(ditherlanes(g, thresholds, l.top6, 63 * 16), l.shiftg)),
+      _mm_sll_epi32(ditherlanes(b, thresholds, l.top5, 31 * 16), l.shiftb));
+  // To 16 bits a lane: moved into the signed range for the saturating pack, and back.
+  const __m128i packed = _mm_xor_si128(_mm_packs_epi32(_mm_sub_epi32(pixel, l.offset), pixel),
+                                       _mm_set1_epi16(static_cast<short>(0x8000)));
+  const __m128i keep = _mm_packs_epi32(_mm_castps_si128(drawn), _mm_castps_si128(drawn));
+  std::uint16_t* at = row + x;
+  const __m128i old = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(at),
+                   _mm_or_si128(_mm_and_si128(keep, packed), _mm_andnot_si128(keep, old)));
+}
+
+// The row's samples x0..x1 four at a time, the last few through copyrow.
+template <bool cued>
+void copyrowbyfour(const float* depth, const std::uint32_t* colour, std::uint16_t* row,
+                   const int* thresholds, int x0, int x1, const pixeltables& p, const depthcue& cue,
+                   const fourlanes& l) {
+  const int twice[8] = {thresholds[0], thresholds[1], thresholds[2], thresholds[3],
+                        thresholds[0], thresholds[1], thresholds[2], thresholds[3]};
+  const __m128i lanes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(twice + (x0 & 3)));
+  int x = x0;
+  for (; x + 3 <= x1; x += 4) copyfour<cued>(depth, colour, row, x, lanes, l);
+  copyrow<cued>(depth, colour, row, thresholds, x, x1, p, cue);
+}
+#endif
+
 // The drawn samples of rows of the target into the 16-bit bitmap's rows: the copy runs over every
 // sample of the box drawn, each frame.
 template <bool cued>
 void copyrows(const littarget& t, const depthcue& cue, BITMAP* bmp, int firstrow) {
   const pixeltables& p = pixeltablesfor16();
   const int x0 = std::max(0, t.left), x1 = std::min(t.right, bmp->w - 1);
-  for (int y = std::max(t.top, -firstrow); y <= t.bottom && y + firstrow < bmp->h; y++)
-    copyrow<cued>(&t.depth[t.index(0, y)], &t.colour[t.index(0, y)],
-                  reinterpret_cast<std::uint16_t*>(bmp->line[y + firstrow]),
-                  Bayer[(y + firstrow) & 3], x0, x1, p, cue);
+#if defined(__SSE2__)
+  const fourlanes lanes = makefourlanes(cue);
+#endif
+  for (int y = std::max(t.top, -firstrow); y <= t.bottom && y + firstrow < bmp->h; y++) {
+    const float* depth = &t.depth[t.index(0, y)];
+    const std::uint32_t* colour = &t.colour[t.index(0, y)];
+    auto* row = reinterpret_cast<std::uint16_t*>(bmp->line[y + firstrow]);
+    const int* thresholds = Bayer[(y + firstrow) & 3];
+#if defined(__SSE2__)
+    copyrowbyfour<cued>(depth, colour, row, thresholds, x0, x1, p, cue, lanes);
+#else
+    copyrow<cued>(depth, colour, row, thresholds, x0, x1, p, cue);
+#endif
+  }
 }
 
 void copydithered(const littarget& t, const depthcue& cue, BITMAP* bmp, int firstrow) {

@@ -1,9 +1,13 @@
 // The lit pictures: a lone atom's light, intersecting balls against a ray's own computation, a
 // cylinder's shading across and along it, the depth cue, and the pictures to print.
+#include "lit/litpicture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "chemistry/moleculereader.h"
@@ -11,6 +15,7 @@
 #include "geometry/camera.h"
 #include "lit/litcylinder.h"
 #include "lit/litdisc.h"
+#include "lit/litdither.h"
 #include "lit/litlight.h"
 #include "lit/litscene.h"
 #include "lit/litsphere.h"
@@ -371,4 +376,41 @@ TEST(LitPicture, AChannelIsRoundedAndHeldWithinAByte) {
                {300, 255}, {2e9f, 255}, {inf, 255},    {std::nanf(""), 0}};
   for (const auto& c : Cases) EXPECT_EQ(channelbyte(c.v), c.byte) << c.v;
   EXPECT_EQ(packcolour({255.2f, 127.6f, -3}), 0xFF8000u);
+}
+
+// The window's copy: each drawn sample of the box faded by the cue (or not) and dithered by the
+// tables into the 16-bit bitmap, every other pixel left as it was; the box begins and ends at
+// columns of every place in the dither's pattern and in the copy's runs of samples.
+TEST(LitPicture, TheWindowsCopyIsEachDrawnSampleFadedAndDitheredByTheTables) {
+  const int W = 45, H = 33, BEFORE = 0x1234;
+  scopedbitmap frame(16, W, H);
+  std::mt19937 random(26);
+  littarget t;
+  t.resize(W, H);
+  for (std::size_t i = 0; i < t.depth.size(); i++) {
+    t.colour[i] = random() & 0xFFFFFF;
+    t.depth[i] = random() % 3 == 0 ? NOSURFACE : 4.0f + static_cast<float>(random() % 4000) / 500;
+  }
+  for (const depthcue& cue : {makedepthcue(true, 5, 10), makedepthcue(false, 5, 10)})
+    for (int left = 0; left < 4; left++)
+      for (int right = W - 5; right < W; right++) {
+        clear_to_color(frame.bmp, BEFORE);
+        t.left = left, t.top = 1, t.right = right, t.bottom = H - 2;
+        copytarget(t, cue, frame.bmp, 0);
+        for (int y = 0; y < H; y++)
+          for (int x = 0; x < W; x++) {
+            const std::size_t i = t.index(x, y);
+            int expected = BEFORE;
+            if (x >= left && x <= right && y >= 1 && y <= H - 2 && t.isdrawn(i)) {
+              const std::uint32_t k = cue.slope != 0 ? cue.wholefactorat(t.depth[i]) : 65536;
+              const std::uint32_t c = t.colour[i];
+              const int threshold = Bayer[y & 3][x & 3];
+              expected = Fivebits[threshold][fadechannel((c >> 16) & 0xFF, k)] << _rgb_r_shift_16 |
+                         Sixbits[threshold][fadechannel((c >> 8) & 0xFF, k)] << _rgb_g_shift_16 |
+                         Fivebits[threshold][fadechannel(c & 0xFF, k)] << _rgb_b_shift_16;
+            }
+            ASSERT_EQ(getpixel(frame.bmp, x, y), expected)
+                << x << "," << y << " box " << left << ".." << right << " cue " << cue.slope;
+          }
+      }
 }
