@@ -4,6 +4,7 @@
 #include <allegro.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/retrace.h"
@@ -21,21 +22,34 @@ struct framebox {
   int height() const { return bottom - top + 1; }
 };
 
-// Bytes compared at once before the byte that differs is looked for.
+// Bytes compared at once before the byte that differs is looked for, as four words: most rows
+// differ within a few chunks of their margins, where a call to memcmp for each costs more than the
+// comparison.
 const size_t CHUNKBYTES = 32;
+
+std::uint64_t wordat(const unsigned char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
+bool samechunk(const unsigned char* a, const unsigned char* b) {
+  std::uint64_t differ = 0;
+  for (size_t i = 0; i < CHUNKBYTES; i += sizeof(std::uint64_t))
+    differ |= wordat(a + i) ^ wordat(b + i);
+  return differ == 0;
+}
 
 // The first byte in from..to (exclusive) where the rows differ, or to.
 size_t firstdifference(const unsigned char* a, const unsigned char* b, size_t from, size_t to) {
-  while (from + CHUNKBYTES <= to && std::memcmp(a + from, b + from, CHUNKBYTES) == 0)
-    from += CHUNKBYTES;
+  while (from + CHUNKBYTES <= to && samechunk(a + from, b + from)) from += CHUNKBYTES;
   while (from < to && a[from] == b[from]) from++;
   return from;
 }
 
 // One past the last byte in from..to (exclusive) where the rows differ, or from.
 size_t lastdifference(const unsigned char* a, const unsigned char* b, size_t from, size_t to) {
-  while (to >= from + CHUNKBYTES &&
-         std::memcmp(a + to - CHUNKBYTES, b + to - CHUNKBYTES, CHUNKBYTES) == 0)
+  while (to >= from + CHUNKBYTES && samechunk(a + to - CHUNKBYTES, b + to - CHUNKBYTES))
     to -= CHUNKBYTES;
   while (to > from && a[to - 1] == b[to - 1]) to--;
   return to;
