@@ -19,12 +19,16 @@ struct litband {
 // int.
 const float FARBAND = 1e6f;
 
-// Calls visit(x, y, along, acrossof) for each sample of the band that lies in the target, its
-// centre inside the quad the band spans; nothing for a band under a tenth of a sample long.
-// acrossof() gives the sample's across, worked out only for a sample that a nearer surface does
-// not hide.
-template <class visitor>
-void walkband(littarget& t, const litband& b, visitor visit) {
+// The band's directions on the screen, unit length: along it from its first end and across.
+struct bandaxes {
+  float ux, uy, px, py, inverselength;
+};
+
+// Calls visitrow(y, x0, x1, axes) for each row of the band that holds samples of the target
+// whose centres lie inside the quad the band spans, x0..x1 those samples; nothing for a band
+// under a tenth of a sample long.
+template <class rowvisitor>
+void walkbandrows(littarget& t, const litband& b, rowvisitor visitrow) {
   const float dx = b.x1 - b.x0, dy = b.y1 - b.y0;
   const float length = std::sqrt(dx * dx + dy * dy);
   if (!(length > 0.1f && length < FARBAND && std::fabs(b.x0) < FARBAND &&
@@ -33,6 +37,7 @@ void walkband(littarget& t, const litband& b, visitor visit) {
   const float inverselength = 1 / length;
   const float ux = dx * inverselength, uy = dy * inverselength;  // along
   const float px = -uy, py = ux;                                 // across
+  const bandaxes axes = {ux, uy, px, py, inverselength};
   const float cx[4] = {b.x0 + px * b.half0, b.x1 + px * b.half1, b.x1 - px * b.half1,
                        b.x0 - px * b.half0};
   const float cy[4] = {b.y0 + py * b.half0, b.y1 + py * b.half1, b.y1 - py * b.half1,
@@ -70,16 +75,36 @@ void walkband(littarget& t, const litband& b, visitor visit) {
     if (x0 > x1) continue;
     xleft = std::min(xleft, x0);
     xright = std::max(xright, x1);
-    for (int x = x0; x <= x1; x++) {
-      const float qx = x + 0.5f - b.x0, qy = sy - b.y0;
-      const float along = std::clamp((qx * ux + qy * uy) * inverselength, 0.0f, 1.0f);
-      visit(x, y, along, [&] {
-        const float half = b.half0 + (b.half1 - b.half0) * along;
-        return half > 0 ? std::clamp((qx * px + qy * py) / half, -1.0f, 1.0f) : 0.0f;
-      });
-    }
+    visitrow(y, x0, x1, axes);
   }
   if (xleft <= xright) t.cover(xleft, ytop, xright, ybottom);
+}
+
+// A sample's part of the way along the band (0 to 1), from its place (qx, qy) from the first end.
+inline float bandalong(const bandaxes& a, float qx, float qy) {
+  return std::clamp((qx * a.ux + qy * a.uy) * a.inverselength, 0.0f, 1.0f);
+}
+
+// The same sample's place across (-1 to 1), the band's half width there interpolated by along.
+inline float bandacross(const litband& b, const bandaxes& a, float qx, float qy, float along) {
+  const float half = b.half0 + (b.half1 - b.half0) * along;
+  return half > 0 ? std::clamp((qx * a.px + qy * a.py) / half, -1.0f, 1.0f) : 0.0f;
+}
+
+// Calls visit(x, y, along, acrossof) for each sample of the band that lies in the target, its
+// centre inside the quad the band spans; nothing for a band under a tenth of a sample long.
+// acrossof() gives the sample's across, worked out only for a sample that a nearer surface does
+// not hide.
+template <class visitor>
+void walkband(littarget& t, const litband& b, visitor visit) {
+  walkbandrows(t, b, [&](int y, int x0, int x1, const bandaxes& a) {
+    const float qy = y + 0.5f - b.y0;
+    for (int x = x0; x <= x1; x++) {
+      const float qx = x + 0.5f - b.x0;
+      const float along = bandalong(a, qx, qy);
+      visit(x, y, along, [&] { return bandacross(b, a, qx, qy, along); });
+    }
+  });
 }
 
 #endif

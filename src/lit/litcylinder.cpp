@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "lit/litband.h"
 #include "lit/litlight.h"
 
@@ -195,6 +199,146 @@ float findmiddle(const litpoint& from, const litpoint& to, const litpoint& a, co
   return dot(minus(lerp(from, to, 0.5f), a), axis) / axis2;
 }
 
+// What a wide cylinder's samples share: its ends, its front (the axis's depth brought nearer by
+// the radius: no sample of it lies nearer), its two colours and what drew them, and its frame,
+// made at its first sample that nearer surfaces do not hide.
+struct cylinderwalk {
+  const litpoint &from, &to, &a, &b;
+  float radius;
+  const litband& band;
+  const litcolour &first, &second;
+  std::uint32_t whatfirst, whatsecond;
+  float front, frontstep;
+  enum { UNMADE, MADE, EMPTY } state;
+  cylinderframe f;
+};
+
+// Makes the walk's frame at the first sample that shows; false when the cylinder shows nothing.
+bool framemade(cylinderwalk& w) {
+  if (w.state == cylinderwalk::UNMADE)
+    w.state = makecylinderframe(w.from, w.to, w.a, w.b, w.radius, w.band, w.f)
+                  ? cylinderwalk::MADE
+                  : cylinderwalk::EMPTY;
+  return w.state == cylinderwalk::MADE;
+}
+
+// The cylinder's sample at (x, y), (qx, qy) from the band's first end.
+void drawcylindersample(littarget& t, cylinderwalk& w, const bandaxes& axes, int x, int y, float qx,
+                        float qy) {
+  const float s = bandalong(axes, qx, qy);
+  if (!t.nearer(x, y, w.front + w.frontstep * s) || !framemade(w)) return;
+  const cylinderframe& f = w.f;
+  const float across = bandacross(w.band, axes, qx, qy, s);
+  const float round = std::sqrt(1 - across * across);
+  const float depth = w.a.z + f.axisz * s + across * f.sidez + round * f.towardz;
+  if (!t.nearer(x, y, depth)) return;
+  const bool isfirst = s < f.middle;
+  t.put(x, y, depth,
+        shadesurface(isfirst ? w.first : w.second, across * f.sidelight + round * f.towardlight,
+                     across * f.sidehalf + round * f.towardhalf),
+        isfirst ? w.whatfirst : w.whatsecond);
+}
+
+#if defined(__SSE2__)
+// Four samples of a row at a time where the processor has SSE2 (every x86-64): each step the
+// same float operation as drawcylindersample's, in its order, and channelbyte's rounding and
+// holding; the highlight's table is read a lane at a time.
+__m128 lanes(float v) { return _mm_set1_ps(v); }
+
+__m128 select(__m128 mask, __m128 yes, __m128 no) {
+  return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no));
+}
+
+// channelbyte of each lane: held to -1..300 first (a NaN to -1), which rounds as channelbyte
+// rounds what lies beyond.
+__m128i channelbytes(__m128 v) {
+  const __m128 held = _mm_min_ps(_mm_max_ps(v, lanes(-1.0f)), lanes(300.0f));
+  const __m128i rounded = _mm_cvttps_epi32(_mm_add_ps(held, lanes(0.5f)));
+  const __m128i top = _mm_set1_epi32(255);
+  const __m128i over = _mm_cmpgt_epi32(rounded, top);
+  return _mm_or_si128(_mm_and_si128(over, top), _mm_andnot_si128(over, rounded));
+}
+
+// highlightwhite of each lane.
+__m128 highlightwhites(__m128 halfcosine) {
+  const __m128 lit = _mm_cmpgt_ps(halfcosine, _mm_setzero_ps());
+  if (_mm_movemask_ps(lit) == 0) return _mm_setzero_ps();
+  alignas(16) int steps[4];
+  _mm_store_si128(reinterpret_cast<__m128i*>(steps),
+                  _mm_cvttps_epi32(_mm_mul_ps(_mm_min_ps(halfcosine, lanes(1.0f)),
+                                              lanes(static_cast<float>(NBHIGHLIGHTSTEPS)))));
+  const __m128 whites = _mm_setr_ps(Highlights[steps[0]], Highlights[steps[1]],
+                                    Highlights[steps[2]], Highlights[steps[3]]);
+  return _mm_and_ps(lit, whites);
+}
+
+// Stores yes where mask is set over the four values at p, the others left.
+template <class T>
+void storewhere(T* p, __m128 mask, __m128i yes) {
+  __m128i* at = reinterpret_cast<__m128i*>(p);
+  const __m128i m = _mm_castps_si128(mask);
+  _mm_storeu_si128(at,
+                   _mm_or_si128(_mm_and_si128(m, yes), _mm_andnot_si128(m, _mm_loadu_si128(at))));
+}
+
+// Samples x .. x + 3 of row y, qy from the band's first end.
+void drawcylinderfour(littarget& t, cylinderwalk& w, const bandaxes& axes, int x, int y, float qy) {
+  const std::size_t i = t.index(x, y);
+  const __m128 qx =
+      _mm_sub_ps(_mm_add_ps(_mm_cvtepi32_ps(_mm_setr_epi32(x, x + 1, x + 2, x + 3)), lanes(0.5f)),
+                 lanes(w.band.x0));
+  const __m128 q = lanes(qy);
+  const __m128 s = _mm_min_ps(_mm_max_ps(_mm_mul_ps(_mm_add_ps(_mm_mul_ps(qx, lanes(axes.ux)),
+                                                               _mm_mul_ps(q, lanes(axes.uy))),
+                                                    lanes(axes.inverselength)),
+                                         _mm_setzero_ps()),
+                              lanes(1.0f));
+  const __m128 held = _mm_loadu_ps(&t.depth[i]);
+  const __m128 infront =
+      _mm_cmplt_ps(_mm_add_ps(lanes(w.front), _mm_mul_ps(lanes(w.frontstep), s)), held);
+  if (_mm_movemask_ps(infront) == 0 || !framemade(w)) return;
+  const cylinderframe& f = w.f;
+  const litband& b = w.band;
+  const __m128 half = _mm_add_ps(lanes(b.half0), _mm_mul_ps(lanes(b.half1 - b.half0), s));
+  const __m128 ratio =
+      _mm_div_ps(_mm_add_ps(_mm_mul_ps(qx, lanes(axes.px)), _mm_mul_ps(q, lanes(axes.py))), half);
+  const __m128 across = _mm_and_ps(_mm_cmpgt_ps(half, _mm_setzero_ps()),
+                                   _mm_min_ps(_mm_max_ps(ratio, lanes(-1.0f)), lanes(1.0f)));
+  const __m128 round = _mm_sqrt_ps(_mm_sub_ps(lanes(1.0f), _mm_mul_ps(across, across)));
+  const __m128 depth =
+      _mm_add_ps(_mm_add_ps(_mm_add_ps(lanes(w.a.z), _mm_mul_ps(lanes(f.axisz), s)),
+                            _mm_mul_ps(across, lanes(f.sidez))),
+                 _mm_mul_ps(round, lanes(f.towardz)));
+  const __m128 drawn = _mm_and_ps(infront, _mm_cmplt_ps(depth, held));
+  if (_mm_movemask_ps(drawn) == 0) return;
+  const __m128 isfirst = _mm_cmplt_ps(s, lanes(f.middle));
+  const __m128 lightcosine =
+      _mm_add_ps(_mm_mul_ps(across, lanes(f.sidelight)), _mm_mul_ps(round, lanes(f.towardlight)));
+  const __m128 halfcosine =
+      _mm_add_ps(_mm_mul_ps(across, lanes(f.sidehalf)), _mm_mul_ps(round, lanes(f.towardhalf)));
+  const __m128 light =
+      _mm_add_ps(lanes(AMBIENTPART),
+                 _mm_mul_ps(lanes(DIFFUSEPART), _mm_max_ps(lightcosine, _mm_setzero_ps())));
+  const __m128 white = highlightwhites(halfcosine);
+  auto channel = [&](float firstv, float secondv) {
+    return channelbytes(
+        _mm_add_ps(_mm_mul_ps(select(isfirst, lanes(firstv), lanes(secondv)), light), white));
+  };
+  const __m128i packed =
+      _mm_or_si128(_mm_or_si128(_mm_slli_epi32(channel(w.first.r, w.second.r), 16),
+                                _mm_slli_epi32(channel(w.first.g, w.second.g), 8)),
+                   channel(w.first.b, w.second.b));
+  storewhere(&t.depth[i], drawn, _mm_castps_si128(depth));
+  storewhere(&t.colour[i], drawn, packed);
+  if (t.keepsitems) {
+    const __m128i what = _mm_castps_si128(
+        select(isfirst, _mm_castsi128_ps(_mm_set1_epi32(static_cast<int>(w.whatfirst))),
+               _mm_castsi128_ps(_mm_set1_epi32(static_cast<int>(w.whatsecond)))));
+    storewhere(&t.item[i], drawn, what);
+  }
+}
+#endif
+
 // The cylinder from a to b, its colour changing from first to second where along passes middle
 // (a part of the way from a to b as drawn, after the cut at the near plane), band its samples on
 // the screen. Its frame is made at its first sample that nearer surfaces do not hide: most bonds
@@ -208,23 +352,29 @@ void drawband(littarget& t, const litpoint& from, const litpoint& to, const litp
                      whatsecond);
     return;
   }
-  // No sample of the cylinder lies nearer than its axis there brought nearer by the radius.
-  const float front = a.z - radius, frontstep = b.z - a.z;
-  enum { UNMADE, MADE, EMPTY } state = UNMADE;
-  cylinderframe f = {};
-  walkband(t, band, [&](int x, int y, float s, auto acrossof) {
-    if (state == EMPTY || !t.nearer(x, y, front + frontstep * s)) return;
-    if (state == UNMADE) state = makecylinderframe(from, to, a, b, radius, band, f) ? MADE : EMPTY;
-    if (state == EMPTY) return;
-    const float across = acrossof();
-    const float round = std::sqrt(1 - across * across);
-    const float depth = a.z + f.axisz * s + across * f.sidez + round * f.towardz;
-    if (!t.nearer(x, y, depth)) return;
-    const bool isfirst = s < f.middle;
-    t.put(x, y, depth,
-          shadesurface(isfirst ? first : second, across * f.sidelight + round * f.towardlight,
-                       across * f.sidehalf + round * f.towardhalf),
-          isfirst ? whatfirst : whatsecond);
+  cylinderwalk w = {from,
+                    to,
+                    a,
+                    b,
+                    radius,
+                    band,
+                    first,
+                    second,
+                    whatfirst,
+                    whatsecond,
+                    a.z - radius,
+                    b.z - a.z,
+                    cylinderwalk::UNMADE,
+                    {}};
+  walkbandrows(t, band, [&](int y, int x0, int x1, const bandaxes& axes) {
+    const float qy = y + 0.5f - band.y0;
+    int x = x0;
+#if defined(__SSE2__)
+    for (; x + 3 <= x1 && w.state != cylinderwalk::EMPTY; x += 4)
+      drawcylinderfour(t, w, axes, x, y, qy);
+#endif
+    for (; x <= x1 && w.state != cylinderwalk::EMPTY; x++)
+      drawcylindersample(t, w, axes, x, y, x + 0.5f - band.x0, qy);
   });
 }
 
