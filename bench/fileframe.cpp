@@ -23,11 +23,11 @@ namespace {
 
 const int COLORDEPTH = 16;
 
-// FNV-1a over the frame's rows, into the checksum so far.
+// The frame's rows folded into the checksum so far, FNV-1a's way a pixel at a time.
 std::uint64_t addframe(std::uint64_t sum, BITMAP* frame) {
   for (int y = 0; y < frame->h; y++) {
-    const unsigned char* row = frame->line[y];
-    for (int i = 0; i < frame->w * 2; i++) sum = (sum ^ row[i]) * 0x100000001B3ull;
+    const auto* row = reinterpret_cast<const std::uint16_t*>(frame->line[y]);
+    for (int x = 0; x < frame->w; x++) sum = (sum ^ row[x]) * 0x100000001B3ull;
   }
   return sum;
 }
