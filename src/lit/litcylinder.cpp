@@ -6,11 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "lit/litband.h"
+#include "lit/litlanes.h"
 #include "lit/litlight.h"
 
 namespace {
@@ -241,46 +238,7 @@ void drawcylindersample(littarget& t, cylinderwalk& w, const bandaxes& axes, int
 
 #if defined(__SSE2__)
 // Four samples of a row at a time where the processor has SSE2 (every x86-64): each step the
-// same float operation as drawcylindersample's, in its order, and channelbyte's rounding and
-// holding; the highlight's table is read a lane at a time.
-__m128 lanes(float v) { return _mm_set1_ps(v); }
-
-__m128 select(__m128 mask, __m128 yes, __m128 no) {
-  return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no));
-}
-
-// channelbyte of each lane: held to -1..300 first (a NaN to -1), which rounds as channelbyte
-// rounds what lies beyond.
-__m128i channelbytes(__m128 v) {
-  const __m128 held = _mm_min_ps(_mm_max_ps(v, lanes(-1.0f)), lanes(300.0f));
-  const __m128i rounded = _mm_cvttps_epi32(_mm_add_ps(held, lanes(0.5f)));
-  const __m128i top = _mm_set1_epi32(255);
-  const __m128i over = _mm_cmpgt_epi32(rounded, top);
-  return _mm_or_si128(_mm_and_si128(over, top), _mm_andnot_si128(over, rounded));
-}
-
-// highlightwhite of each lane.
-__m128 highlightwhites(__m128 halfcosine) {
-  const __m128 lit = _mm_cmpgt_ps(halfcosine, _mm_setzero_ps());
-  if (_mm_movemask_ps(lit) == 0) return _mm_setzero_ps();
-  alignas(16) int steps[4];
-  _mm_store_si128(reinterpret_cast<__m128i*>(steps),
-                  _mm_cvttps_epi32(_mm_mul_ps(_mm_min_ps(halfcosine, lanes(1.0f)),
-                                              lanes(static_cast<float>(NBHIGHLIGHTSTEPS)))));
-  const __m128 whites = _mm_setr_ps(Highlights[steps[0]], Highlights[steps[1]],
-                                    Highlights[steps[2]], Highlights[steps[3]]);
-  return _mm_and_ps(lit, whites);
-}
-
-// Stores yes where mask is set over the four values at p, the others left.
-template <class T>
-void storewhere(T* p, __m128 mask, __m128i yes) {
-  __m128i* at = reinterpret_cast<__m128i*>(p);
-  const __m128i m = _mm_castps_si128(mask);
-  _mm_storeu_si128(at,
-                   _mm_or_si128(_mm_and_si128(m, yes), _mm_andnot_si128(m, _mm_loadu_si128(at))));
-}
-
+// same float operation as drawcylindersample's, in its order.
 // Samples x .. x + 3 of row y, qy from the band's first end.
 void drawcylinderfour(littarget& t, cylinderwalk& w, const bandaxes& axes, int x, int y, float qy) {
   const std::size_t i = t.index(x, y);
@@ -316,26 +274,13 @@ void drawcylinderfour(littarget& t, cylinderwalk& w, const bandaxes& axes, int x
       _mm_add_ps(_mm_mul_ps(across, lanes(f.sidelight)), _mm_mul_ps(round, lanes(f.towardlight)));
   const __m128 halfcosine =
       _mm_add_ps(_mm_mul_ps(across, lanes(f.sidehalf)), _mm_mul_ps(round, lanes(f.towardhalf)));
-  const __m128 light =
-      _mm_add_ps(lanes(AMBIENTPART),
-                 _mm_mul_ps(lanes(DIFFUSEPART), _mm_max_ps(lightcosine, _mm_setzero_ps())));
-  const __m128 white = highlightwhites(halfcosine);
-  auto channel = [&](float firstv, float secondv) {
-    return channelbytes(
-        _mm_add_ps(_mm_mul_ps(select(isfirst, lanes(firstv), lanes(secondv)), light), white));
-  };
-  const __m128i packed =
-      _mm_or_si128(_mm_or_si128(_mm_slli_epi32(channel(w.first.r, w.second.r), 16),
-                                _mm_slli_epi32(channel(w.first.g, w.second.g), 8)),
-                   channel(w.first.b, w.second.b));
-  storewhere(&t.depth[i], drawn, _mm_castps_si128(depth));
-  storewhere(&t.colour[i], drawn, packed);
-  if (t.keepsitems) {
-    const __m128i what = _mm_castps_si128(
-        select(isfirst, _mm_castsi128_ps(_mm_set1_epi32(static_cast<int>(w.whatfirst))),
-               _mm_castsi128_ps(_mm_set1_epi32(static_cast<int>(w.whatsecond)))));
-    storewhere(&t.item[i], drawn, what);
-  }
+  const colourlanes base = {select(isfirst, lanes(w.first.r), lanes(w.second.r)),
+                            select(isfirst, lanes(w.first.g), lanes(w.second.g)),
+                            select(isfirst, lanes(w.first.b), lanes(w.second.b))};
+  const __m128i what = _mm_castps_si128(
+      select(isfirst, _mm_castsi128_ps(_mm_set1_epi32(static_cast<int>(w.whatfirst))),
+             _mm_castsi128_ps(_mm_set1_epi32(static_cast<int>(w.whatsecond)))));
+  putlanes(t, i, drawn, depth, shadelanes(base, lightcosine, halfcosine), what);
 }
 #endif
 

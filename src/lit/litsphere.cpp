@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "lit/litdisc.h"
+#include "lit/litlanes.h"
 #include "lit/litlight.h"
 
 namespace {
@@ -84,6 +85,60 @@ bool ballrows(const littarget& t, const litpoint& c, float radius, int& y0, int&
   return y0 <= y1;
 }
 
+// What the samples of one row of a ball share: the ball, its row's ray dy and m = dy * c.y + c.z,
+// its front (no sample of the ball lies nearer) and the near plane.
+struct ballrow {
+  const litpoint& c;
+  float k, inverseradius, dy, m, front, nearz;
+  const litcolour& colour;
+  std::uint32_t what;
+};
+
+// The ball's sample at (x, y), its column's ray dx.
+void drawballsample(littarget& t, const ballrow& r, int x, int y, float dx) {
+  if (!t.nearer(x, y, r.front)) return;  // wholly behind what the sample holds
+  const float dd = dx * dx + r.dy * r.dy + 1, dc = dx * r.c.x + r.m;
+  const float q = dc * dc - dd * r.k;
+  if (q < 0) return;
+  const float hit = (dc - std::sqrt(q)) / dd;             // the nearer meeting, its z
+  if (!(hit >= r.nearz) || !t.nearer(x, y, hit)) return;  // the near plane cuts the ball
+  const litpoint n = {(hit * dx - r.c.x) * r.inverseradius, (hit * r.dy - r.c.y) * r.inverseradius,
+                      (hit - r.c.z) * r.inverseradius};
+  t.put(x, y, hit, shadenormal(r.colour, n), r.what);
+}
+
+#if defined(__SSE2__)
+// The ball's samples x .. x + 3 of row y where the processor has SSE2: each step the same float
+// operation as drawballsample's, in its order (a sample whose ray misses has a NaN hit).
+void drawballfour(littarget& t, const ballrow& r, int x, int y, const float* rays) {
+  const std::size_t i = t.index(x, y);
+  const __m128 held = _mm_loadu_ps(&t.depth[i]);
+  const __m128 infront = _mm_cmplt_ps(lanes(r.front), held);
+  if (_mm_movemask_ps(infront) == 0) return;
+  const __m128 dx = _mm_loadu_ps(rays + x), dy = lanes(r.dy);
+  const __m128 dd = _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), lanes(1.0f));
+  const __m128 dc = _mm_add_ps(_mm_mul_ps(dx, lanes(r.c.x)), lanes(r.m));
+  const __m128 q = _mm_sub_ps(_mm_mul_ps(dc, dc), _mm_mul_ps(dd, lanes(r.k)));
+  const __m128 met = _mm_cmpge_ps(q, _mm_setzero_ps());
+  const __m128 hit = _mm_div_ps(_mm_sub_ps(dc, _mm_sqrt_ps(q)), dd);
+  const __m128 drawn =
+      _mm_and_ps(_mm_and_ps(infront, met),
+                 _mm_and_ps(_mm_cmpge_ps(hit, lanes(r.nearz)), _mm_cmplt_ps(hit, held)));
+  if (_mm_movemask_ps(drawn) == 0) return;
+  const __m128 inverse = lanes(r.inverseradius);
+  const __m128 nx = _mm_mul_ps(_mm_sub_ps(_mm_mul_ps(hit, dx), lanes(r.c.x)), inverse);
+  const __m128 ny = _mm_mul_ps(_mm_sub_ps(_mm_mul_ps(hit, dy), lanes(r.c.y)), inverse);
+  const __m128 nz = _mm_mul_ps(_mm_sub_ps(hit, lanes(r.c.z)), inverse);
+  auto cosine = [&](const litpoint& d) {
+    return _mm_add_ps(_mm_add_ps(_mm_mul_ps(nx, lanes(d.x)), _mm_mul_ps(ny, lanes(d.y))),
+                      _mm_mul_ps(nz, lanes(d.z)));
+  };
+  const colourlanes base = {lanes(r.colour.r), lanes(r.colour.g), lanes(r.colour.b)};
+  putlanes(t, i, drawn, hit, shadelanes(base, cosine(LIGHTWARD), cosine(HALFWAY)),
+           _mm_set1_epi32(static_cast<int>(r.what)));
+}
+#endif
+
 }  // namespace
 
 // Along the ray (dx, dy, 1) the ball is met where t*t*dd - 2*t*dc + |c|^2 - r^2 = 0; on one row
@@ -123,19 +178,12 @@ void drawlitsphere(littarget& t, const litpoint& c, float radius, const litcolou
     if (x0 > x1) continue;
     xleft = std::min(xleft, x0);
     xright = std::max(xright, x1);
-    const float front = c.z - radius;  // no sample of the ball lies nearer
-    for (int x = x0; x <= x1; x++) {
-      if (!t.nearer(x, y, front)) continue;  // wholly behind what the sample holds
-      const float dx = rays[x];
-      const float dd = dx * dx + dy * dy + 1, dc = dx * c.x + m;
-      const float q = dc * dc - dd * k;
-      if (q < 0) continue;
-      const float hit = (dc - std::sqrt(q)) / dd;             // the nearer meeting, its z
-      if (!(hit >= nearz) || !t.nearer(x, y, hit)) continue;  // the near plane cuts the ball
-      const litpoint n = {(hit * dx - c.x) * inverseradius, (hit * dy - c.y) * inverseradius,
-                          (hit - c.z) * inverseradius};
-      t.put(x, y, hit, shadenormal(colour, n), what);
-    }
+    const ballrow row = {c, k, inverseradius, dy, m, c.z - radius, nearz, colour, what};
+    int x = x0;
+#if defined(__SSE2__)
+    for (; x + 3 <= x1; x += 4) drawballfour(t, row, x, y, rays);
+#endif
+    for (; x <= x1; x++) drawballsample(t, row, x, y, rays[x]);
   }
   if (xleft <= xright) t.cover(xleft, y0, xright, y1);
 }
