@@ -34,14 +34,15 @@ inline __m128i channelbytes(__m128 v) {
   return _mm_or_si128(_mm_and_si128(over, top), _mm_andnot_si128(over, rounded));
 }
 
-// highlightwhite of each lane, the table read a lane at a time.
+// highlightwhite of each lane, the table read a lane at a time. A lane facing away from the
+// highlight reads its first step, held at 0, and takes no white.
 inline __m128 highlightwhites(__m128 halfcosine) {
   const __m128 lit = _mm_cmpgt_ps(halfcosine, _mm_setzero_ps());
   if (_mm_movemask_ps(lit) == 0) return _mm_setzero_ps();
+  const __m128 held = _mm_max_ps(_mm_min_ps(halfcosine, lanes(1.0f)), _mm_setzero_ps());
   alignas(16) int steps[4];
   _mm_store_si128(reinterpret_cast<__m128i*>(steps),
-                  _mm_cvttps_epi32(_mm_mul_ps(_mm_min_ps(halfcosine, lanes(1.0f)),
-                                              lanes(static_cast<float>(NBHIGHLIGHTSTEPS)))));
+                  _mm_cvttps_epi32(_mm_mul_ps(held, lanes(static_cast<float>(NBHIGHLIGHTSTEPS)))));
   const __m128 whites = _mm_setr_ps(Highlights[steps[0]], Highlights[steps[1]],
                                     Highlights[steps[2]], Highlights[steps[3]]);
   return _mm_and_ps(lit, whites);
