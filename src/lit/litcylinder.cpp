@@ -237,9 +237,9 @@ void drawcylindersample(littarget& t, cylinderwalk& w, const bandaxes& axes, int
 }
 
 #if defined(__SSE2__)
-// Four samples of a row at a time where the processor has SSE2 (every x86-64): each step the
-// same float operation as drawcylindersample's, in its order.
-// Samples x .. x + 3 of row y, qy from the band's first end.
+// The cylinder's samples x .. x + 3 of row y (qy from the band's first end) at once, where the
+// processor has SSE2 (every x86-64): each step the same float operation as drawcylindersample's,
+// in its order.
 void drawcylinderfour(littarget& t, cylinderwalk& w, const bandaxes& axes, int x, int y, float qy) {
   const std::size_t i = t.index(x, y);
   const __m128 qx =
@@ -274,12 +274,12 @@ void drawcylinderfour(littarget& t, cylinderwalk& w, const bandaxes& axes, int x
       _mm_add_ps(_mm_mul_ps(across, lanes(f.sidelight)), _mm_mul_ps(round, lanes(f.towardlight)));
   const __m128 halfcosine =
       _mm_add_ps(_mm_mul_ps(across, lanes(f.sidehalf)), _mm_mul_ps(round, lanes(f.towardhalf)));
-  const colourlanes base = {select(isfirst, lanes(w.first.r), lanes(w.second.r)),
-                            select(isfirst, lanes(w.first.g), lanes(w.second.g)),
-                            select(isfirst, lanes(w.first.b), lanes(w.second.b))};
+  const colourlanes base = {selectlanes(isfirst, lanes(w.first.r), lanes(w.second.r)),
+                            selectlanes(isfirst, lanes(w.first.g), lanes(w.second.g)),
+                            selectlanes(isfirst, lanes(w.first.b), lanes(w.second.b))};
   const __m128i what = _mm_castps_si128(
-      select(isfirst, _mm_castsi128_ps(_mm_set1_epi32(static_cast<int>(w.whatfirst))),
-             _mm_castsi128_ps(_mm_set1_epi32(static_cast<int>(w.whatsecond)))));
+      selectlanes(isfirst, _mm_castsi128_ps(_mm_set1_epi32(static_cast<int>(w.whatfirst))),
+                  _mm_castsi128_ps(_mm_set1_epi32(static_cast<int>(w.whatsecond)))));
   putlanes(t, i, drawn, depth, shadelanes(base, lightcosine, halfcosine), what);
 }
 #endif

@@ -15,7 +15,7 @@
 
 inline __m128 lanes(float v) { return _mm_set1_ps(v); }
 
-inline __m128 select(__m128 mask, __m128 yes, __m128 no) {
+inline __m128 selectlanes(__m128 mask, __m128 yes, __m128 no) {
   return _mm_or_ps(_mm_and_ps(mask, yes), _mm_andnot_ps(mask, no));
 }
 
