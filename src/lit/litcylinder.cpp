@@ -369,6 +369,16 @@ void drawbetweenballs(littarget& t, const litprojected& a, const litprojected& b
   drawband(t, a.p, b.p, from.p, to.p, radius, shown, coloura, colourb, whata, whatb);
 }
 
+// Whether the cylinder of this radius between the projected ends lies wholly beyond the near
+// plane, so that its band is theirs (false for a NaN too).
+bool clearofnearplane(const litprojected& a, const litprojected& b, float radius, float nearz) {
+  return a.p.z >= nearz + radius && b.p.z >= nearz + radius;
+}
+
+litband bandbetween(const litprojected& a, const litprojected& b, float radius) {
+  return {a.sx, a.sy, b.sx, b.sy, a.scale * radius, b.scale * radius};
+}
+
 }  // namespace
 
 void drawlitcylinder(littarget& t, const litpoint& a, const litpoint& b, float radius,
@@ -385,8 +395,8 @@ void drawlithalves(littarget& t, const litpoint& a, const litpoint& b, float rad
 bool drawlitthinbond(littarget& t, const litprojected& a, const litprojected& b, float radius,
                      const litcolour& coloura, const litcolour& colourb, std::uint32_t whata,
                      std::uint32_t whatb, float nearz) {
-  if (!(a.p.z >= nearz + radius && b.p.z >= nearz + radius)) return false;  // cut, or NaN
-  const litband band = {a.sx, a.sy, b.sx, b.sy, a.scale * radius, b.scale * radius};
+  if (!clearofnearplane(a, b, radius, nearz)) return false;
+  const litband band = bandbetween(a, b, radius);
   if (!isthinband(band)) return false;
   // A sample or two: cutting it at its balls costs more than it saves.
   drawthincylinder(t, a.p, b.p, 0.5f, radius, band, coloura, colourb, whata, whatb);
@@ -396,11 +406,11 @@ bool drawlitthinbond(littarget& t, const litprojected& a, const litprojected& b,
 void drawlitbond(littarget& t, const litprojected& a, const litprojected& b, float radius,
                  float balla, float ballb, const litcolour& coloura, const litcolour& colourb,
                  std::uint32_t whata, std::uint32_t whatb, float nearz) {
-  if (!(a.p.z >= nearz + radius && b.p.z >= nearz + radius)) {  // cut, or NaN
+  if (!clearofnearplane(a, b, radius, nearz)) {
     drawcylinder(t, a.p, b.p, radius, coloura, colourb, whata, whatb, nearz);
     return;
   }
-  const litband band = {a.sx, a.sy, b.sx, b.sy, a.scale * radius, b.scale * radius};
+  const litband band = bandbetween(a, b, radius);
   if (isthinband(band)) {  // the frame's bond loop draws its own through drawlitthinbond
     drawthincylinder(t, a.p, b.p, 0.5f, radius, band, coloura, colourb, whata, whatb);
     return;

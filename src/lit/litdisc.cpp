@@ -78,7 +78,7 @@ struct packeddisc {
   std::vector<std::uint32_t> packed;
 };
 
-const std::size_t NBPACKEDDISCS = 16384;  // at most a few megabytes, the largest discs in all
+const std::size_t NBPACKEDDISCS = 16384;  // about 21 MB were each to hold the largest disc
 std::vector<packeddisc> Packed(NBPACKEDDISCS);
 
 bool samecolour(const litcolour& a, const litcolour& b) {
@@ -129,6 +129,16 @@ void putdisc(littarget& t, const shadeddisc& d, int x0, int y0, float z, float r
   }
 }
 
+// putdisc, clipped unless the disc lies whole inside the target.
+template <bool kept>
+void putdiscwhere(bool whole, littarget& t, const shadeddisc& d, int x0, int y0, float z,
+                  float reach, const litcolour& c, std::uint32_t* packed, std::uint32_t what) {
+  if (whole)
+    putdisc<false, kept>(t, d, x0, y0, z, reach, c, packed, what);
+  else
+    putdisc<true, kept>(t, d, x0, y0, z, reach, c, packed, what);
+}
+
 // The table's disc of index k, made on first use and kept.
 const shadeddisc& shadeddiscof(std::size_t k, int steps, int placex, int placey) {
   disctable& t = Table;
@@ -159,13 +169,8 @@ void drawshadeddisc(littarget& t, float sx, float sy, float pixels, float z, flo
   t.cover(left, top, right, bottom);
   const bool whole =
       left == x0 + d.left && right == x0 + d.right && top == y0 + d.top && bottom == y0 + d.bottom;
-  std::uint32_t* packed = t.ballsapart ? packedcolours(k, d, colour) : nullptr;
-  if (whole && packed != nullptr)
-    putdisc<false, true>(t, d, x0, y0, z, reach, colour, packed, what);
-  else if (packed != nullptr)
-    putdisc<true, true>(t, d, x0, y0, z, reach, colour, packed, what);
-  else if (whole)
-    putdisc<false, false>(t, d, x0, y0, z, reach, colour, packed, what);
+  if (t.ballsapart)
+    putdiscwhere<true>(whole, t, d, x0, y0, z, reach, colour, packedcolours(k, d, colour), what);
   else
-    putdisc<true, false>(t, d, x0, y0, z, reach, colour, packed, what);
+    putdiscwhere<false>(whole, t, d, x0, y0, z, reach, colour, nullptr, what);
 }

@@ -64,7 +64,7 @@ void copyrow(const float* __restrict depth, const std::uint32_t* __restrict colo
 // edge. Each product below is a whole number under 2^24, so its float is exact.
 struct fourlanes {
   __m128 inf, nearz, slope, floor, one, scale, half, rounding, unscale;
-  __m128i ff, top5, top6, offset, shiftr, shiftg, shiftb;
+  __m128i ff, offset, shiftr, shiftg, shiftb;
 };
 
 fourlanes makefourlanes(const depthcue& cue) {
@@ -78,8 +78,6 @@ fourlanes makefourlanes(const depthcue& cue) {
           _mm_set1_ps(32768.0f),
           _mm_set1_ps(1.0f / 65536.0f),
           _mm_set1_epi32(0xFF),
-          _mm_set1_epi32(31),
-          _mm_set1_epi32(63),
           _mm_set1_epi32(32768),
           _mm_cvtsi32_si128(_rgb_r_shift_16),
           _mm_cvtsi32_si128(_rgb_g_shift_16),
@@ -95,15 +93,16 @@ inline __m128i fadelanes(__m128i v, __m128 factors, const fourlanes& l) {
 // Channels (0 to 255) at the bits of top (31 or 63) dithered by thresholds, as the dither's tables:
 // the sixteenths v * top * 16 / 255 rounded down (the float quotient lies well inside the whole
 // number's step), plus one where they pass the threshold, held at top.
-inline __m128i ditherlanes(__m128i v, __m128i thresholds, __m128i top, float top16) {
+inline __m128i ditherlanes(__m128i v, __m128i thresholds, int top) {
   const __m128 q =
-      _mm_div_ps(_mm_mul_ps(_mm_cvtepi32_ps(v), _mm_set1_ps(top16)), _mm_set1_ps(255.0f));
+      _mm_div_ps(_mm_mul_ps(_mm_cvtepi32_ps(v), _mm_set1_ps(top * 16.0f)), _mm_set1_ps(255.0f));
   const __m128i sixteenths = _mm_cvttps_epi32(q);
   const __m128i passed = _mm_cmpgt_epi32(_mm_and_si128(sixteenths, _mm_set1_epi32(15)), thresholds);
   const __m128i level =
       _mm_sub_epi32(_mm_srli_epi32(sixteenths, 4), passed);  // a passed lane is -1
-  const __m128i over = _mm_cmpgt_epi32(level, top);
-  return _mm_or_si128(_mm_and_si128(over, top), _mm_andnot_si128(over, level));
+  const __m128i tops = _mm_set1_epi32(top);
+  const __m128i over = _mm_cmpgt_epi32(level, tops);
+  return _mm_or_si128(_mm_and_si128(over, tops), _mm_andnot_si128(over, level));
 }
 
 // Samples x .. x + 3 into the row where drawn, the others left as they are.
@@ -126,10 +125,10 @@ inline void copyfour(const float* depth, const std::uint32_t* colour, std::uint1
     g = fadelanes(g, factors, l);
     b = fadelanes(b, factors, l);
   }
-  const __m128i pixel = _mm_or_si128(
-      _mm_or_si128(_mm_sll_epi32(ditherlanes(r, thresholds, l.top5, 31 * 16), l.shiftr),
-                   _mm_sll_epi32(ditherlanes(g, thresholds, l.top6, 63 * 16), l.shiftg)),
-      _mm_sll_epi32(ditherlanes(b, thresholds, l.top5, 31 * 16), l.shiftb));
+  const __m128i pixel =
+      _mm_or_si128(_mm_or_si128(_mm_sll_epi32(ditherlanes(r, thresholds, 31), l.shiftr),
+                                _mm_sll_epi32(ditherlanes(g, thresholds, 63), l.shiftg)),
+                   _mm_sll_epi32(ditherlanes(b, thresholds, 31), l.shiftb));
   // To 16 bits a lane: moved into the signed range for the saturating pack, and back.
   const __m128i packed = _mm_xor_si128(_mm_packs_epi32(_mm_sub_epi32(pixel, l.offset), pixel),
                                        _mm_set1_epi16(static_cast<short>(0x8000)));
